@@ -1,0 +1,43 @@
+#include "engine/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::BeginFrame() {
+    consumedByWidget_ = false;
+    std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
+    for (auto& p : pointers_) p.began = false;
+    // A pointer that goes down and up within one frame still shows as a tap: the down is
+    // delivered this frame and the up waits for the next one.
+    while (!queue_.empty()) {
+        const PointerEvent e = queue_.front();
+        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
+        if (e.type == PointerEvent::Type::Down) {
+            if (it == pointers_.end()) pointers_.push_back({e.id, e.screen, true, true, false});
+            else if (it->ended) break;
+            else it->screen = e.screen;
+        } else {
+            if (it == pointers_.end()) {
+                queue_.pop_front();
+                continue;
+            }
+            if (it->ended || (it->began && e.type == PointerEvent::Type::Up)) break;
+            it->screen = e.screen;
+            if (e.type == PointerEvent::Type::Up) {
+                it->held = false;
+                it->ended = true;
+            }
+        }
+        if (e.id == 0 || pointers_.size() <= 1) lastPosition_ = e.screen;
+        queue_.pop_front();
+    }
+}
+
+void Input::Reset() {
+    queue_.clear();
+    pointers_.clear();
+    consumedByWidget_ = false;
+}
+
+}  // namespace engine

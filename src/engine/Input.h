@@ -1,0 +1,64 @@
+#pragma once
+// One pointer model for touches and the mouse: each pointer has an id, a position in screen
+// pixels of the 1920 x 1080 design view (origin top left, y down) and began/held/ended flags
+// for this frame. Device events and injected events (scripts, the bot, tests) take the same
+// path: they are queued and applied at the start of the next frame.
+#include <deque>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    int id = 0;  // 0 is the mouse or the first finger
+    Vec2 screen;
+};
+
+struct Pointer {
+    int id = 0;
+    Vec2 screen;
+    bool began = false;  // went down this frame
+    bool held = false;   // down now
+    bool ended = false;  // went up this frame
+};
+
+class Input {
+public:
+    static constexpr float kDesignWidth = 1920.0f;
+    static constexpr float kDesignHeight = 1080.0f;
+
+    void Inject(const PointerEvent& event) { queue_.push_back(event); }
+    void InjectDown(Vec2 screen, int id = 0) { Inject({PointerEvent::Type::Down, id, screen}); }
+    void InjectMove(Vec2 screen, int id = 0) { Inject({PointerEvent::Type::Move, id, screen}); }
+    void InjectUp(Vec2 screen, int id = 0) { Inject({PointerEvent::Type::Up, id, screen}); }
+
+    // Applies queued events; called by the engine at the start of each frame.
+    void BeginFrame();
+
+    // Pointers that are down or ended this frame, the first-down first.
+    [[nodiscard]] const std::vector<Pointer>& pointers() const { return pointers_; }
+    [[nodiscard]] int touchCount() const { return static_cast<int>(pointers_.size()); }
+    // The primary pointer (the first one down), as a mouse: button 0.
+    [[nodiscard]] bool GetPointerDown() const { return !pointers_.empty() && pointers_.front().began; }
+    [[nodiscard]] bool GetPointer() const { return !pointers_.empty() && pointers_.front().held; }
+    [[nodiscard]] bool GetPointerUp() const { return !pointers_.empty() && pointers_.front().ended; }
+    [[nodiscard]] Vec2 pointerPosition() const { return lastPosition_; }
+    [[nodiscard]] const Pointer* primary() const { return pointers_.empty() ? nullptr : &pointers_.front(); }
+
+    // Marks the primary pointer's press as taken by an interface widget for this frame.
+    void ConsumeByWidget() { consumedByWidget_ = true; }
+    [[nodiscard]] bool consumedByWidget() const { return consumedByWidget_; }
+
+    void Reset();
+
+private:
+    std::deque<PointerEvent> queue_;
+    std::vector<Pointer> pointers_;
+    Vec2 lastPosition_{kDesignWidth / 2, kDesignHeight / 2};
+    bool consumedByWidget_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/Log.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kMaxMemoryLines = 20000;
+
+const char* LevelTag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "W";
+        case LogLevel::Error: return "E";
+        default: return "I";
+    }
+}
+}  // namespace
+
+Logger& Logger::Get() {
+    static Logger logger;
+    return logger;
+}
+
+void Logger::Write(LogLevel level, std::string_view text) {
+    try {
+        LogLine line{level, 0, 0.0, std::string(text)};
+        if (stamp_) stamp_(line.frame, line.gameSeconds);
+        if (lines_.size() >= kMaxMemoryLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxMemoryLines / 2);
+        char prefix[64];
+        std::snprintf(prefix, sizeof prefix, "[%llu %.3f %s] ", static_cast<unsigned long long>(line.frame),
+                      line.gameSeconds, LevelTag(level));
+        if (file_.is_open() && !fileFailed_) {
+            file_ << prefix << line.text << '\n';
+            file_.flush();
+            if (!file_) fileFailed_ = true;
+        }
+        if (echo_) std::cerr << prefix << line.text << '\n';
+        lines_.push_back(std::move(line));
+    } catch (...) {
+        // A log line is never worth a crash.
+    }
+}
+
+void Logger::OpenFile(const std::string& path) {
+    CloseFile();
+    file_.open(path, std::ios::out | std::ios::app);
+    fileFailed_ = !file_.is_open();
+}
+
+void Logger::CloseFile() {
+    if (file_.is_open()) file_.close();
+    fileFailed_ = false;
+}
+
+bool Logger::Contains(std::string_view text) const { return Count(text) > 0; }
+
+std::size_t Logger::Count(std::string_view text) const {
+    std::size_t n = 0;
+    for (const auto& l : lines_)
+        if (l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+std::string FormatNumber(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", value);
+    return buf;
+}
+
+}  // namespace engine

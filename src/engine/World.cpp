@@ -1,0 +1,157 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World::~World() { Clear(); }
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    object->id_ = nextId_++;
+    objects_.push_back(object);
+    if (parent) object->SetParent(parent, false);
+    return *object;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroyPending_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+template <class F>
+void World::ForEachLiveComponent(F&& f) {
+    // Objects created during the pass wait for the next frame; a snapshot keeps them alive
+    // while their components run.
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        std::shared_ptr<GameObject> o = objects_[i];
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        const std::size_t n = o->components_.size();
+        for (std::size_t k = 0; k < n && k < o->components_.size(); ++k) {
+            std::shared_ptr<Component> c = o->components_[k];
+            if (c->destroyPending_ || c->destroyed_ || !c->enabled_) continue;
+            if (o->destroyPending_ || !o->activeInHierarchy()) break;
+            f(*c);
+        }
+    }
+}
+
+void World::RunStarts() {
+    // Components added by a Start are started in the same pass, so nothing updates unstarted.
+    for (int round = 0; round < 8; ++round) {
+        bool any = false;
+        ForEachLiveComponent([&](Component& c) {
+            if (c.started_) return;
+            c.started_ = true;
+            any = true;
+            c.Start();
+        });
+        if (!any) break;
+    }
+}
+
+void World::RunFixedUpdates() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+
+void World::RunUpdates() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+
+void World::RunLateUpdates() {
+    ForEachLiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void World::RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta) {
+    inEndOfFrame_ = phase == Sequence::Phase::EndOfFrame;
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
+        std::shared_ptr<GameObject> o = objects_[i];
+        if (o->destroyPending_) continue;
+        o->AdvanceSequences(phase, frame, gameDelta, realDelta);
+    }
+    inEndOfFrame_ = false;
+}
+
+bool World::FlushDestroyed() {
+    bool destroyedAny = false;
+    // OnDestroy may destroy more objects; repeat until stable.
+    for (int round = 0; round < 16 && anyDestroyPending_; ++round) {
+        anyDestroyPending_ = false;
+        std::vector<std::shared_ptr<GameObject>> dying;
+        for (const auto& o : objects_) {
+            if (o->destroyPending_) {
+                dying.push_back(o);
+                continue;
+            }
+            // Single components destroyed on their own.
+            for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {
+                if (!c->destroyPending_ || c->destroyed_) continue;
+                c->destroyed_ = true;
+                if (c->enabled_ && o->activeInHierarchy()) c->OnDisable();
+                c->OnDestroy();
+                std::erase(o->components_, c);
+                destroyedAny = true;
+            }
+        }
+        for (const auto& o : dying) {
+            o->StopAllSequences();
+            for (auto& c : std::vector<std::shared_ptr<Component>>(o->components_)) {
+                if (c->destroyed_) continue;
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+        }
+        if (dying.empty()) continue;
+        destroyedAny = true;
+        for (const auto& o : dying) {
+            if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o.get());
+            o->parent_ = nullptr;
+            o->children_.clear();
+        }
+        std::erase_if(objects_, [](const auto& o) { return o->destroyPending_; });
+        // `dying` releases the objects here; their components go with them.
+        for (const auto& o : dying) o->components_.clear();
+    }
+    return destroyedAny;
+}
+
+void World::DestroySceneObjects() {
+    for (const auto& o : objects_)
+        if (!o->parent_ && !o->kept_) o->Destroy();
+}
+
+void World::Clear() {
+    for (const auto& o : objects_) o->Destroy();
+    FlushDestroyed();
+    objects_.clear();
+}
+
+}  // namespace engine

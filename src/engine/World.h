@@ -1,0 +1,85 @@
+#pragma once
+// Every live object of the running scene and of the kept set, in creation order. Runs the
+// per-frame passes over components and sequences and destroys objects at the end of a frame.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+class World {
+public:
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+
+    // First active object with this name, in creation order.
+    [[nodiscard]] GameObject* Find(const std::string& name) const;
+    [[nodiscard]] GameObject* FindIncludingInactive(const std::string& name) const;
+    [[nodiscard]] GameObject* FindWithTag(const std::string& tag) const;
+    [[nodiscard]] std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    [[nodiscard]] T* FindFirstOfType(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const;
+
+    [[nodiscard]] const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+
+    // Frame passes, called by the engine.
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta);
+    // Destroys every object marked for destruction; returns true when anything was destroyed.
+    bool FlushDestroyed();
+    // Marks every object not kept across scenes for destruction.
+    void DestroySceneObjects();
+    // Destroys everything at once (engine shutdown, tests).
+    void Clear();
+
+    [[nodiscard]] std::uint64_t currentFrame() const { return frame_; }
+    void SetCurrentFrame(std::uint64_t frame) { frame_ = frame; }
+    [[nodiscard]] bool inEndOfFrame() const { return inEndOfFrame_; }
+    void MarkDestroyPending() { anyDestroyPending_ = true; }
+
+private:
+    template <class F>
+    void ForEachLiveComponent(F&& f);
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+    bool inEndOfFrame_ = false;
+    bool anyDestroyPending_ = false;
+    friend class GameObject;
+};
+
+template <class T>
+T* World::FindFirstOfType(bool includeInactive) const {
+    for (const auto& o : objects_) {
+        if (o->destroyPending_) continue;
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindAllOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+        if (o->destroyPending_) continue;
+        if (!includeInactive && !o->activeInHierarchy()) continue;
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

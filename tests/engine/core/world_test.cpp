@@ -1,0 +1,143 @@
+// The object model: lifecycle order, end-of-frame destruction, hierarchy, kept objects.
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Recorder : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void Awake() override { Note("awake"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDestroy() override { Note("destroy"); }
+    void Note(const std::string& what) {
+        if (log) log->push_back(id + ":" + what);
+    }
+};
+
+struct Spawner : engine::Component {
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        gameObject().world().CreateObject("child of update").AddComponent<Recorder>();
+    }
+    bool spawned = false;
+};
+
+using WorldTest = EngineTest;
+
+TEST_F(WorldTest, LifecycleRunsAwakeAtOnceStartBeforeFirstUpdateAndDestroyAtEndOfFrame) {
+    std::vector<std::string> log;
+    auto& obj = world().CreateObject("a");
+    auto& rec = obj.AddComponent<Recorder>();  // Awake ran before log was attached
+    rec.log = &log;
+    rec.id = "a";
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "a:update", "a:update"}));
+
+    log.clear();
+    obj.Destroy();
+    engine::ObjectHandle handle(&obj);
+    Frames(0);
+    EXPECT_TRUE(handle) << "destruction waits for the end of the frame";
+    EXPECT_EQ(world().Find("a"), nullptr) << "but lookups no longer see it";
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:destroy"}));
+    EXPECT_EQ(world().FindIncludingInactive("a"), nullptr);
+}
+
+TEST_F(WorldTest, HandlesGoNullWhenTheObjectDies) {
+    auto& obj = world().CreateObject("x");
+    engine::ObjectHandle handle(&obj);
+    engine::Ref<Recorder> ref(&obj.AddComponent<Recorder>());
+    ASSERT_TRUE(handle && ref);
+    obj.Destroy();
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(WorldTest, DestroyingAParentTakesItsChildrenAndWorldPositionFollowsTheHierarchy) {
+    auto& parent = world().CreateObject("parent");
+    parent.transform().localPosition = {2, 1, 0};
+    parent.transform().localScale = {2, 2, 1};
+    auto& child = world().CreateObject("child", &parent);
+    child.transform().localPosition = {1, 0, 0};
+    EXPECT_FLOAT_EQ(child.transform().position().x, 4.0f);
+    parent.transform().localEulerAngles.z = 90;
+    EXPECT_NEAR(child.transform().position().x, 2.0f, 1e-5);
+    EXPECT_NEAR(child.transform().position().y, 3.0f, 1e-5);
+    child.transform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(child.transform().position().x, 0.0f, 1e-5);
+    EXPECT_NEAR(child.transform().position().y, 0.0f, 1e-5);
+
+    parent.Destroy();
+    Frames(1);
+    EXPECT_EQ(world().objectCount(), 0u);
+}
+
+TEST_F(WorldTest, FindSkipsInactiveObjectsAndReparentingKeepsTheWorldPosition) {
+    auto& a = world().CreateObject("same");
+    auto& b = world().CreateObject("same");
+    a.SetActive(false);
+    EXPECT_EQ(world().Find("same"), &b);
+    EXPECT_EQ(world().FindIncludingInactive("same"), &a);
+
+    auto& holder = world().CreateObject("holder");
+    holder.transform().localPosition = {5, 5, 0};
+    b.transform().localPosition = {1, 1, 0};
+    b.SetParent(&holder);
+    EXPECT_NEAR(b.transform().localPosition.x, -4.0f, 1e-5);
+    EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-5);
+    EXPECT_EQ(holder.FindDescendant("same"), &b);
+}
+
+TEST_F(WorldTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    world().CreateObject("spawner").AddComponent<Spawner>();
+    Frames(1);
+    auto* spawned = world().Find("child of update");
+    ASSERT_NE(spawned, nullptr);
+    std::vector<std::string> log;
+    auto* rec = spawned->GetComponent<Recorder>();
+    rec->log = &log;
+    rec->id = "c";
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:start", "c:update"}));
+    rec->log = nullptr;  // the log dies before the engine does
+}
+
+TEST_F(WorldTest, SceneLoadReplacesAllButKeptObjectsAtTheEndOfTheFrame) {
+    int builds = 0;
+    eng().scenes().Register("one", [&] {
+        ++builds;
+        world().CreateObject("from one");
+    });
+    eng().scenes().Register("two", [&] { world().CreateObject("from two"); });
+    auto& kept = world().CreateObject("kept");
+    kept.KeepAcrossScenes();
+    auto& keptChild = world().CreateObject("kept child", &kept);
+    world().CreateObject("scene object");
+
+    bool loaded = false;
+    ASSERT_TRUE(eng().scenes().Load("one", [&] { loaded = true; }));
+    EXPECT_FALSE(eng().scenes().Load("missing"));
+    EXPECT_NE(world().Find("scene object"), nullptr);
+    Frames(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(world().Find("scene object"), nullptr);
+    EXPECT_NE(world().Find("from one"), nullptr);
+    EXPECT_EQ(world().Find("kept child"), &keptChild);
+    EXPECT_EQ(eng().scenes().activeScene(), "one");
+
+    eng().scenes().Load("two");
+    Frames(1);
+    EXPECT_EQ(world().Find("from one"), nullptr);
+    EXPECT_NE(world().Find("from two"), nullptr);
+    EXPECT_NE(world().Find("kept"), nullptr);
+}
+
+}  // namespace
