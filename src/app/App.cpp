@@ -1,11 +1,103 @@
 #include "app/App.h"
 
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/SceneTable.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "platform/PlatformFactory.h"
+#include "presentation/LanguageMgr.h"
 
 namespace app {
-int RunApp(int, char**) {
-    engine::Engine engine;
-    engine.StepFrames(1);
-    return 0;
+
+namespace {
+
+int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
+    std::string known;
+    for (const auto& n : scenes.Names()) known += (known.empty() ? "" : ", ") + n;
+    std::cerr << "unknown scene '" << name << "'; known scenes: " << known << "\n";
+    return 2;
 }
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    const ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << "sushi: " << parsed.error << "\n";
+        return 2;
+    }
+    const Options& opt = parsed.options;
+    if (opt.help) {
+        std::cout << HelpText();
+        return 0;
+    }
+
+    engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
+    auto& logger = engine::Logger::Get();
+    logger.SetEcho(opt.verbose);
+    logger.OpenFile(engine::DataFolder() + "/sushi.log");
+    engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
+    presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
+
+    // Check the scene name before any window opens.
+    const std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
+    {
+        engine::Scenes probe;
+        RegisterScenes(probe);
+        if (!probe.Has(first)) return ListScenesAndFail(probe, first);
+    }
+
+    std::string platformError;
+    auto platform = platform::CreatePlatform(opt.headless, platformError);
+    if (!platform) {
+        std::cerr << "sushi: " << platformError << "\n";
+        return 1;
+    }
+    engine::Engine engine(std::move(platform));
+    RegisterScenes(engine.scenes());
+
+    engine.scenes().Load(first);
+
+    const bool headless = engine.headless();
+    long frameLimit = -1;
+    if (opt.frames) frameLimit = *opt.frames;
+    if (opt.seconds && headless) {
+        const long f = static_cast<long>(*opt.seconds * 60.0 + 0.5);
+        frameLimit = frameLimit < 0 ? f : std::min(frameLimit, f);
+    }
+    double last = engine.platform()->NowSeconds();
+    for (long frame = 0;; ++frame) {
+        if (frameLimit >= 0 && frame >= frameLimit) break;
+        if (engine.quitRequested()) break;
+        if (!headless && opt.seconds && engine.clock().unscaledTime() >= *opt.seconds) break;
+        const bool lastFrame = frameLimit >= 0 && frame + 1 == frameLimit;
+        if (lastFrame && !opt.screenshot.empty()) engine.RequestScreenshot(opt.screenshot);
+        double dt = engine::Engine::kHeadlessFrameSeconds;
+        if (!headless) {
+            const double now = engine.platform()->NowSeconds();
+            dt = now - last;
+            last = now;
+        }
+        engine.Step(dt);
+    }
+    // Windowed runs stopped by time or by the window still get their picture.
+    if (!opt.screenshot.empty() && (frameLimit < 0)) {
+        engine.RequestScreenshot(opt.screenshot);
+        engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : 0.0);
+    }
+    engine::Log("sushi: quit after " + std::to_string(engine.clock().frameCount()) + " frames");
+    int rc = 0;
+    if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
+        std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
+        rc = 1;
+    }
+    return rc;
+}
+
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // "The one object of type T in the running scene": the stored instance while its object lives,
 // else the first active T among the loaded objects, else a new object named after the type
-// with a fresh T on it. Instance never returns nothing.
+// with a fresh T on it. Instance never returns nothing. An object already marked for
+// destruction (it goes at the end of the frame) counts as gone.
 //
 // Persistent services call ClaimPersistentInstance() from Awake: a copy placed in a later scene
 // yields to the surviving first one (it destroys itself and does nothing else); the first one
@@ -14,7 +15,7 @@ namespace core {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T& Instance() {
         if (T* alive = stored_.get(); alive && !alive->gameObject().destroyPending()) return *alive;
         engine::World& world = engine::Engine::Get().world();
@@ -40,7 +41,7 @@ public:
         stored_ = engine::Ref<T>{};
     }
 
-protected:
+  protected:
     // Returns true when this object is (now) the kept instance, false when it yielded.
     bool ClaimPersistentInstance() {
         T* self = static_cast<T*>(this);
@@ -56,7 +57,7 @@ protected:
     // For scene singletons that want to be found without a lookup.
     void RegisterInstance() { stored_ = static_cast<T*>(this); }
 
-private:
+  private:
     static inline engine::Ref<T> stored_{};
 };
 

@@ -9,8 +9,8 @@ namespace core {
 
 std::string PlainTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     // Drop namespaces and template arguments: "game::Foo<int>" -> "Foo".
     if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);

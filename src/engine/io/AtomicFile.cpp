@@ -23,7 +23,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    // fdatasync: the data must reach the disk before the rename; the file times need not.
+    if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(temp.c_str());
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderTarget.h"
+
 namespace engine {
 
 std::vector<const DrawItem*> DrawList::Sorted() const {
@@ -14,6 +16,20 @@ std::vector<const DrawItem*> DrawList::Sorted() const {
         return a->order < b->order;
     });
     return out;
+}
+
+void DrawList::UseRenderTarget(std::shared_ptr<const RenderTarget> target) {
+    if (!target) return;
+    // A frame shows a handful of targets at most: a linear check is cheapest.
+    for (const auto& t : renderTargets_)
+        if (t->id() == target->id()) return;
+    renderTargets_.push_back(std::move(target));
+}
+
+const RenderTarget* DrawList::FindRenderTarget(int id) const {
+    for (const auto& t : renderTargets_)
+        if (t->id() == id) return t.get();
+    return nullptr;
 }
 
 }  // namespace engine

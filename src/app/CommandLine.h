@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the one game binary (play, tests, bots and benchmarks).
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;          // empty: the user's data folder
+    bool headless = false;
+    std::optional<long> frames;   // quit after N frames
+    std::optional<double> seconds;  // quit after S seconds of unscaled time
+    std::string scene;            // empty: the title scene
+    std::string screenshot;       // PNG of the last frame
+    bool verbose = false;
+    std::string lang;             // "zh" or "en"; empty keeps the stored choice
+    std::string script;           // scripted input file
+    std::string autoplay;         // dish name the bot plays
+    bool bench = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // one line; empty when the command line is fine
+};
+
+[[nodiscard]] ParseResult ParseCommandLine(int argc, const char* const* argv);
+[[nodiscard]] std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "hub/TitleScene.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "hub/ShopFront.h"
+#include "hub/StartSuShi.h"
+#include "hub/WalkerTemplates.h"
+#include "presentation/SpreadUI.h"
+
+namespace hub {
+
+namespace {
+
+constexpr float kStreetY = -5;        // the customers' feet, level with the door's middlePos
+constexpr float kBornDistanceX = 11;  // beyond the view's half width (9.6) by a figure's width
+
+engine::GameObject& Anchor(const char* name, float x) {
+    auto& anchor = engine::Engine::Get().world().CreateObject(name);
+    anchor.transform().localPosition = {x, kStreetY, 0};
+    return anchor;
+}
+
+}  // namespace
+
+void BuildTitleScene() {
+    auto& world = engine::Engine::Get().world();
+    auto& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xBFE8FF);
+
+    std::vector<engine::ObjectHandle> figures = BuildShopFront();
+
+    auto& controllerObject = world.CreateObject("StartSuShi");
+    auto& controller = controllerObject.AddComponent<StartSuShi>();
+    controller.animationOfCustumers = MakeWalkerTemplates();
+    controller.leftBornPos = &Anchor("leftBornPos", -kBornDistanceX);
+    controller.rightBornPos = &Anchor("rightBornPos", kBornDistanceX);
+    controller.objs = std::move(figures);
+
+    // The top left corner stays free for the mini-game entrances.
+    presentation::BuildSpreadUI();
+}
+
+}  // namespace hub

@@ -1,0 +1,13 @@
+#include "platform/PlatformFactory.h"
+
+#include "platform/HeadlessPlatform.h"
+#include "platform/SdlPlatform.h"
+
+namespace platform {
+
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
+    if (headless) return std::make_unique<HeadlessPlatform>();
+    return SdlPlatform::Create(error);
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+// Fonts and the textures of glyphs and texts for one SDL renderer. The colour emoji font
+// holds a single bitmap size (glyphs come out about 128 pixels high whatever is asked), so
+// each glyph is rendered once and scaled when drawn; a glyph the emoji font lacks comes from
+// the CJK font. Texts are rendered at the pixel size they are drawn at, kept in a bounded
+// least-recently-used cache.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace platform {
+
+inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+inline constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+struct CachedPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // texture pixels
+    int height = 0;
+    // Rendered white, so a colour mod gives it any colour. Pictures holding colour emoji are
+    // rendered in their colour instead (a tint would darken the emoji).
+    bool tintable = true;
+    SDL_Color renderedColor{255, 255, 255, 255};
+};
+
+class TextCache {
+  public:
+    static constexpr std::size_t kMaxTexts = 384;
+    static constexpr std::size_t kMaxTextBytes = 64u << 20;
+    static constexpr int kMaxPointSize = 512;
+
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache();
+
+    // Null when no font has the glyph (logged once). With `heightPixels`, a copy halved down
+    // to the smallest size still at least that high: scaling far down in one step would
+    // shimmer, and small copies draw faster.
+    const CachedPicture* Glyph(const std::string& glyph, float heightPixels = 0);
+    // `pointSize` in output pixels; `align` -1/0/1 lines up the lines of a multi-line text.
+    const CachedPicture* Text(const std::string& text, int pointSize, int align, SDL_Color color);
+    // Forgets every texture (the renderer lost them); fonts stay open.
+    void DropTextures();
+
+    [[nodiscard]] std::size_t textCount() const { return texts_.size(); }
+
+  private:
+    const CachedPicture* NativeGlyph(const std::string& glyph);
+    SDL_Surface* RenderGlyph(const std::string& glyph);
+    TTF_Font* EmojiFont();
+    TTF_Font* CjkFont(int pointSize);
+    SDL_Surface* RenderText(const std::string& text, int pointSize, int align, SDL_Color color,
+                            bool& hasEmoji);
+    SDL_Surface* RenderLine(const std::string& line, int pointSize, SDL_Color color,
+                            bool& hasEmoji);
+    void EvictTexts();
+    void WarnOnce(const std::string& text);
+
+    SDL_Renderer* renderer_;
+    TTF_Font* emojiFont_ = nullptr;
+    bool emojiFontFailed_ = false;
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<int, SizedFont> cjkFonts_;
+    std::set<int> failedSizes_;
+    std::unordered_map<std::string, CachedPicture> glyphs_;
+    struct TextEntry {
+        CachedPicture picture;
+        std::list<std::string>::iterator lru;
+    };
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::list<std::string> lru_;  // most recent first
+    std::size_t textBytes_ = 0;
+    std::uint64_t useCounter_ = 0;
+    std::set<std::string> warned_;
+};
+
+}  // namespace platform

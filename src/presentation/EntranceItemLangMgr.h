@@ -1,0 +1,19 @@
+#pragma once
+// Shows the title's objects of the current language and hides the other language's; in
+// English the Chinese voice lines are muted, in Chinese they are heard again.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
+namespace presentation {
+
+class EntranceItemLangMgr : public engine::Component {
+  public:
+    std::vector<engine::ObjectHandle> CNItems;
+    std::vector<engine::ObjectHandle> ENGItems;
+
+    void Start() override;
+};
+
+}  // namespace presentation

@@ -1,0 +1,101 @@
+#include "presentation/GameUI.h"
+
+#include "core/WaitToDoSomething.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/UiBuild.h"
+
+namespace presentation {
+
+namespace {
+
+constexpr int kPauseCanvasOrder = 600;
+
+void SetActive(const engine::ObjectHandle& handle, bool active) {
+    if (engine::GameObject* o = handle.get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void GameUI::Pause() {
+    AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(0);
+    SetActive(objUI, true);
+    SetActive(objPauseButton, false);
+}
+
+void GameUI::Continue() {
+    AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    SetActive(objUI, false);
+    SetActive(objPauseButton, true);
+}
+
+void GameUI::Replay() {
+    AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    SceneLoader::ReloadCurrent();
+    SetActive(objUI, false);
+    // Calls the old scene has pending would otherwise still fire before it is replaced.
+    if (core::WaitToDoSomething::exists()) core::WaitToDoSomething::Instance().CancelAll();
+}
+
+void GameUI::Return(const std::string& sceneName) {
+    AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    SceneLoader::Instance().LoadScene(sceneName, true, false);
+    SetActive(objUI, false);
+}
+
+void GameUI::Start() {
+    // The buttons need the interface's event system.
+    (void)engine::Engine::Get().System<engine::UiSystem>();
+    if (engine::GameObject* picture = _img.get())
+        ApplyPicture(*picture, LanguageLocalization::GetImg(picture->name()), true);
+}
+
+GameUI& BuildGameUI(const std::string& returnScene, engine::Vec2 buttonPixels) {
+    auto& canvas = ui::MakeCanvas("GameUICanvas", kPauseCanvasOrder);
+    auto& gameUI = canvas.AddComponent<GameUI>();
+    engine::Ref<GameUI> self(&gameUI);
+
+    auto& pause =
+        ui::MakeButton("PauseButton", canvas, {160, 160}, buttonPixels, "⏸", "", [self] {
+            if (self) self->Pause();
+        });
+    gameUI.objPauseButton = &pause.gameObject();
+
+    // The panel: a mask over the frozen scene and a plate with the three ways out.
+    auto& panel = ui::MakeImage("PausePanel", canvas,
+                                {engine::Canvas::kWidthPixels, engine::Canvas::kHeightPixels}, {},
+                                ui::kMaskColor, engine::ShapeKind::Rect, 0);
+    engine::GameObject& panelObject = panel.gameObject();
+    gameUI.objUI = &panelObject;
+    auto& plate = ui::MakeImage("Plate", panelObject, {1100, 560}, {}, ui::kPanelColor,
+                                engine::ShapeKind::RoundedRect, 0.12f);
+    auto& title = ui::MakeLabel("暂停", plate.gameObject(), {700, 110}, {0, 190}, "", 72);
+    gameUI._img = &title.gameObject();
+
+    ui::MakeButton("ContinueButton", plate.gameObject(), {260, 240}, {-330, -60}, "▶", "继续",
+                   [self] {
+                       if (self) self->Continue();
+                   });
+    ui::MakeButton("ReplayButton", plate.gameObject(), {260, 240}, {0, -60}, "🔄", "重玩", [self] {
+        if (self) self->Replay();
+    });
+    ui::MakeButton("ReturnButton", plate.gameObject(), {260, 240}, {330, -60}, "🏠", "返回",
+                   [self, returnScene] {
+                       if (self) self->Return(returnScene);
+                   });
+    panelObject.SetActive(false);
+    return gameUI;
+}
+
+}  // namespace presentation

@@ -1,0 +1,35 @@
+#include "presentation/LightPos.h"
+
+#include "engine/GameObject.h"
+#include "presentation/PointerLayers.h"
+
+namespace presentation {
+
+void LightPos::Awake() {
+    SpotlightOverlay* overlay = gameObject().GetComponent<SpotlightOverlay>();
+    if (!overlay) {
+        overlay = &gameObject().AddComponent<SpotlightOverlay>();
+        overlay->sortingLayer = kSpotlightLayer;
+        overlay->SetEnabled(false);
+    }
+    overlay->maskOffset = {2, 2};
+    spriteRenderer = overlay;
+}
+
+void LightPos::Show(engine::Vec2 pos) {
+    SpotlightOverlay* overlay = spriteRenderer.get();
+    if (!overlay) return;
+    overlay->SetEnabled(true);
+    overlay->maskOffset = overlay->OffsetFor(pos);
+}
+
+void LightPos::Close() {
+    if (SpotlightOverlay* overlay = spriteRenderer.get()) overlay->SetEnabled(false);
+}
+
+bool LightPos::isShown() const {
+    const SpotlightOverlay* overlay = spriteRenderer.get();
+    return overlay && overlay->isActiveAndEnabled();
+}
+
+}  // namespace presentation

@@ -1,0 +1,76 @@
+#pragma once
+// Changes scenes behind an opaque cover. LoadScene covers the screen at once, lets the old
+// scene run on for one second of game time, then builds the new scene at the end of a frame
+// and holds it frozen (global time scale 0) behind the cover until the new scene calls
+// ShowScene(). Survives scene changes; a second copy destroys itself.
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+class Canvas;
+class Image;
+}  // namespace engine
+
+namespace presentation {
+
+class SceneLoader : public core::Singleton<SceneLoader> {
+  public:
+    static constexpr float kCoverSeconds = 1.0f;
+    // Above every canvas a scene makes.
+    static constexpr int kCoverSortingOrder = 30000;
+
+    // An unknown scene name is a programmer error: it is always logged, and with this flag
+    // (on in debug builds) it also stops the program. Tests of the logged path switch it off.
+#ifdef NDEBUG
+    static inline bool failLoudOnUnknown = false;
+#else
+    static inline bool failLoudOnUnknown = true;
+#endif
+
+    // `fIn` and `withScene` are accepted for the callers' sake and change nothing.
+    void LoadScene(const std::string& sceneName, bool fIn, bool withScene);
+    // The new scene is set up: the clock runs again and the cover goes.
+    void ShowScene();
+    // The scene last asked for through LoadScene.
+    [[nodiscard]] const std::string& GetSceneName() const {
+        return sceneName;
+    }
+
+    // Loads `sceneName` at the end of this frame without cover or wait; the time scale is
+    // left as it is (replay buttons, the language switch). False for an unknown name.
+    static bool ReloadDirect(const std::string& sceneName);
+    // ReloadDirect of the scene running now.
+    static bool ReloadCurrent();
+
+    [[nodiscard]] bool coverShown() const;
+    [[nodiscard]] bool loading() const {
+        return asyncOperation.has_value();
+    }
+    [[nodiscard]] engine::Canvas* coverCanvas() const {
+        return canvas.get();
+    }
+    [[nodiscard]] engine::Image* cover() const {
+        return spriteRenderer.get();
+    }
+
+    void Awake() override;
+
+  private:
+    struct AsyncOperation {
+        std::string sceneName;
+    };
+    void BuildCover();
+    void StartBackgroundLoad();
+    static void ReportUnknownScene(const std::string& sceneName);
+
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::Image> spriteRenderer;
+    engine::ObjectHandle coverTitle_;
+    std::string sceneName;
+    std::optional<AsyncOperation> asyncOperation;
+};
+
+}  // namespace presentation

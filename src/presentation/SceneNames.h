@@ -1,0 +1,15 @@
+#pragma once
+// Every scene name the game loads by name or tests for. Station scenes and mini-game entrances
+// carry their own names as scene data; the fixed ones are here.
+namespace presentation::SceneNames {
+
+inline constexpr const char* kTitle = "寿司游戏入口";     // title scene
+inline constexpr const char* kRestaurant = "餐馆内部";    // restaurant
+inline constexpr const char* kFishing = "小游戏钓鱼";     // fishing game
+inline constexpr const char* kSushiMaze = "寿司迷宫";     // first game of the mini-game menu
+inline constexpr const char* kHighRisers = "HighRisers";  // tower-climbing game
+inline constexpr const char* kDodgeGame = "DodgeGame";    // dodging game
+inline constexpr const char* kKillFruits = "消灭水果";    // fruit-shooting game
+inline constexpr const char* kSushiPlating = "寿司摆盘";  // plating station (only compared)
+
+}  // namespace presentation::SceneNames

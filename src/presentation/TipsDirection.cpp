@@ -1,0 +1,149 @@
+#include "presentation/TipsDirection.h"
+
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "presentation/PointerLayers.h"
+
+namespace presentation {
+
+namespace {
+constexpr float kArrowSize = 1.8f;  // world units
+constexpr float kHandSize = 1.5f;
+constexpr const char* kPointingHand = "👈";  // points along -x at rotation 0
+constexpr const char* kTouchingHand = "👆";  // the sliding hand drags with its fingertip
+constexpr float kCloseEnough = 0.01f;
+
+void SetGlyph(PointerAnimation& picture, const char* glyph) {
+    if (auto* sprite = picture.gameObject().GetComponent<engine::SpriteRenderer>())
+        sprite->SetGlyph(glyph);
+}
+}  // namespace
+
+TipsDirection& TipsDirection::Create() {
+    TipsDirection& pointer = Instance();
+    pointer.EnsureGraphics();
+    return pointer;
+}
+
+void TipsDirection::EnsureGraphics() {
+    auto& world = engine::Engine::Get().world();
+    auto makePicture = [&](const char* name, const char* glyph, float size) -> PointerAnimation& {
+        auto& object = world.CreateObject(name, &gameObject());
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.SetGlyph(glyph);
+        sprite.size = {size, size};
+        sprite.sortingLayer = kPointerLayer;
+        auto& motion = object.AddComponent<PointerAnimation>();
+        object.SetActive(false);
+        return motion;
+    };
+    if (!boneTips) boneTips = &makePicture("boneTips", "↕", kArrowSize);
+    if (!animator) animator = &makePicture("animator", kPointingHand, kHandSize);
+}
+
+bool TipsDirection::arrowsShown() const {
+    const PointerAnimation* arrows = boneTips.get();
+    return arrows && arrows->gameObject().activeSelf();
+}
+
+bool TipsDirection::handShown() const {
+    const PointerAnimation* hand = animator.get();
+    return hand && hand->gameObject().activeSelf();
+}
+
+void TipsDirection::HideArrows() {
+    if (!arrowsShown()) return;
+    boneTips->Stop();
+    boneTips->gameObject().SetActive(false);
+}
+
+void TipsDirection::Show(engine::Vec2 pos1, engine::Vec2 pos2) {
+    EnsureGraphics();
+    type = TipsDirectionType::free;
+    startPos = pos1;
+    endPos = pos2;
+    HideArrows();
+    // The hand itself holds still; the whole pointer slides (Update).
+    animator->Stop();
+    SetGlyph(*animator, kTouchingHand);
+    gameObject().transform().SetPosition({pos1.x, pos1.y, 0});
+    gameObject().transform().SetRotationZ(0);
+    animator->gameObject().SetActive(true);
+}
+
+void TipsDirection::ShowArrows(const char* clip, const char* glyph) {
+    if (handShown()) animator->gameObject().SetActive(false);
+    PointerAnimation& arrows = *boneTips;
+    SetGlyph(arrows, glyph);
+    arrows.gameObject().SetActive(true);
+    arrows.Play(clip, kArrowPlayCount);
+}
+
+void TipsDirection::ShowHand() {
+    HideArrows();
+    PointerAnimation& hand = *animator;
+    SetGlyph(hand, kPointingHand);
+    hand.gameObject().SetActive(true);
+    if (hand.playing() != "nudge") hand.Play("nudge", 0);
+}
+
+void TipsDirection::Show(engine::Vec2 pos, TipsDirectionType gesture) {
+    if (gesture == TipsDirectionType::free) return;
+    EnsureGraphics();
+    type = gesture;
+    float degrees = 0;
+    switch (gesture) {
+        case TipsDirectionType::upDown:
+            ShowArrows("upNdown", "↕");
+            break;
+        case TipsDirectionType::leftRight:
+            ShowArrows("upNdown", "↕");
+            degrees = 90;
+            break;
+        case TipsDirectionType::rotate:
+            ShowArrows("Clockwise", "🔃");
+            break;
+        case TipsDirectionType::up:
+            ShowHand();
+            degrees = -90;
+            break;
+        case TipsDirectionType::down:
+            ShowHand();
+            degrees = 90;
+            break;
+        case TipsDirectionType::left:
+            ShowHand();
+            break;
+        case TipsDirectionType::right:
+            ShowHand();
+            degrees = 180;
+            break;
+        case TipsDirectionType::free:
+            return;
+    }
+    gameObject().transform().SetPosition({pos.x, pos.y, 0});
+    gameObject().transform().SetRotationZ(degrees);
+}
+
+void TipsDirection::Close() {
+    HideArrows();
+    if (handShown()) {
+        animator->Stop();
+        animator->gameObject().SetActive(false);
+    }
+}
+
+void TipsDirection::Update() {
+    if (type != TipsDirectionType::free || !handShown()) return;
+    engine::Transform& t = gameObject().transform();
+    const engine::Vec3 here = t.position();
+    const float before = engine::Vec2::Distance(here.xy(), endPos);
+    if (before < kCloseEnough) {
+        t.SetPosition({startPos.x, startPos.y, 0});
+        return;
+    }
+    const float step = kSlideSpeed * engine::Engine::Get().clock().deltaTime();
+    t.SetPosition(engine::MoveTowards({here.x, here.y, 0}, {endPos.x, endPos.y, 0}, step));
+}
+
+}  // namespace presentation

@@ -1,0 +1,19 @@
+#include "restaurant/FishBowlLink.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "hub/FishBowl.h"
+
+namespace restaurant {
+
+void OpenFishBowl(const std::vector<save::FishData>& missing) {
+    auto* bowl = engine::Engine::Get().world().FindFirstOfType<hub::FishBowl>(true);
+    if (!bowl) {
+        engine::LogWarning("no fish bowl in this scene to show the missing fish");
+        return;
+    }
+    bowl->Show();
+    bowl->HighlightFish(missing);
+}
+
+}  // namespace restaurant

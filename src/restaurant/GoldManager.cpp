@@ -1,0 +1,38 @@
+#include "restaurant/GoldManager.h"
+
+#include <string>
+
+#include "engine/ui/Widget.h"
+#include "presentation/UiBuild.h"
+#include "save/DataManager.h"
+
+namespace restaurant {
+
+void GoldManager::Start() {
+    gold = save::DataManager::Instance().GetGameData().gold;
+    RerushGold();
+}
+
+void GoldManager::AddGold(int num) {
+    gold += num;
+    RerushGold();
+    save::DataManager::Instance().SaveGold(gold);
+}
+
+void GoldManager::RerushGold() {
+    if (engine::Text* text = textGoldNum.get()) text->text = std::to_string(gold);
+}
+
+GoldManager& GoldManager::Build(engine::GameObject& canvas) {
+    namespace ui = presentation::ui;
+    auto& plate = ui::MakeImage("GoldCounter", canvas, {300, 120}, {780, 460},
+                                engine::Color::Hex(0xFFF1DC, 0.92f));
+    plate.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
+    auto& manager = plate.gameObject().AddComponent<GoldManager>();
+    manager.imageGold = &ui::MakeGlyph("imageGold", plate.gameObject(), {100, 100}, {-85, 0}, "🪙");
+    manager.textGoldNum = &ui::MakeLabel("textGoldNum", plate.gameObject(), {170, 100}, {55, 0}, "0", 64,
+                                         engine::Color::Hex(0xB8860B));
+    return manager;
+}
+
+}  // namespace restaurant

@@ -1,0 +1,142 @@
+#include "restaurant/RestaurantScene.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "hub/FishBowlPanel.h"
+#include "presentation/SceneNames.h"
+#include "presentation/UiBuild.h"
+#include "restaurant/CustomerTemplates.h"
+#include "restaurant/GoldManager.h"
+#include "restaurant/MenuBook.h"
+#include "restaurant/PhaseFlow.h"
+#include "restaurant/RestaurantLayers.h"
+#include "restaurant/ResturantCamera.h"
+#include "restaurant/ResturantData.h"
+#include "restaurant/ResturantManager.h"
+#include "restaurant/SceneSprites.h"
+
+namespace restaurant {
+
+namespace {
+
+namespace sp = sprites;
+using engine::Color;
+using engine::Pose;
+using engine::Vec3;
+
+constexpr float kRoomLeft = -9.6f;
+constexpr float kRoomWidth = kRoomMaxCameraX + 19.2f;
+constexpr float kRoomCentre = kRoomLeft + kRoomWidth / 2;
+constexpr float kSeatY = 0.28f;
+constexpr float kFirstSeatX = 5.0f;
+constexpr float kSeatSpacing = 6.5f;
+constexpr Vec3 kDoor{-5.5f, kSeatY, 0};
+constexpr int kCanvasOrder = 40;
+
+void BuildCamera() {
+    auto& object = engine::Engine::Get().world().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, -10};
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE8C7);
+    auto& follow = object.AddComponent<ResturantCamera>();
+    follow.maxX = kRoomMaxCameraX;
+}
+
+void BuildRoom() {
+    auto& room = engine::Engine::Get().world().CreateObject("Room");
+    sp::Shape("Wall", &room, {kRoomCentre, 1.9f, 0}, {kRoomWidth, 7.0f}, Color::Hex(0xFFE8C7), kRoomLayer,
+              engine::ShapeKind::Rect);
+    sp::Shape("Wainscot", &room, {kRoomCentre, -1.1f, 0}, {kRoomWidth, 1.0f}, Color::Hex(0xE8B98A), kRoomLayer,
+              engine::ShapeKind::Rect, 1);
+    sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066), kRoomLayer,
+              engine::ShapeKind::Rect);
+    for (float x = kRoomLeft + 2.4f; x < kRoomLeft + kRoomWidth; x += 4.8f)
+        sp::Shape("Plank", &room, {x, -3.5f, 0}, {0.08f, 3.8f}, Color::Hex(0xC48A52), kRoomLayer,
+                  engine::ShapeKind::Rect, 1);
+    sp::Glyph("Door", &room, {-8.0f, 0.4f, 0}, 4.2f, "🚪", kRoomLayer, 2);
+    for (int i = 0; i < 5; ++i)
+        sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
+                  Color::Hex(0x3D5A80), kRoomLayer, engine::ShapeKind::Rect, 3);
+    sp::Label("Sign", &room, {-2.2f, 3.9f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B), kRoomLayer, 3);
+    for (float x = 2.0f; x < 46.0f; x += 12.0f) sp::Glyph("Window", &room, {x, 2.9f, 0}, 2.4f, "🪟", kRoomLayer, 2);
+    for (float x = 8.0f; x < 46.0f; x += 12.0f) sp::Glyph("Lantern", &room, {x, 4.4f, 0}, 1.3f, "🏮", kRoomLayer, 2);
+    sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", kFurnitureLayer, 2);
+    sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", kFurnitureLayer, 2);
+}
+
+std::vector<engine::ObjectHandle> BuildSeats() {
+    auto& world = engine::Engine::Get().world();
+    std::vector<engine::ObjectHandle> seats;
+    for (int i = 0; i < kSeatCount; ++i) {
+        const float x = kFirstSeatX + kSeatSpacing * static_cast<float>(i);
+        auto& seat = world.CreateObject("Seat" + std::to_string(i + 1));
+        // Slightly behind the customer, so a customer standing on a seat is the one tapped.
+        seat.transform().localPosition = {x, kSeatY, 0.1f};
+        auto& area = seat.AddComponent<engine::BoxCollider2D>();
+        area.size = {1.8f, 2.6f};
+        area.offset = {0, -0.5f};
+        area.isTrigger = true;
+        sp::Glyph("Chair", &seat, {-0.1f, -0.35f, 0}, 2.4f, "🪑", kFurnitureLayer);
+        // The table in front of the seat, where the plates and the coins come.
+        auto& table = world.CreateObject("Table", &seat);
+        table.transform().localPosition = {1.3f, 0, 0};
+        sp::Shape("Top", &table, {0, -0.45f, 0}, {3.8f, 0.4f}, Color::Hex(0xA0522D), kFigureLayer + 2);
+        sp::Shape("Front", &table, {0, -1.2f, 0}, {3.2f, 1.2f}, Color::Hex(0xC0703E), kFigureLayer + 2,
+                  engine::ShapeKind::Rect);
+        seats.emplace_back(&seat);
+    }
+    return seats;
+}
+
+engine::SkeletonAnimation& BuildWaiter() {
+    auto& world = engine::Engine::Get().world();
+    auto& cat = world.CreateObject("boneCatWaiter");
+    cat.transform().localPosition = {-2.4f, 0.1f, 0.2f};
+    sp::Shape("Counter", &cat, {0, -1.25f, 0}, {2.8f, 1.7f}, Color::Hex(0x8B5A2B), kFigureLayer + 1);
+    sp::Shape("body", &cat, {0, -0.2f, 0}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF), kFigureLayer);
+    sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2), kFigureLayer, engine::ShapeKind::RoundedRect, 1);
+    sp::Glyph("head", &cat, {0, 0.8f, 0}, 1.4f, "🐱", kFigureLayer, 2);
+    sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF), kFigureLayer, engine::ShapeKind::RoundedRect, 3);
+    auto& skel = cat.AddComponent<engine::SkeletonAnimation>();
+    skel.AddClip(ResturantManager::kWelcomeClip, 1.6f,
+                 Pose().Swing("body", 10).Bob("head", -0.18f).Bob("hat", -0.18f).Swing("armR", 70, 3));
+    skel.AddClip("Idle", 2.0f, Pose().Breathe("body", 0.03f).Bob("head", 0.04f).Bob("hat", 0.04f), 0);
+    return skel;
+}
+
+}  // namespace
+
+void BuildRestaurantScene() {
+    auto& world = engine::Engine::Get().world();
+    BuildCamera();
+    BuildRoom();
+    const ScrollDishTable table = ScrollDishTable::Load();
+
+    auto& managerObject = world.CreateObject("ResturantManager");
+    auto& manager = managerObject.AddComponent<ResturantManager>();
+    manager.listSeats = BuildSeats();
+    manager.boneCatWaiter = &BuildWaiter();
+
+    AddPhaseFlow({.makeTimer = false, .pauseButton = true});
+    manager.objMenu = &BuildMenuBook(table).gameObject();
+
+    auto& canvas = presentation::ui::MakeCanvas("RestaurantCanvas", kCanvasOrder);
+    GoldManager::Build(canvas);
+    hub::BuildFishBowlPanel(canvas);
+
+    auto& dataObject = world.CreateObject("ResturantData");
+    auto& data = dataObject.AddComponent<ResturantData>();
+    const auto& looks = CustomerLooks();
+    data.prefDog = CustomerTemplate(looks[0], kDoor);
+    data.prefMonkey = CustomerTemplate(looks[1], kDoor);
+    data.prefDeer = CustomerTemplate(looks[2], kDoor);
+    data.prefRaccoon = CustomerTemplate(looks[3], kDoor);
+    data.prefRabbit = CustomerTemplate(looks[4], kDoor);
+}
+
+void RegisterScenes(engine::Scenes& scenes) {
+    scenes.Register(presentation::SceneNames::kRestaurant, BuildRestaurantScene);
+}
+
+}  // namespace restaurant

@@ -1,0 +1,132 @@
+#include "restaurant/ResturantMenu.h"
+
+#include "engine/Log.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "restaurant/ResturantRole.h"
+#include "save/DataManager.h"
+
+namespace restaurant {
+
+namespace {
+
+void SetShown(const engine::ObjectHandle& handle, bool shown) {
+    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void ResturantMenu::Start() {
+    const bool chinese = presentation::LanguageLocalization::IsChinese;
+    book = chinese ? CnBook : EngBook;
+    if (engine::SkeletonAnimation* other = (chinese ? EngBook : CnBook).get()) other->gameObject().SetActive(false);
+    if (engine::SkeletonAnimation* b = book.get()) {
+        b->gameObject().SetActive(true);
+        engine::Ref<ResturantMenu> self(this);
+        b->onComplete.AddListener([self](const std::string& clip) {
+            if (self) self->OnBookComplete(clip);
+        });
+    }
+    NextPage();
+    if (engine::SkeletonAnimation* b = book.get())
+        for (const char* slot : kDarkSlots) b->SetSlotVisible(slot, false);
+}
+
+void ResturantMenu::HidePages() {
+    for (const auto& page : objDishPages) SetShown(page, false);
+}
+
+void ResturantMenu::NextPage() {
+    if (menuState != MenuState::showOver) return;
+    presentation::AudioManager::Instance().PlayEffect("菜单");
+    curPage += 1;
+    const int pages = static_cast<int>(nextPageName.size());
+    if (curPage > pages) {
+        curPage = pages;
+        engine::Log("已经是最后一页了");
+        return;
+    }
+    if (engine::SkeletonAnimation* b = book.get()) b->PlayAnimation(nextPageName[static_cast<std::size_t>(curPage - 1)], 1);
+    engine::Log(std::to_string(curPage));
+    if (curPage == 1 && btnOpenPage) btnOpenPage->gameObject().SetActive(false);
+    HidePages();
+    menuState = MenuState::turningNext;
+}
+
+void ResturantMenu::PreviousPage() {
+    if (menuState != MenuState::showOver) return;
+    curPage -= 1;
+    if (curPage < 1) {
+        curPage = 1;
+        engine::Log("已经是第一页了");
+        return;
+    }
+    if (curPage - 1 < static_cast<int>(previousPageName.size()))
+        if (engine::SkeletonAnimation* b = book.get())
+            b->PlayAnimation(previousPageName[static_cast<std::size_t>(curPage - 1)], 1);
+    engine::Log(std::to_string(curPage));
+    HidePages();
+    menuState = MenuState::turningPrevious;
+}
+
+void ResturantMenu::OnBookComplete(const std::string& animationName) {
+    const std::vector<std::string>* names = nullptr;
+    if (menuState == MenuState::turningNext) names = &nextPageName;
+    if (menuState == MenuState::turningPrevious) names = &previousPageName;
+    if (!names || curPage < 1 || curPage > static_cast<int>(names->size())) return;
+    const std::string& turn = (*names)[static_cast<std::size_t>(curPage - 1)];
+    if (animationName == turn) {
+        if (engine::SkeletonAnimation* b = book.get()) b->PlayAnimation(turn + kFinishSuffix, 1);
+    } else if (animationName == turn + kFinishSuffix) {
+        if (curPage - 1 < static_cast<int>(objDishPages.size()))
+            SetShown(objDishPages[static_cast<std::size_t>(curPage - 1)], true);
+        menuState = MenuState::showOver;
+    }
+}
+
+void ResturantMenu::ShowPage(const engine::ObjectHandle& page) {
+    SetShown(objCurPage, false);
+    SetShown(page, true);
+    objCurPage = page;
+}
+
+void ResturantMenu::TurnLeft() {
+    if (curPage <= 0) {
+        engine::Log("已经是第一页");
+        return;
+    }
+    curPage -= 1;
+    ShowPage(objPages[static_cast<std::size_t>(curPage)]);
+}
+
+void ResturantMenu::TurnRight() {
+    if (curPage >= static_cast<int>(objPages.size()) - 1) {
+        engine::Log("已经是最后一页");
+        return;
+    }
+    curPage += 1;
+    ShowPage(objPages[static_cast<std::size_t>(curPage)]);
+}
+
+ResturantDish* ResturantMenu::GetDishByName(const std::string& dishName) {
+    for (const auto& ref : dishes) {
+        ResturantDish* card = ref.get();
+        if (!card || card->dishName != dishName) continue;
+        if (engine::GameObject* page = card->gameObject().parent()) ShowPage(page);
+        return card;
+    }
+    return nullptr;
+}
+
+void ResturantMenu::SelectDish(const std::string& dishName) {
+    SaveRolePose();
+    save::DataManager::Instance().SaveSelectDish(dishName);
+}
+
+void ResturantMenu::SaveRolePose() {
+    if (!ResturantRole::exists()) return;
+    const engine::Transform& t = ResturantRole::Instance().transform();
+    save::DataManager::Instance().SaveRoleTransform(t.position(), t.localScale, t.localEulerAngles);
+}
+
+}  // namespace restaurant

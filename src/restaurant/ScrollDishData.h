@@ -1,0 +1,20 @@
+#pragma once
+// The phase chain of one dish (its stations in cooking order) and how its menu card looks.
+#include <string>
+#include <vector>
+
+#include "core/ConfigRecord.h"
+#include "restaurant/ScrollPhaseData.h"
+
+namespace restaurant {
+
+struct ScrollDishData {
+    std::string dishName;                  // the dish's key in the save's menu
+    std::vector<ScrollPhaseData> phaseData;  // in cooking order
+    std::string icon;                      // emoji of the menu card
+    std::string nameEn;                    // English card title
+    std::string voice;                     // voice line played when the dish is chosen
+};
+CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, nameEn, voice)
+
+}  // namespace restaurant

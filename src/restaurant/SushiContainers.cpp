@@ -1,0 +1,103 @@
+#include "restaurant/SushiContainers.h"
+
+#include "engine/Log.h"
+#include "restaurant/ResturantRole.h"
+
+namespace restaurant {
+
+namespace {
+constexpr float kBelowRole = -0.28f;  // the plates lie on the table below the seated customer
+
+void SetAnimatorEnabled(Container& slot, bool enabled) {
+    if (SushiToEat* piece = slot.sushiToEat.get())
+        if (engine::Animator* a = piece->animator.get()) a->SetEnabled(enabled);
+}
+}  // namespace
+
+void SushiContainers::Awake() {
+    if (&Instance() != this) {
+        yielded_ = true;
+        gameObject().Destroy();
+        return;
+    }
+    RegisterInstance();
+}
+
+void SushiContainers::Start() {
+    if (yielded_) return;
+    if (!destoryOnLoad) gameObject().KeepAcrossScenes();
+    engine::Log("关闭动画器");
+    for (const auto& slot : objContainers)
+        if (Container* c = slot.get()) SetAnimatorEnabled(*c, false);
+}
+
+Container* SushiContainers::Slot(int index) const {
+    if (index < 0 || index >= containerCount()) return nullptr;
+    return objContainers[static_cast<std::size_t>(index)].get();
+}
+
+void SushiContainers::PushSushi(engine::GameObject& obj) {
+    Container* slot = Slot(curIndex);
+    SushiToEat* holder = slot ? slot->sushiToEat.get() : nullptr;
+    if (!holder) {
+        engine::LogWarning("carried food: no free slot for " + obj.name());
+        return;
+    }
+    obj.SetParent(&holder->gameObject(), true);
+    ++curIndex;
+}
+
+engine::GameObject* SushiContainers::GetSushi() {
+    if (removeIndex >= containerCount()) return nullptr;
+    Container* slot = Slot(removeIndex);
+    ++removeIndex;
+    SushiToEat* holder = slot ? slot->sushiToEat.get() : nullptr;
+    if (!holder) return nullptr;
+    engine::Transform& t = holder->transform();
+    t.localPosition = {};
+    t.localScale = {1, 1, 1};
+    if (!holder->gameObject().children().empty())
+        holder->gameObject().children().front()->transform().localPosition = {};
+    return &holder->gameObject();
+}
+
+void SushiContainers::ReadyToBeEat() {
+    for (const auto& ref : objContainers) {
+        Container* slot = ref.get();
+        SushiToEat* holder = slot ? slot->sushiToEat.get() : nullptr;
+        if (holder) holder->gameObject().SetParent(&slot->gameObject(), true);
+    }
+}
+
+void SushiContainers::MoveFoodToRole() {
+    engine::Log("移动到盘中,激活动画器");
+    ResturantRole& role = ResturantRole::Instance();
+    const engine::Vec3 base = role.transform().position() + role.offset;
+    for (int i = 0; i < containerCount(); ++i) {
+        Container* slot = Slot(i);
+        if (!slot) continue;
+        slot->transform().SetPosition(base + engine::Vec3{static_cast<float>(i), kBelowRole, 0});
+        if (SushiToEat* holder = slot->sushiToEat.get()) {
+            engine::Transform& t = holder->transform();
+            // The piece sits on its own plate, wherever the plating station left it.
+            t.localPosition = {};
+            t.localScale = {1, 1, 1};
+            if (!holder->gameObject().children().empty())
+                holder->gameObject().children().front()->transform().localScale = {0.2f, 0.2f, 0.2f};
+        }
+        engine::Log(slot->gameObject().name());
+        SetAnimatorEnabled(*slot, true);
+    }
+}
+
+void SushiContainers::MoveFoodToMouth() {
+    Container* slot = Slot(curMoveFood);
+    ++curMoveFood;
+    if (!slot) return;
+    if (SushiToEat* holder = slot->sushiToEat.get()) holder->ReadyToEat();
+    ResturantRole& role = ResturantRole::Instance();
+    slot->transform().SetPosition(role.transform().position() + role.offset +
+                                  engine::Vec3{0, kBelowRole, 0});
+}
+
+}  // namespace restaurant

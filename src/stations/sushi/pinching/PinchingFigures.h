@@ -1,0 +1,38 @@
+#pragma once
+// The looks of the pinching station: the portions with their pressing animations, the empty
+// piece, the two hands with "Start" and "Idle", and a finished piece (the plating station
+// shows one when no carried piece is there). Sizes in world units; every food picture is on
+// the carried-food layer so that it shows over the restaurant's room later on.
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace stations {
+
+enum class Topping { shrimp, squid, tuna };
+
+inline constexpr int kFoodLayer = 15;      // the restaurant's carried-food layer
+inline constexpr int kPortionOrder = 2;    // draw order of a portion before it is raised
+inline constexpr int kHandOrder = 40;      // the hands are in front of the food
+inline constexpr float kPressSeconds = 0.45f;  // one pressing animation
+inline constexpr float kHandPressSeconds = 0.35f;
+inline constexpr int kRicePinches = 3;
+inline constexpr int kToppingPinches = 2;
+
+// The topping of a hand-pressed dish; shrimp for any other name.
+[[nodiscard]] Topping ToppingOf(const std::string& dishName);
+// The emoji shown for a topping's source and set.
+[[nodiscard]] const char* ToppingGlyph(Topping topping);
+
+// A portion (Sushi on a figure), at the world origin; its pressing animations are "Press1" ...
+engine::GameObject& BuildRicePortion();
+engine::GameObject& BuildToppingPortion(Topping topping);
+// An empty piece (SushiGroup) at the world origin.
+engine::GameObject& BuildSushiPiece();
+// A piece whose portions are pressed already, under `parent` at its origin.
+engine::GameObject& BuildFinishedPiece(Topping topping, engine::GameObject* parent);
+// A hand (a figure with "Start" and "Idle"); `right` mirrors nothing, it only picks the picture.
+engine::GameObject& BuildHand(const std::string& name, bool right, engine::Vec3 at);
+
+}  // namespace stations

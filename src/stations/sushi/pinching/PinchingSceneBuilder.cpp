@@ -1,0 +1,175 @@
+#include "stations/sushi/pinching/PinchingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "presentation/TipsFinger.h"
+#include "restaurant/Container.h"
+#include "restaurant/GameManager.h"
+#include "restaurant/PhaseFlow.h"
+#include "restaurant/SceneSprites.h"
+#include "restaurant/SushiContainers.h"
+#include "restaurant/SushiToEat.h"
+#include "save/DataManager.h"
+#include "stations/sushi/pinching/PinchingFigures.h"
+#include "stations/sushi/pinching/SushiCamera.h"
+#include "stations/sushi/pinching/SushiController.h"
+#include "stations/sushi/pinching/SushiMaker.h"
+#include "stations/sushi/pinching/SushiManager.h"
+
+namespace stations {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kPieces = 3;
+constexpr int kStepsPerPiece = 2;  // the rice, then the topping
+constexpr float kStationAllowanceSeconds = 60;
+constexpr Vec3 kRiceSourceAt{-6.6f, -2.0f, 0};
+constexpr Vec3 kToppingSourceAt{6.6f, -2.0f, 0};
+constexpr float kSourceRadius = 1.4f;
+constexpr Vec2 kRightHandWait{11.5f, -3.5f};  // off the right edge
+constexpr Vec2 kRightHandReady{2.1f, 0.9f};
+constexpr Vec3 kLeftHandAt{-2.1f, -0.85f, 0};
+constexpr float kSlotsY = 3.3f;
+constexpr float kSlotSpacing = 3.0f;
+constexpr int kBoardLayer = 0;
+
+engine::World& World() { return engine::Engine::Get().world(); }
+
+void BuildCamera() {
+    auto& object = World().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, SushiCamera::kCameraZ};
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    object.AddComponent<SushiCamera>().bigSmallTimes = 1;
+}
+
+void BuildBoard() {
+    sp::Shape("案板", nullptr, {0, -0.4f, 0}, {11.5f, 6.2f}, Color::Hex(0xE3B778), kBoardLayer,
+              engine::ShapeKind::RoundedRect, 1);
+    auto& tub = sp::Shape("饭桶", nullptr, kRiceSourceAt + Vec3{0, -0.5f, 0}, {3.2f, 1.8f},
+                          Color::Hex(0xB5773B), kBoardLayer, engine::ShapeKind::RoundedRect, 3);
+    sp::Glyph("米饭", &tub.gameObject(), {0, 0.7f, 0}, 2.6f, "🍚", kBoardLayer, 4);
+}
+
+// A plate with three of the topping, beside the board; hidden until its dish is chosen.
+engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
+    auto& plate = sp::Shape(name, nullptr, kToppingSourceAt + Vec3{0, -0.6f, 0}, {3.6f, 1.6f},
+                            Color::Hex(0xFFFFFF), kBoardLayer, engine::ShapeKind::Circle, 3);
+    engine::GameObject& set = plate.gameObject();
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at{-0.9f + 0.9f * static_cast<float>(i), 0.45f, 0};
+        if (topping == Topping::tuna)
+            sp::Shape("slice", &set, at, {1.2f, 0.45f}, Color::Hex(0xE0475B), kBoardLayer,
+                      engine::ShapeKind::RoundedRect, 4);
+        else
+            sp::Glyph("picture", &set, at, 1.3f, ToppingGlyph(topping), kBoardLayer, 4);
+    }
+    set.SetActive(false);
+    return set;
+}
+
+engine::GameObject& BuildSlot(restaurant::SushiContainers& set, int index) {
+    auto& slot = World().CreateObject("Container" + std::to_string(index + 1), &set.gameObject());
+    slot.transform().localPosition = {kSlotSpacing * static_cast<float>(index - 1), kSlotsY, 0};
+    auto& container = slot.AddComponent<restaurant::Container>();
+    auto& plate = sp::Shape("objBG", &slot, {}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF), kFoodLayer,
+                            engine::ShapeKind::Circle, 0);
+    sp::Shape("rim", &plate.gameObject(), {}, {0.8f, 0.8f}, Color::Hex(0xF2E6D8), kFoodLayer,
+              engine::ShapeKind::Circle, 0);
+    container.objBG = &plate.gameObject();
+    auto& holder = World().CreateObject("SushiToEat", &slot);
+    container.sushiToEat = &restaurant::SushiToEat::Build(holder);
+    set.objContainers.push_back(&container);
+    return slot;
+}
+
+// The carried slots: this scene's own set, or the set already carried for the dish.
+restaurant::SushiContainers& BuildCarriedSlots() {
+    auto& object = World().CreateObject("SushiContainers");
+    auto& set = object.AddComponent<restaurant::SushiContainers>();
+    if (!set.yielded())
+        for (int i = 0; i < kPieces; ++i) BuildSlot(set, i);
+    return restaurant::SushiContainers::Instance();
+}
+
+void BuildHands() {
+    auto& left = BuildHand("LeftHand", false, kLeftHandAt);
+    auto& right = BuildHand("RightHand", true, {kRightHandWait, 0});
+    auto& object = World().CreateObject("SushiController");
+    auto& controller = object.AddComponent<SushiController>();
+    controller.boneLeftHand = left.GetComponent<engine::SkeletonAnimation>();
+    controller.boneRightHand = right.GetComponent<engine::SkeletonAnimation>();
+    controller.rightHandWaitPos = kRightHandWait;
+    controller.rightHandReadyPos = kRightHandReady;
+}
+
+// One ingredient step: a hidden object at its source, holding the source.
+engine::GameObject& BuildStep(int step, Topping topping) {
+    const bool rice = step % kStepsPerPiece == 0;
+    const int piece = step / kStepsPerPiece + 1;
+    auto& phase = World().CreateObject("步骤" + std::to_string(step + 1));
+    phase.transform().localPosition = rice ? kRiceSourceAt : kToppingSourceAt;
+    const std::string name = (rice ? "米饭" : "配料") + std::to_string(piece);
+    // A glowing ring shows which source to tap.
+    auto& ring = sp::Shape(name, &phase, {}, {2 * kSourceRadius, 2 * kSourceRadius},
+                           Color::Hex(0xFFE066, 0.55f), kBoardLayer, engine::ShapeKind::Circle, 2);
+    engine::GameObject& source = ring.gameObject();
+    auto& area = source.AddComponent<engine::CircleCollider2D>();
+    area.radius = kSourceRadius;
+    area.isTrigger = true;
+    auto& maker = source.AddComponent<SushiMaker>();
+    maker.isDestory = true;
+    if (rice)
+        maker.prefSushi = []() -> engine::GameObject& { return BuildRicePortion(); };
+    else
+        maker.prefSushi = [topping]() -> engine::GameObject& { return BuildToppingPortion(topping); };
+    phase.SetActive(false);
+    return phase;
+}
+
+}  // namespace
+
+void BuildPinchingScene() {
+    const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
+        restaurant::GameManager::kDefaultDish);
+    const Topping topping = ToppingOf(dish);
+
+    BuildCamera();
+    restaurant::AddPhaseFlow({.allTime = kStationAllowanceSeconds});
+    BuildBoard();
+    auto& shrimp = BuildToppingSet("虾盘", Topping::shrimp);
+    auto& squid = BuildToppingSet("鱿鱼盘", Topping::squid);
+    auto& tunas = BuildToppingSet("金枪鱼盘", Topping::tuna);
+    restaurant::SushiContainers& carried = BuildCarriedSlots();
+    BuildHands();
+
+    std::vector<engine::ObjectHandle> steps;
+    for (int step = 0; step < kPieces * kStepsPerPiece; ++step)
+        steps.emplace_back(&BuildStep(step, topping));
+
+    auto& object = World().CreateObject("SushiManager");
+    auto& manager = object.AddComponent<SushiManager>();
+    manager.objPhases = std::move(steps);
+    manager.prefSushiGroup = []() -> engine::GameObject& { return BuildSushiPiece(); };
+    for (const auto& slot : carried.objContainers)
+        if (restaurant::Container* c = slot.get())
+            if (restaurant::SushiToEat* holder = c->sushiToEat.get())
+                manager.objSushiContainers.emplace_back(&holder->gameObject());
+    manager.objShrimp = &shrimp;
+    manager.objSquid = &squid;
+    manager.objTunas = &tunas;
+    manager.eachPhaseCount = kStepsPerPiece;
+
+    presentation::TipsFinger::Create();
+}
+
+}  // namespace stations

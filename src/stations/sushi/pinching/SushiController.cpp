@@ -1,0 +1,62 @@
+#include "stations/sushi/pinching/SushiController.h"
+
+#include "engine/Engine.h"
+
+namespace stations {
+
+void SushiController::Start() { PlayBoth(kIdleClip, 0); }
+
+void SushiController::Update() {
+    switch (sushiControllerState) {
+        case SushiControllerState::ready: UpdateReady(); break;
+        case SushiControllerState::pinchOver: UpdatePinchOver(); break;
+        case SushiControllerState::wait:
+        case SushiControllerState::waitToPinch:
+        case SushiControllerState::pinching: break;
+    }
+}
+
+void SushiController::Ready() { sushiControllerState = SushiControllerState::ready; }
+
+bool SushiController::Pinch(Sushi& /*sushi*/) {
+    if (sushiControllerState != SushiControllerState::waitToPinch) return false;
+    PlayBoth(kStartClip, 1);
+    sushiControllerState = SushiControllerState::pinching;
+    return true;
+}
+
+void SushiController::WaitToPinch() {
+    PlayBoth(kIdleClip, 0);
+    sushiControllerState = SushiControllerState::waitToPinch;
+}
+
+void SushiController::PinchOver() {
+    PlayBoth(kIdleClip, 0);
+    sushiControllerState = SushiControllerState::pinchOver;
+}
+
+void SushiController::UpdateReady() {
+    if (MoveRightHand(rightHandReadyPos)) sushiControllerState = SushiControllerState::waitToPinch;
+}
+
+void SushiController::UpdatePinchOver() {
+    if (MoveRightHand(rightHandWaitPos)) sushiControllerState = SushiControllerState::wait;
+}
+
+bool SushiController::MoveRightHand(engine::Vec2 target) {
+    engine::SkeletonAnimation* hand = boneRightHand.get();
+    if (!hand) return true;
+    engine::Transform& t = hand->transform();
+    const engine::Vec3 p = t.position();
+    const bool wasThere = engine::Vec2::Distance(p.xy(), target) <= kArriveDistance;
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    t.SetPosition(engine::MoveTowards({p.x, p.y, 0}, {target, 0}, rightHandMoveSpeed * dt));
+    return wasThere;
+}
+
+void SushiController::PlayBoth(const char* clip, int times) {
+    for (engine::SkeletonAnimation* hand : {boneLeftHand.get(), boneRightHand.get()})
+        if (hand) hand->PlayAnimation(clip, times);
+}
+
+}  // namespace stations

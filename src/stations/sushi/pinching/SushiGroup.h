@@ -1,0 +1,27 @@
+#pragma once
+// One piece (its portions are its children). When complete it glides into its container slot,
+// shrinking to a fifth of its size on the way, and then lives in that slot.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace stations {
+
+class SushiGroup : public engine::Component {
+public:
+    enum class SushiGroupState { wait = 0, move = 1, moveOver = 2 };
+
+    static constexpr float kMoveSpeed = 10;        // world units per second
+    static constexpr float kArriveDistance = 0.1f;
+    static constexpr float kSlotScale = 0.2f;      // its size in the slot
+
+    engine::Vec2 destPos{};
+    engine::Vec2 disToDest{};  // start to destination, for the shrinking
+    engine::ObjectHandle objDest;
+    SushiGroupState sushiGroupState = SushiGroupState::wait;
+
+    void MoveTo(engine::GameObject& obj);
+    void Update() override;
+};
+
+}  // namespace stations

@@ -1,0 +1,26 @@
+#pragma once
+// An ingredient source (the rice tub, the topping plate). A press on it gives one portion,
+// which flies to the middle of the board as part of the piece being built.
+#include <string>
+
+#include "engine/Component.h"
+#include "restaurant/ObjectTemplate.h"
+
+namespace stations {
+
+class SushiMaker : public engine::Component {
+public:
+    static constexpr const char* kRiceName = "米饭";  // sources named so say nothing when taken
+
+    restaurant::ObjectTemplate prefSushi;  // the portion (carries Sushi)
+    bool isDestory = false;                // gone after giving one portion
+    std::string Voice;                     // said when the source first shows, if set
+
+    void Start() override;
+    void Update() override;
+
+    // Gives the portion (what a press on the source does).
+    void Take();
+};
+
+}  // namespace stations

@@ -1,0 +1,123 @@
+#include "stations/sushi/pinching/SushiManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/TipsFinger.h"
+#include "restaurant/GameManager.h"
+#include "restaurant/SushiMakeTimer.h"
+#include "save/DataManager.h"
+#include "stations/sushi/pinching/SushiCamera.h"
+#include "stations/sushi/pinching/SushiGroup.h"
+
+namespace stations {
+
+namespace {
+
+void SetShown(const engine::ObjectHandle& handle, bool shown) {
+    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void SushiManager::Start() {
+    ClearEarlierTry();
+    ShowPhaseObj();
+    SpawnSushiGroup();
+    ShowToppingSet(save::DataManager::Instance().GetGameData().selectDishName.value_or(
+        restaurant::GameManager::kDefaultDish));
+    restaurant::SushiMakeTimer::Instance().StartTimer();
+    presentation::SceneLoader::Instance().ShowScene();
+}
+
+void SushiManager::ClearEarlierTry() {
+    // The carried slots outlive the scene: pieces of a try that was replayed from the pause
+    // panel would otherwise be served as well.
+    for (const engine::ObjectHandle& slot : objSushiContainers) {
+        engine::GameObject* s = slot.get();
+        if (!s) continue;
+        for (engine::GameObject* child : s->children())
+            if (child->GetComponent<SushiGroup>()) child->Destroy();
+    }
+}
+
+void SushiManager::ShowToppingSet(const std::string& dishName) {
+    if (dishName == "虾生寿司")
+        SetShown(objShrimp, true);
+    else if (dishName == "鱿鱼寿司")
+        SetShown(objSquid, true);
+    else if (dishName == "金枪鱼寿司")
+        SetShown(objTunas, true);
+}
+
+engine::GameObject* SushiManager::PhaseObject(int index) const {
+    if (index < 0 || index >= static_cast<int>(objPhases.size())) return nullptr;
+    return objPhases[static_cast<std::size_t>(index)].get();
+}
+
+void SushiManager::ShowPhaseObj() {
+    engine::GameObject* phase = PhaseObject(curPhase);
+    if (!phase) return;
+    phase->SetActive(true);
+    const engine::Vec2 at = phase->transform().position().xy();
+    presentation::TipsFinger::Create().Show(at);
+    SushiCamera::Instance().BiggerAndMoveTo(at.x, at.y);
+}
+
+void SushiManager::ClosePhaseObj() {
+    if (engine::GameObject* phase = PhaseObject(curPhase)) phase->SetActive(false);
+}
+
+void SushiManager::NextPhase() {
+    ++curPhase;
+    presentation::TipsFinger::Create().Close();
+    if (eachPhaseCount <= 0 || curPhase % eachPhaseCount != 0) {
+        ShowPhase();
+        return;
+    }
+    // The piece is complete; the next step shows once it has reached its slot.
+    engine::GameObject* piece = GetCurSushiGroup();
+    SushiGroup* group = piece ? piece->GetComponent<SushiGroup>() : nullptr;
+    engine::GameObject* slot =
+        curSushiGroupIndex < static_cast<int>(objSushiContainers.size())
+            ? objSushiContainers[static_cast<std::size_t>(curSushiGroupIndex)].get()
+            : nullptr;
+    if (group && slot) group->MoveTo(*slot);
+    ++curSushiGroupIndex;
+    SpawnSushiGroup();
+    if (!group || !slot) {
+        engine::LogWarning("pinching: no container slot for piece " +
+                           std::to_string(curSushiGroupIndex));
+        ShowPhase();
+    }
+}
+
+void SushiManager::ShowPhase() {
+    if (curPhase < static_cast<int>(objPhases.size())) {
+        ShowPhaseObj();
+        return;
+    }
+    if (finished_) return;
+    finished_ = true;
+    engine::Log("东西全部捏好");
+    restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+    timer.RecordTime();
+    timer.StopTimer();
+    restaurant::GameManager::Instance().GameFinished();
+}
+
+engine::GameObject* SushiManager::GetCurSushiGroup() const {
+    if (curSushiGroupIndex < 0 || curSushiGroupIndex >= static_cast<int>(listSushiGroup.size()))
+        return nullptr;
+    return listSushiGroup[static_cast<std::size_t>(curSushiGroupIndex)].get();
+}
+
+void SushiManager::SpawnSushiGroup() {
+    if (!prefSushiGroup) {
+        engine::LogWarning("pinching: no piece template");
+        return;
+    }
+    listSushiGroup.push_back(&prefSushiGroup());
+}
+
+}  // namespace stations

@@ -1,0 +1,143 @@
+#include "stations/sushi/plating/PlatingSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "presentation/TipsDirection.h"
+#include "restaurant/PhaseFlow.h"
+#include "restaurant/SceneSprites.h"
+#include "stations/sushi/pinching/PinchingFigures.h"
+#include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/SuShiDecorationAttribute.h"
+#include "stations/sushi/plating/SuShiManager.h"
+#include "stations/sushi/plating/SushiAttribute.h"
+
+namespace stations {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kStationAllowanceSeconds = 60;
+constexpr float kCameraZ = -10;
+// The pieces wait where the carried slots lie (the pinching station's slot row).
+constexpr Vec3 kPieceAt[] = {{-3, 3.3f, 0}, {0, 3.3f, 0}, {3, 3.3f, 0}};
+constexpr Vec2 kPieceTouch{2.0f, 1.7f};
+constexpr Vec3 kPlaceAt[] = {{-4.8f, -1.5f, 0}, {-1.9f, -1.5f, 0}, {1.0f, -1.5f, 0}};
+constexpr float kPlaceRadius = 0.9f;
+constexpr float kFlowerRadius = 0.75f;
+constexpr float kFlowerPlaceRadius = 0.8f;
+constexpr int kTableLayer = 0;
+constexpr int kPlateOrder = -2;  // on the food layer, under everything placed on it
+constexpr int kPlaceOrder = -1;
+
+engine::World& World() { return engine::Engine::Get().world(); }
+
+void BuildCamera() {
+    auto& object = World().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, kCameraZ};
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+}
+
+void BuildTable() {
+    sp::Shape("桌布", nullptr, {0, -1.6f, 0}, {17.5f, 6.6f}, Color::Hex(0xF6C28B), kTableLayer,
+              engine::ShapeKind::RoundedRect, 0);
+    auto& plate = sp::Shape("盘子", nullptr, {0, -1.6f, 0}, {14.2f, 5.0f}, Color::Hex(0x7FB3D5),
+                            kFoodLayer, engine::ShapeKind::RoundedRect, kPlateOrder);
+    sp::Shape("盘面", &plate.gameObject(), {}, {13.4f, 4.3f}, Color::Hex(0xFFFFFF), kFoodLayer,
+              engine::ShapeKind::RoundedRect, kPlateOrder);
+}
+
+// A marked place on the plate: a soft ring with a trigger area.
+engine::GameObject& BuildPlace(const std::string& name, Vec3 at, float radius, const std::string& tag,
+                               const std::string& hintGlyph) {
+    auto& ring = sp::Shape(name, nullptr, at, {2 * radius, 2 * radius}, Color::Hex(0xFFD27F, 0.6f),
+                           kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
+    engine::GameObject& place = ring.gameObject();
+    if (!tag.empty()) place.SetTag(tag);
+    sp::Shape("inner", &place, {}, {2 * radius - 0.25f, 2 * radius - 0.25f}, Color::Hex(0xFFFFFF),
+              kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
+    if (!hintGlyph.empty()) {
+        auto& hint = sp::Glyph("hint", &place, {}, radius * 1.2f, hintGlyph, kFoodLayer, kPlaceOrder);
+        hint.color = Color::Hex(0xFFFFFF, 0.35f);
+    }
+    auto& area = place.AddComponent<engine::CircleCollider2D>();
+    area.radius = radius;
+    area.isTrigger = true;
+    return place;
+}
+
+// Something the finger drags: a kinematic body so that its trigger meets the places.
+void MakeDraggable(engine::GameObject& object) {
+    object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+engine::GameObject& BuildPlatePiece(int index) {
+    auto& object = World().CreateObject("寿司" + std::to_string(index + 1));
+    object.transform().localPosition = kPieceAt[index];
+    MakeDraggable(object);
+    auto& area = object.AddComponent<engine::BoxCollider2D>();
+    area.size = kPieceTouch;
+    area.isTrigger = true;
+    object.AddComponent<SushiAttribute>();
+    object.AddComponent<GetSushiFromContainer>();
+    return object;
+}
+
+engine::GameObject& BuildDecoration(const std::string& name, const std::string& glyph, Vec3 at,
+                                    int order, engine::GameObject& place) {
+    auto& sprite = sp::Glyph(name, nullptr, at, 1.4f, glyph, kFoodLayer, order);
+    engine::GameObject& object = sprite.gameObject();
+    MakeDraggable(object);
+    auto& area = object.AddComponent<engine::CircleCollider2D>();
+    area.radius = kFlowerRadius;
+    area.isTrigger = true;
+    object.AddComponent<SuShiDecorationAttribute>().collider = &place;
+    return object;
+}
+
+presentation::TipsDirection& BuildHint(const std::string& name) {
+    return World().CreateObject(name).AddComponent<presentation::TipsDirection>();
+}
+
+}  // namespace
+
+void BuildPlatingScene() {
+    BuildCamera();
+    restaurant::AddPhaseFlow({.allTime = kStationAllowanceSeconds});
+    BuildTable();
+
+    std::vector<engine::GameObject*> places;
+    for (int i = 0; i < SuShiManager::kPieces; ++i)
+        places.push_back(&BuildPlace("寿司位" + std::to_string(i + 1), kPlaceAt[i], kPlaceRadius,
+                                     SushiAttribute::kPlaceTag, "🍣"));
+    auto& lemonPlace = BuildPlace("柠檬位", {4.6f, -0.6f, 0}, kFlowerPlaceRadius, "", "🍋");
+    auto& leafPlace = BuildPlace("叶子位", {4.6f, -2.6f, 0}, kFlowerPlaceRadius, "", "🌿");
+
+    std::vector<engine::GameObject*> pieces;
+    for (int i = 0; i < SuShiManager::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));
+    auto& lemon = BuildDecoration(SuShiDecorationAttribute::kLemonName, "🍋", {5.5f, 3.2f, 0},
+                                  SuShiDecorationAttribute::kPlacedLemonOrder, lemonPlace);
+    BuildDecoration("叶子", "🌿", {7.5f, 3.2f, 0}, SuShiDecorationAttribute::kPlacedOrder,
+                    leafPlace);
+
+    auto& object = World().CreateObject("SuShiManager");
+    auto& manager = object.AddComponent<SuShiManager>();
+    manager.tipsFinger1 = &BuildHint("tipsFinger1");
+    manager.tipsFinger2 = &BuildHint("tipsFinger2");
+    manager.objSushi = pieces.front();
+    manager.objSushiDest = places.front();
+    manager.objFlower = &lemon;
+    manager.objFlowerDest = &lemonPlace;
+}
+
+}  // namespace stations

@@ -1,0 +1,103 @@
+// The game binary's command line: argument errors, headless runs and their log.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    const std::string cmd = std::string(SUSHI_BINARY) + " " + args + " 2>&1";
+    RunResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) r.output += buf;
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::filesystem::path FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("sushi-app-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--frames 0", "--frames needs a whole number"},
+        {"--frames abc", "--frames needs a whole number"},
+        {"--seconds -1", "--seconds needs a number"},
+        {"--lang fr", "--lang takes zh or en"},
+        {"--bogus", "unknown option '--bogus'"},
+        {"--data-dir", "--data-dir needs a value"},
+        {"--headless --scene 没有这个", "known scenes: "},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << " said: " << r.output;
+    }
+}
+
+TEST(CommandLineTest, ParsesEveryFlag) {
+    const char* argv[] = {"sushi", "--data-dir", "/tmp/x", "--headless", "--frames", "12", "--seconds", "2.5",
+                          "--scene", "餐馆内部", "--lang", "en", "--verbose", "--screenshot", "a.png"};
+    const auto r = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 12);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.scene, "餐馆内部");
+    EXPECT_EQ(r.options.lang, "en");
+    EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(r.options.screenshot, "a.png");
+}
+
+TEST(CommandLineTest, HeadlessRunExitsCleanlyAndLeavesALog) {
+    const auto dir = FreshDir("log");
+    const RunResult r = RunGame("--headless --frames 120 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "sushi.log"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLineTest, HeadlessScreenshotWritesA1280x720Png) {
+    const auto dir = FreshDir("shot");
+    std::filesystem::create_directories(dir);
+    const auto png = dir / "shot.png";
+    const RunResult r = RunGame("--headless --frames 3 --data-dir " + dir.string() + " --screenshot " + png.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    FILE* f = std::fopen(png.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char header[24] = {};
+    ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+    std::fclose(f);
+    EXPECT_EQ(header[1], 'P');
+    const unsigned width = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
+    const unsigned height = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
+    EXPECT_EQ(width, 1280u);
+    EXPECT_EQ(height, 720u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The title scene built by its own builder: entry bookkeeping, walkers, taps and the way in.
+#include "hub/TitleScene.h"
+
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "hub/CustumerAnimation.h"
+#include "hub/StartSuShi.h"
+#include "hub/WalkerTemplates.h"
+#include "presentation/SceneNames.h"
+#include "restaurant/CustomerTemplates.h"
+#include "restaurant/SushiContainers.h"
+
+namespace {
+
+using hub::CustumerAnimation;
+using State = CustumerAnimation::CustumerState;
+namespace names = presentation::SceneNames;
+
+class TitleSceneTest : public HubTest {
+  protected:
+    void LoadTitle() { LoadScene(names::kTitle, hub::BuildTitleScene); }
+    static hub::StartSuShi& Title() { return *hub::StartSuShi::Instance(); }
+
+    // A walker of the dog template on the street at `x`, facing +1 (walking left) or -1.
+    CustumerAnimation& Walker(float x, float facing, std::size_t look = 0) {
+        auto& root = hub::BuildWalker(restaurant::CustomerLooks()[look]);
+        root.transform().localPosition = {x, -5, 0};
+        root.transform().localScale = {facing, 1, 1};
+        Frames(1);  // it starts walking
+        return *root.GetComponent<CustumerAnimation>();
+    }
+    static engine::Vec3 TouchPoint(const CustumerAnimation& walker) {
+        return walker.objTouch.get()->transform().position();
+    }
+    std::vector<CustumerAnimation*> Walkers() { return world().FindAllOfType<CustumerAnimation>(); }
+};
+
+TEST_F(TitleSceneTest, EntryResetsTheDishesSavesOnTitleDropsCarriedFoodAndLiftsTheCover) {
+    RegisterEmptyScene(names::kRestaurant);
+    eng().scenes().Register(names::kTitle, hub::BuildTitleScene);
+    LoadScene("上一个场景", [] {});
+    save::Dish dish = *Data().GetDishData("虾生寿司");
+    dish.curPhase = 2;
+    Data().UpdateDishData(dish);
+    Data().SaveMakeTimeAndAllTime(12, 30);
+    Data().SaveGameState(save::GameState::onGameFinished);
+    world().CreateObject("SushiContainers").AddComponent<restaurant::SushiContainers>();
+    Frames(1);
+    ASSERT_TRUE(world().Find("SushiContainers")->keptAcrossScenes());
+
+    presentation::SceneLoader::Instance().LoadScene(names::kTitle, true, true);
+    Seconds(1.2);
+
+    ASSERT_EQ(eng().scenes().activeScene(), names::kTitle);
+    const save::GameData saved = Data().GetGameData();
+    EXPECT_EQ(saved.gameState, save::GameState::onTitle);
+    for (const save::Dish& d : saved.playerMenu) EXPECT_EQ(d.curPhase, 0) << d.name;
+    EXPECT_EQ(saved.makeTime, 0.0f);
+    EXPECT_EQ(saved.allTime, 0.0f);
+    EXPECT_EQ(world().FindFirstOfType<restaurant::SushiContainers>(true), nullptr);
+    EXPECT_FALSE(presentation::SceneLoader::Instance().coverShown());
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f);
+    for (const char* figure : {"Chef", "LanternL", "LanternR", "Flag", "Noren"})
+        EXPECT_EQ(world().Find(figure)->GetComponent<engine::SkeletonAnimation>()->currentClip(),
+                  "Idle")
+            << figure;
+}
+
+TEST_F(TitleSceneTest, TemplatesAreNeverRepeatedBackToBackAndSidesSetParentAndDrawOrder) {
+    LoadTitle();
+    const std::vector<hub::StartSuShi::WalkerTemplate> all = Title().animationOfCustumers;
+    ASSERT_EQ(all.size(), 5u);
+    struct Case {
+        std::vector<std::size_t> templates;
+        std::vector<std::string> expectedRoles;
+    };
+    const std::vector<Case> cases{
+        {{2}, {"小鹿", "小鹿", "小鹿", "小鹿", "小鹿", "小鹿"}},
+        {{0, 1}, {"小猴", "小狗", "小猴", "小狗", "小猴", "小狗", "小猴", "小狗"}},
+    };
+    int fromLeft = 0;
+    int fromRight = 0;
+    for (const Case& c : cases) {
+        hub::StartSuShi& title = Title();
+        title.animationOfCustumers.clear();
+        for (std::size_t i : c.templates) title.animationOfCustumers.push_back(all[i]);
+        title.lastIndex = 0;
+        for (const std::string& role : c.expectedRoles) {
+            const int layerBefore = title.layer;
+            engine::GameObject* walker = title.CreateWalkAlong();
+            ASSERT_NE(walker, nullptr);
+            auto* customer = walker->GetComponent<CustumerAnimation>();
+            EXPECT_EQ(customer->roleName, role);
+            EXPECT_EQ(walker->name(), hub::WalkerObjectName(role));
+            const bool left = walker->transform().localScale.x < 0;
+            engine::GameObject* anchor = (left ? title.leftBornPos : title.rightBornPos).get();
+            EXPECT_EQ(walker->parent(), anchor);
+            EXPECT_EQ(walker->transform().position(), anchor->transform().position());
+            if (left) {
+                ++fromLeft;
+                EXPECT_EQ(customer->animation->drawOrder(), hub::kWalkerTemplateDrawOrder);
+                EXPECT_EQ(title.layer, layerBefore);
+            } else {
+                ++fromRight;
+                EXPECT_EQ(customer->animation->drawOrder(), layerBefore + 1);
+                EXPECT_EQ(title.layer, layerBefore + 1);
+            }
+        }
+    }
+    EXPECT_GT(fromLeft, 0);
+    EXPECT_GT(fromRight, 0);
+}
+
+TEST_F(TitleSceneTest, WalkersComeEveryFourSecondsAfterThreeAndGoWhenOutOfView) {
+    LoadTitle();
+    Seconds(2.9);
+    EXPECT_TRUE(Walkers().empty());
+    Seconds(0.2);
+    ASSERT_EQ(Walkers().size(), 1u);
+    const engine::ObjectHandle first(&Walkers().front()->gameObject());
+    const float startX = first.get()->transform().position().x;
+    EXPECT_GT(std::abs(startX), 9.6f + 0.8f) << "spawned in view";
+    Seconds(4);
+    EXPECT_EQ(Walkers().size(), 2u);
+
+    // From 11 to the removal line at 13 on the other side is 24 units: 8 s at 3 units a second.
+    Seconds(3);
+    EXPECT_TRUE(first.alive());
+    Seconds(1.5);
+    EXPECT_FALSE(first.alive());
+}
+
+TEST_F(TitleSceneTest, ATappedWalkerFacesTheDoorWalksInAndOpensTheRestaurant) {
+    RegisterEmptyScene(names::kRestaurant);
+    struct Case {
+        float x;
+        float facing;  // before the tap
+        float facingToDoor;
+    };
+    for (const Case& c : {Case{4, -1, 1}, Case{-4, 1, -1}}) {
+        SCOPED_TRACE(c.x);
+        LoadTitle();
+        CustumerAnimation& walker = Walker(c.x, c.facing);
+        TapWorld(TouchPoint(walker));
+        EXPECT_EQ(walker.custumerState, State::goTOMiddle);
+        EXPECT_TRUE(Title().hasCustumer);
+        EXPECT_TRUE(Logged("点中Walker_小狗"));
+        EXPECT_EQ(walker.transform().localScale.x, c.facingToDoor);
+
+        for (int i = 0; i < 120 && walker.custumerState != State::wait; ++i) Frames(1);
+        ASSERT_EQ(walker.custumerState, State::wait);
+        EXPECT_EQ(walker.transform().position(), walker.middlePos);
+        EXPECT_TRUE(Logged("播放进入动画"));
+        EXPECT_FALSE(walker.animation->gameObject().activeInHierarchy());
+        EXPECT_TRUE(walker.roleWalkBack->gameObject().activeInHierarchy());
+        EXPECT_FLOAT_EQ(walker.roleWalkBack->transform().position().y, walker.middlePos.y + 2);
+        EXPECT_EQ(Data().GetGameData().roleName, "小狗");
+
+        Seconds(hub::kBackWalkSeconds + 0.05);
+        EXPECT_FALSE(walker.roleWalkBack->gameObject().activeInHierarchy());
+        EXPECT_EQ(presentation::SceneLoader::Instance().GetSceneName(), names::kRestaurant);
+        Seconds(1.1);
+        EXPECT_EQ(eng().scenes().activeScene(), names::kRestaurant);
+        presentation::SceneLoader::Instance().ShowScene();
+    }
+}
+
+TEST_F(TitleSceneTest, AGuestOnItsWayToTheDoorWaitsWhileTheClockIsStopped) {
+    LoadTitle();
+    CustumerAnimation& walker = Walker(5, 1);
+    TapWorld(TouchPoint(walker));
+    ASSERT_EQ(walker.custumerState, State::goTOMiddle);
+    const engine::Vec3 before = walker.transform().position();
+    eng().clock().SetTimeScale(0);
+    Frames(10);
+    EXPECT_EQ(walker.custumerState, State::goTOMiddle);
+    EXPECT_EQ(walker.transform().position(), before);
+    EXPECT_EQ(Data().GetGameData().roleName, std::nullopt);
+    eng().clock().SetTimeScale(1);
+    Seconds(1.5);
+    EXPECT_EQ(walker.custumerState, State::wait);
+}
+
+TEST_F(TitleSceneTest, OnceAGuestIsChosenNoOtherWalkerCanBeNotEvenALaterOne) {
+    LoadTitle();
+    CustumerAnimation& chosen = Walker(-5, 1);
+    CustumerAnimation& other = Walker(5, -1, 1);
+    TapWorld(TouchPoint(chosen));
+    ASSERT_EQ(chosen.custumerState, State::goTOMiddle);
+
+    TapWorld(TouchPoint(other));
+    EXPECT_EQ(other.custumerState, State::walk);
+
+    engine::GameObject* later = Title().CreateWalkAlong();
+    ASSERT_NE(later, nullptr);
+    Frames(1);
+    later->transform().SetPosition({6, -5, 0});
+    auto* laterWalker = later->GetComponent<CustumerAnimation>();
+    TapWorld(TouchPoint(*laterWalker));
+    EXPECT_EQ(laterWalker->custumerState, State::walk);
+    EXPECT_EQ(Data().GetGameData().roleName, std::nullopt);
+}
+
+TEST_F(TitleSceneTest, APressOnAButtonOverAWalkerPressesTheButtonOnly) {
+    LoadTitle();
+    engine::GameObject* button = world().Find("SettingsButton");
+    ASSERT_NE(button, nullptr);
+    const engine::Vec3 buttonPoint = button->transform().position();
+    CustumerAnimation& walker = Walker(0, 1);
+    // Park the walker's touch area right under the button.
+    walker.speed = 0;
+    walker.transform().SetPosition(buttonPoint - walker.objTouch.get()->transform().localPosition);
+    const engine::Vec2 screen = ScreenOf(TouchPoint(walker));
+    ASSERT_EQ(engine::PhysicsSystem::Get().RaycastFromScreen(screen).gameObject(),
+              walker.objTouch.get());
+
+    Tap(screen);
+    EXPECT_TRUE(world().Find("SpreadPanel")->activeSelf());
+    EXPECT_EQ(walker.custumerState, State::walk);
+    EXPECT_FALSE(Title().hasCustumer);
+}
+
+TEST_F(TitleSceneTest, APressThatMissesEveryWalkerHoldsThemForThatFrameOnly) {
+    LoadTitle();
+    CustumerAnimation& walker = Walker(-3, 1);
+    const float before = walker.transform().position().x;
+    Press(ScreenOf({-7, 3.5f, 0}));  // the sky above the shop
+    EXPECT_FLOAT_EQ(walker.transform().position().x, before);
+    Frames(1);  // still held down: it walks on
+    EXPECT_NEAR(walker.transform().position().x, before - walker.speed / 60.0f, 1e-4f);
+    Release(ScreenOf({-7, 3.5f, 0}));
+    EXPECT_EQ(walker.custumerState, State::walk);
+    EXPECT_FALSE(Title().hasCustumer);
+}
+
+}  // namespace

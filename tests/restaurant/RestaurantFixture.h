@@ -1,0 +1,123 @@
+#pragma once
+// A headless engine with a private data folder, the restaurant registered, and helpers to
+// tap scene objects where they are drawn.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "engine/Component.h"
+#include "presentation/SceneLoader.h"
+#include "restaurant/GameManager.h"
+#include "restaurant/PhaseFlow.h"
+#include "restaurant/SushiMakeTimer.h"
+#include "engine/Camera.h"
+#include "engine/io/DataFolder.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/SceneNames.h"
+#include "restaurant/RestaurantScene.h"
+#include "save/DataManager.h"
+#include "support/EngineFixture.h"
+
+// A station stand-in: it lifts the cover, runs the make timer and reports its end after
+// `workSeconds` of game time, as a real station does.
+class StationStandIn : public engine::Component {
+public:
+    float workSeconds = 1;
+    void Start() override {
+        presentation::SceneLoader::Instance().ShowScene();
+        restaurant::SushiMakeTimer::Instance().StartTimer();
+    }
+    void Update() override {
+        if (done_) return;
+        left_ -= engine::Engine::Get().clock().deltaTime();
+        if (left_ > 0) return;
+        done_ = true;
+        auto& timer = restaurant::SushiMakeTimer::Instance();
+        timer.RecordTime();
+        timer.StopTimer();
+        restaurant::GameManager::Instance().GameFinished();
+    }
+    void Awake() override { left_ = workSeconds; }
+    void Arm(float seconds) { workSeconds = left_ = seconds; }
+
+private:
+    float left_ = 1;
+    bool done_ = false;
+};
+
+class RestaurantTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        static int counter = 0;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("sushi-restaurant-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::SetDataFolder(folder_.string());
+        presentation::LanguageLocalization::Reset();
+        core::Random::Seed(7);
+        restaurant::RegisterScenes(eng().scenes());
+        // The title and the stations the shrimp sushi passes through: empty stand-ins.
+        for (const char* name : {presentation::SceneNames::kTitle, "捏寿司", "寿司摆盘"}) Stub(name);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    void Stub(const std::string& name) {
+        eng().scenes().Register(name, [] {
+            auto& cam = engine::Engine::Get().world().CreateObject("Main Camera");
+            cam.SetTag("MainCamera");
+            cam.AddComponent<engine::Camera>();
+        });
+    }
+
+    // A station that finishes on its own after `workSeconds`, with the phase flow added.
+    void Station(const std::string& name, float workSeconds) {
+        eng().scenes().Register(name, [workSeconds] {
+            auto& cam = engine::Engine::Get().world().CreateObject("Main Camera");
+            cam.SetTag("MainCamera");
+            cam.AddComponent<engine::Camera>();
+            restaurant::AddPhaseFlow();
+            engine::Engine::Get().world().CreateObject("Station").AddComponent<StationStandIn>().Arm(workSeconds);
+        });
+    }
+
+    save::DataManager& Data() { return save::DataManager::Instance(); }
+
+    // Loads the restaurant as the title would, with `role` as the chosen customer.
+    void OpenRestaurant(const std::string& role = "小狗") {
+        Data().SaveSelectRole(role);
+        eng().scenes().Load(presentation::SceneNames::kRestaurant);
+        Frames(2);
+    }
+
+    [[nodiscard]] engine::GameObject* Find(const std::string& name) const { return world().Find(name); }
+    [[nodiscard]] engine::Vec2 ScreenOf(engine::Vec2 worldPoint) const {
+        return engine::Camera::main()->WorldToScreen(worldPoint);
+    }
+    [[nodiscard]] engine::Vec2 ScreenOf(const std::string& name) const {
+        engine::GameObject* o = Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? ScreenOf(o->transform().position().xy()) : engine::Vec2{};
+    }
+    // A press and its release one frame later, at a world point.
+    void TapAt(engine::Vec2 worldPoint) { TapScreen(ScreenOf(worldPoint)); }
+    void TapScreen(engine::Vec2 screen) {
+        eng().input().InjectDown(screen);
+        Frames(1);
+        eng().input().InjectUp(screen);
+        Frames(1);
+    }
+    void Tap(const std::string& name) { TapScreen(ScreenOf(name)); }
+
+    [[nodiscard]] bool Logged(const std::string& text) const { return engine::Logger::Get().Contains(text); }
+    [[nodiscard]] std::size_t LogCount(const std::string& text) const { return engine::Logger::Get().Count(text); }
+
+    engine::World& world() const { return engine_->world(); }
+    std::filesystem::path folder_;
+};

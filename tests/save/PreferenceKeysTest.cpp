@@ -1,0 +1,49 @@
+// The preference-key table and the component that wipes every key.
+#include "save/PreferenceKeys.h"
+
+#include <set>
+
+#include "engine/io/Preferences.h"
+#include "save/DeleteAllKeys.h"
+#include "save/SaveTestFixture.h"
+
+namespace {
+
+using namespace save;
+
+using PreferenceKeysTest = SaveTest;
+
+TEST_F(PreferenceKeysTest, MissingKeysReadAsTheTableDefaults) {
+    std::set<std::string> names;
+    for (const auto& entry : kAllPrefKeys) {
+        EXPECT_TRUE(names.insert(entry.key).second) << entry.key;
+        EXPECT_FALSE(HasPref(entry.key)) << entry.key;
+    }
+    EXPECT_EQ(GetPref(PrefKeys::BGMVolume), 0.5f);
+    EXPECT_EQ(GetPref(PrefKeys::VoiceVolume), 1.0f);
+    EXPECT_EQ(GetPref(PrefKeys::huarongdaoLevel), 1);
+    EXPECT_EQ(GetPref(PrefKeys::runFishing), "");
+    EXPECT_EQ(GetPref(PrefKeys::FirstOpenMore), "YES");
+    EXPECT_EQ(GetPref(PrefKeys::HasAgree), "No");
+
+    CreatePrefIfMissing(PrefKeys::BGMVolume);
+    SetPref(PrefKeys::EffectVolume, 0.0f);
+    CreatePrefIfMissing(PrefKeys::EffectVolume);  // an existing value is kept
+    EXPECT_TRUE(HasPref(PrefKeys::BGMVolume.key));
+    EXPECT_EQ(GetPref(PrefKeys::EffectVolume), 0.0f);
+}
+
+TEST_F(PreferenceKeysTest, DeleteAllKeysWipesEveryKeyButNotTheProgressFiles) {
+    Start().SaveGold(12);
+    const std::string main = Bytes(MainPath()), version = Bytes(VersionPath());
+    SetPref(PrefKeys::runCutFood, "true");
+    SetPref(PrefKeys::HighRisersLevel, 3);
+    SetPref(PrefKeys::BGMVolume, 0.0f);
+    world().CreateObject("DeleteAllKeys").AddComponent<DeleteAllKeys>();
+    Frames(1);
+    for (const auto& entry : kAllPrefKeys) EXPECT_FALSE(HasPref(entry.key)) << entry.key;
+    EXPECT_EQ(Bytes(MainPath()), main);
+    EXPECT_EQ(Bytes(VersionPath()), version);
+}
+
+}  // namespace

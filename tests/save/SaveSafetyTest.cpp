@@ -1,0 +1,155 @@
+// Data safety: atomic writes, the backup of the last good main file, damaged files kept aside.
+#include <functional>
+
+#include "save/DamagedSaveFile.h"
+#include "save/InitialContent.h"
+#include "save/SaveKey.h"
+#include "save/SaveTestFixture.h"
+
+namespace {
+
+using namespace save;
+namespace fs = std::filesystem;
+
+using SaveSafetyTest = SaveTest;
+
+TEST_F(SaveSafetyTest, EachWriteKeepsThePreviousGoodCopyAsBackup) {
+    DataManager& data = Start();
+    const std::string initial = Bytes(MainPath());
+    data.SaveGold(7);
+    EXPECT_EQ(Bytes(BackupPath()), initial);
+    const std::string withSeven = Bytes(MainPath());
+    data.SaveGold(9);
+    EXPECT_EQ(Bytes(BackupPath()), withSeven);
+    EXPECT_EQ(IOHelper::GetData<GameData>(BackupPath()).gold, 7);
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.bak.").size(),
+              0u);  // no staging left
+}
+
+TEST_F(SaveSafetyTest, AFailedWriteLeavesThePreviousSaveWhole) {
+    DataManager& data = Start();
+    data.SaveGold(7);
+    const std::string main = Bytes(MainPath()), backup = Bytes(BackupPath());
+    // The temporary file cannot be created (as on a full disk): nothing may change.
+    fs::create_directory(MainPath() + ".tmp");
+    data.SaveGold(8);
+    EXPECT_FALSE(data.UnlockDish("虾生寿司"));
+    EXPECT_TRUE(Logged("存档写入失败"));
+    EXPECT_EQ(Bytes(MainPath()), main);
+    EXPECT_EQ(Bytes(BackupPath()), backup);
+    fs::remove(MainPath() + ".tmp");
+
+    // A crash mid-write leaves a partial temporary file beside an intact save.
+    savetest::WriteBytes(MainPath() + ".tmp", main.substr(0, 10));
+    EXPECT_EQ(Start().GetGameData().gold, 7);
+    Start().SaveGold(8);
+    EXPECT_EQ(MainOnDisk().gold, 8);
+}
+
+TEST_F(SaveSafetyTest, DamagedMainFileAtStartIsKeptAsideAndTheBackupUsed) {
+    Start().SaveGold(7);
+    Start().SaveGold(9);  // backup: gold 7
+    savetest::WriteBytes(MainPath(), "not a save");
+    DataManager& data = Start();
+    const auto damaged = savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-");
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(Bytes(damaged[0]), "not a save");
+    EXPECT_TRUE(Logged("存档文件无法读取，已移到"));
+    EXPECT_TRUE(Logged("已从备份恢复存档"));
+    EXPECT_EQ(data.GetGameData().gold, 7);
+}
+
+TEST_F(SaveSafetyTest, RecoveryThatCannotWriteKeepsTheDamagedFileAndTheBackup) {
+    Start().SaveGold(7);
+    Start().SaveGold(9);  // backup: gold 7
+    const std::string backup = Bytes(BackupPath());
+    savetest::WriteBytes(MainPath(), "not a save");
+    fs::create_directory(MainPath() + ".tmp");  // no file can be written beside the save
+    DataManager& data = Start();
+    EXPECT_TRUE(Logged("存档备份无法复制"));
+    EXPECT_EQ(Bytes(MainPath()), "not a save");
+    EXPECT_EQ(Bytes(BackupPath()), backup);
+    EXPECT_EQ(data.GetGameData().gold, 7);  // the last good copy
+    fs::remove(MainPath() + ".tmp");
+    data.SaveGold(3);  // this operation recovers the file and changes nothing itself
+    EXPECT_EQ(Bytes(MainPath()), backup);
+}
+
+TEST_F(SaveSafetyTest, DamagedMainFileWithoutAGoodBackupStartsFresh) {
+    Start().SaveGold(7);
+    const std::string key(SaveKey());
+    // Main: valid cipher but JSON of the wrong shape; backup: truncated Base64.
+    savetest::WriteBytes(
+        MainPath(), savetest::ReferenceBase64(savetest::ReferenceEncrypt(R"({"gold":"7"})", key)));
+    savetest::WriteBytes(BackupPath(), Bytes(BackupPath()).substr(1));
+    Start();
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-").size(), 1u);
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.bak.damaged-").size(), 1u);
+    EXPECT_EQ(MainOnDisk(), MakeInitialGameData());
+    for (const auto& line : engine::Logger::Get().Lines())
+        EXPECT_EQ(line.text.find(key), std::string::npos);
+}
+
+TEST_F(SaveSafetyTest, DamagedVersionFileIsKeptAsideAndTheMainFileKept) {
+    Start().SaveGold(7);
+    const std::string main = Bytes(MainPath());
+    savetest::WriteBytes(VersionPath(), "====");
+    Start();
+    const auto damaged = savetest::FilesStartingWith(SaveFolder(), "SystemData.sav.damaged-");
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(Bytes(damaged[0]), "====");
+    EXPECT_TRUE(Logged("系统数据文件无法读取"));
+    EXPECT_EQ(IOHelper::GetData<SystemData>(VersionPath()).DataVersion, "1.0");
+    EXPECT_EQ(Bytes(MainPath()), main);
+}
+
+TEST_F(SaveSafetyTest, DamageFoundDuringPlayChangesNothingAndPlayGoesOnFromTheBackup) {
+    DataManager& data = Start();
+    data.SaveGold(7);  // backup: the initial content
+    const std::string wrongKey = savetest::ReferenceBase64(savetest::ReferenceEncrypt(
+        savetest::kInitialGameDataJson, "AnotherKeyOfExactlyThirtyTwoByte"));
+    struct Case {
+        const char* what;
+        std::function<void()> operation;
+    };
+    const std::vector<Case> cases{
+        {"UnlockDish", [&] { EXPECT_FALSE(data.UnlockDish("虾生寿司")); }},
+        {"SaveGold", [&] { data.SaveGold(100); }},
+        {"RequireFish", [&] { data.RequireFish("虾", -1); }},
+        {"SaveGameData", [&] { data.SaveGameData(GameData{}); }},
+        {"InitDish", [&] { data.InitDish(); }},
+    };
+    for (const auto& c : cases) {
+        const std::string backup = Bytes(BackupPath());
+        savetest::WriteBytes(MainPath(), wrongKey);
+        c.operation();
+        EXPECT_EQ(Bytes(MainPath()), backup)
+            << c.what;  // the last good copy, unchanged by the operation
+        EXPECT_EQ(data.GetGameData(), MakeInitialGameData()) << c.what;
+    }
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-").size(),
+              cases.size());
+
+    // A getter that meets a damaged file hands out what play continues from.
+    savetest::WriteBytes(VersionPath(), "");
+    EXPECT_EQ(data.GetSystemData().DataVersion, "1.0");
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "SystemData.sav.damaged-").size(), 1u);
+}
+
+TEST(DamagedSaveFile, KeptUnderAUtcTimestampNameWithoutOverwritingAnother) {
+    EXPECT_EQ(DamagedFileName("/p/GameData.sav", 1735787045),
+              "/p/GameData.sav.damaged-20250102T030405Z");
+    savetest::TempFolder folder;
+    const std::string path = folder / "GameData.sav";
+    savetest::WriteBytes(path, "first");
+    const auto first = KeepDamagedCopy(path);
+    savetest::WriteBytes(folder / "next", "second");
+    fs::rename(folder / "next", path);  // replaced the way saves are written
+    const auto second = KeepDamagedCopy(path);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(savetest::ReadBytes(*first), "first");
+    EXPECT_EQ(savetest::ReadBytes(*second), "second");
+}
+
+}  // namespace

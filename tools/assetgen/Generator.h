@@ -1,0 +1,31 @@
+// Turns the three sound lists into the game's clip folders, making only what changed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Options {
+    std::filesystem::path listsDir;  // holds effects.txt, music.txt and voices.txt
+    std::filesystem::path outDir;    // receives Audio/Effect, Audio/BGM and Audio/Voices
+    std::string espeak = "espeak-ng";
+    unsigned jobs = 0;       // worker threads; 0 = one per core
+    bool checkOnly = false;  // read and check the lists, make nothing
+};
+
+struct Report {
+    int made = 0;
+    int upToDate = 0;
+    int removed = 0;
+    int errors = 0;
+    int warnings = 0;
+    std::vector<std::string> messages;   // "file:line: error: ..." style, in list order
+    std::vector<std::string> madeFiles;  // relative to outDir
+};
+
+// Never throws for bad input: every bad line is reported and the rest is still made.
+Report Generate(const Options& options);
+
+}  // namespace assetgen
