@@ -34,8 +34,8 @@ void BuildSwarm(World& world, bool withPhysics, float rowSpacing, long& enters) 
     for (int i = 0; i < 500; ++i) {
         auto& obj = world.CreateObject("Sprite");
         auto& swing = obj.AddComponent<Swing>();
-        swing.home = {static_cast<float>(i % 25) - 12.0f, static_cast<float>(i / 25) * rowSpacing - 5.0f,
-                      0};
+        swing.home = {static_cast<float>(i % 25) - 12.0f,
+                      static_cast<float>(i / 25) * rowSpacing - 5.0f, 0};
         swing.phase = static_cast<float>(i) * 1.7f;
         swing.enters = &enters;
         obj.transform().localPosition = swing.home;
@@ -83,10 +83,14 @@ void RunSwarm(benchmark::State& state, float rowSpacing) {
         benchmark::Counter(static_cast<double>(enters) / static_cast<double>(state.iterations()));
 }
 
-void BM_HeadlessFrame500KinematicTriggers(benchmark::State& state) { RunSwarm(state, 1.0f); }
+void BM_HeadlessFrame500KinematicTriggers(benchmark::State& state) {
+    RunSwarm(state, 1.0f);
+}
 BENCHMARK(BM_HeadlessFrame500KinematicTriggers);
 
-void BM_HeadlessFrame500KinematicTriggersDense(benchmark::State& state) { RunSwarm(state, 0.5f); }
+void BM_HeadlessFrame500KinematicTriggersDense(benchmark::State& state) {
+    RunSwarm(state, 0.5f);
+}
 BENCHMARK(BM_HeadlessFrame500KinematicTriggersDense);
 
 }  // namespace

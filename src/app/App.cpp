@@ -1,11 +1,15 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 
+#include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
+#include "bot/Autoplay.h"
+#include "bot/ScriptPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/io/DataFolder.h"
@@ -27,6 +31,8 @@ int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    const double startSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << "sushi: " << parsed.error << "\n";
@@ -53,6 +59,28 @@ int RunApp(int argc, char** argv) {
         if (!probe.Has(first)) return ListScenesAndFail(probe, first);
     }
 
+    if (opt.bench) return RunBench(opt, startSeconds);
+
+    // Scripts and the bot are checked before any window opens.
+    std::unique_ptr<bot::ScriptPlayer> script;
+    if (!opt.script.empty()) {
+        std::string error;
+        script = bot::ScriptPlayer::Load(opt.script, error);
+        if (!script) {
+            std::cerr << "sushi: " << error << "\n";
+            return 2;
+        }
+    }
+    std::unique_ptr<bot::Autoplay> autoplay;
+    if (!opt.autoplay.empty()) {
+        std::string error;
+        autoplay = bot::Autoplay::Create(opt.autoplay, error);
+        if (!autoplay) {
+            std::cerr << "sushi: " << error << "\n";
+            return 2;
+        }
+    }
+
     std::string platformError;
     auto platform = platform::CreatePlatform(opt.headless, platformError);
     if (!platform) {
@@ -61,6 +89,8 @@ int RunApp(int argc, char** argv) {
     }
     engine::Engine engine(std::move(platform));
     RegisterScenes(engine.scenes());
+    if (script) script->AttachTo(engine);
+    if (autoplay) autoplay->AttachTo(engine);
 
     engine.scenes().Load(first);
 
@@ -75,6 +105,8 @@ int RunApp(int argc, char** argv) {
     for (long frame = 0;; ++frame) {
         if (frameLimit >= 0 && frame >= frameLimit) break;
         if (engine.quitRequested()) break;
+        if (script && script->done()) break;
+        if (autoplay && autoplay->finished()) break;
         if (!headless && opt.seconds && engine.clock().unscaledTime() >= *opt.seconds) break;
         const bool lastFrame = frameLimit >= 0 && frame + 1 == frameLimit;
         if (lastFrame && !opt.screenshot.empty()) engine.RequestScreenshot(opt.screenshot);
@@ -86,13 +118,22 @@ int RunApp(int argc, char** argv) {
         }
         engine.Step(dt);
     }
-    // Windowed runs stopped by time or by the window still get their picture.
-    if (!opt.screenshot.empty() && (frameLimit < 0)) {
+    // Runs stopped by time, by the window, by a script or by the bot still get their picture.
+    if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
         engine.RequestScreenshot(opt.screenshot);
         engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : 0.0);
     }
     engine::Log("sushi: quit after " + std::to_string(engine.clock().frameCount()) + " frames");
     int rc = 0;
+    if (script && script->failed()) {
+        std::cerr << "sushi: " << script->message() << "\n";
+        rc = 1;
+    }
+    if (autoplay) {
+        if (!autoplay->finished()) autoplay->Stop();
+        std::cout << autoplay->lastLine() << std::endl;
+        rc = std::max(rc, autoplay->exitCode());
+    }
     if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
         std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
         rc = 1;

@@ -92,6 +92,7 @@ GameObject& GameObject::Root() {
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
+    world_->MarkUnstarted(component);
     component->Awake();
     if (component->enabled_ && activeInHierarchy() && !component->destroyPending_) component->OnEnable();
 }

@@ -41,15 +41,16 @@ std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
 
 template <class F>
 void World::ForEachLiveComponent(F&& f) {
-    // Objects created during the pass wait for the next frame; a snapshot keeps them alive
-    // while their components run.
+    // Objects and components are only ever removed in FlushDestroyed, so plain pointers stay
+    // valid for the whole pass even when the vectors grow; objects created during the pass wait
+    // for the next frame.
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        std::shared_ptr<GameObject> o = objects_[i];
+        GameObject* o = objects_[i].get();
         if (o->destroyPending_ || !o->activeInHierarchy()) continue;
         const std::size_t n = o->components_.size();
         for (std::size_t k = 0; k < n && k < o->components_.size(); ++k) {
-            std::shared_ptr<Component> c = o->components_[k];
+            Component* c = o->components_[k].get();
             if (c->destroyPending_ || c->destroyed_ || !c->enabled_) continue;
             if (o->destroyPending_ || !o->activeInHierarchy()) break;
             f(*c);
@@ -58,15 +59,24 @@ void World::ForEachLiveComponent(F&& f) {
 }
 
 void World::RunStarts() {
-    // Components added by a Start are started in the same pass, so nothing updates unstarted.
-    for (int round = 0; round < 8; ++round) {
+    // Only components that have not started yet are visited; one that cannot start yet (its
+    // object is inactive) stays in the list. Components added by a Start start in the same pass,
+    // so nothing updates unstarted.
+    for (int round = 0; round < 8 && !unstarted_.empty(); ++round) {
+        auto pending = std::move(unstarted_);
+        unstarted_.clear();
         bool any = false;
-        ForEachLiveComponent([&](Component& c) {
-            if (c.started_) return;
-            c.started_ = true;
+        for (auto& weak : pending) {
+            auto c = weak.lock();
+            if (!c || c->started_ || c->destroyed_) continue;
+            if (c->destroyPending_ || !c->isActiveAndEnabled()) {
+                unstarted_.push_back(std::move(weak));
+                continue;
+            }
+            c->started_ = true;
             any = true;
-            c.Start();
-        });
+            c->Start();
+        }
         if (!any) break;
     }
 }
@@ -93,7 +103,7 @@ void World::RunSequences(Sequence::Phase phase, std::uint64_t frame, double game
     inEndOfFrame_ = phase == Sequence::Phase::EndOfFrame;
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        std::shared_ptr<GameObject> o = objects_[i];
+        GameObject* o = objects_[i].get();
         if (o->destroyPending_) continue;
         o->AdvanceSequences(phase, frame, gameDelta, realDelta);
     }

@@ -49,11 +49,13 @@ public:
     void SetCurrentFrame(std::uint64_t frame) { frame_ = frame; }
     [[nodiscard]] bool inEndOfFrame() const { return inEndOfFrame_; }
     void MarkDestroyPending() { anyDestroyPending_ = true; }
+    void MarkUnstarted(const std::shared_ptr<Component>& c) { unstarted_.push_back(c); }
 
 private:
     template <class F>
     void ForEachLiveComponent(F&& f);
     std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::weak_ptr<Component>> unstarted_;  // in the order they were added
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     bool inEndOfFrame_ = false;

@@ -4,6 +4,8 @@
 
 namespace restaurant {
 
-void LoadNShow(bool nextAdDelay) { engine::Log(nextAdDelay ? "LoadNShow(1)" : "LoadNShow(0)"); }
+void LoadNShow(bool nextAdDelay) {
+    engine::Log(nextAdDelay ? "LoadNShow(1)" : "LoadNShow(0)");
+}
 
 }  // namespace restaurant

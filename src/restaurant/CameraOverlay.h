@@ -7,7 +7,7 @@
 namespace restaurant {
 
 class CameraOverlay : public engine::Component {
-public:
+  public:
     static constexpr float kFrontDepth = -5.0f;  // world z: nearer than the scene's pictures
 
     float depth = kFrontDepth;

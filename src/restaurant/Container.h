@@ -7,8 +7,8 @@
 namespace restaurant {
 
 class Container : public engine::Component {
-public:
-    engine::ObjectHandle objBG;           // the plate
+  public:
+    engine::ObjectHandle objBG;          // the plate
     engine::Ref<SushiToEat> sushiToEat;  // the piece holder
 };
 

@@ -12,8 +12,8 @@ using engine::Pose;
 using engine::Vec2;
 using engine::Vec3;
 
-engine::SpriteRenderer& Part(engine::GameObject& figure, const std::string& name, Vec3 at, Vec2 size,
-                             int order) {
+engine::SpriteRenderer& Part(engine::GameObject& figure, const std::string& name, Vec3 at,
+                             Vec2 size, int order) {
     auto& part = engine::Engine::Get().world().CreateObject(name, &figure);
     part.transform().localPosition = at;
     auto& sprite = part.AddComponent<engine::SpriteRenderer>();
@@ -23,8 +23,8 @@ engine::SpriteRenderer& Part(engine::GameObject& figure, const std::string& name
     return sprite;
 }
 
-engine::SpriteRenderer& Limb(engine::GameObject& figure, const std::string& name, Vec3 at, Vec2 size,
-                             engine::Color color, int order) {
+engine::SpriteRenderer& Limb(engine::GameObject& figure, const std::string& name, Vec3 at,
+                             Vec2 size, engine::Color color, int order) {
     auto& sprite = Part(figure, name, at, size, order);
     sprite.SetShape(engine::ShapeKind::RoundedRect);
     sprite.cornerRadius = 0.5f;
@@ -32,7 +32,9 @@ engine::SpriteRenderer& Limb(engine::GameObject& figure, const std::string& name
     return sprite;
 }
 
-engine::Color Darker(engine::Color c) { return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a}; }
+engine::Color Darker(engine::Color c) {
+    return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+}
 
 void Head(engine::GameObject& figure, const CustomerLook& look, Vec3 at, float size) {
     Part(figure, "head", at, {size, size}, 5).SetGlyph(look.face);
@@ -40,7 +42,8 @@ void Head(engine::GameObject& figure, const CustomerLook& look, Vec3 at, float s
 
 }  // namespace
 
-engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent, const CustomerLook& look) {
+engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
+                                               const CustomerLook& look) {
     auto& figure = engine::Engine::Get().world().CreateObject("roleBone", &parent);
     const engine::Color limb = Darker(look.body);
     Limb(figure, "legL", {-0.22f, -1.0f, 0}, {0.28f, 0.6f}, limb, 0);

@@ -23,7 +23,8 @@ inline constexpr float kEatSeconds = 1.2f;  // one bite
 inline constexpr float kRatingSeconds = 1.4f;
 }  // namespace figure
 
-engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent, const CustomerLook& look);
+engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
+                                               const CustomerLook& look);
 engine::SkeletonAnimation& BuildSeatedFigure(engine::GameObject& parent, const CustomerLook& look,
                                              const std::string& noodleClip);
 

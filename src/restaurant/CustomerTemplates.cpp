@@ -13,7 +13,8 @@ namespace restaurant {
 namespace {
 
 // A speech bubble above the customer with a picture of what to do, bobbing gently.
-engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name, const std::string& glyph) {
+engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name,
+                           const std::string& glyph) {
     auto& world = engine::Engine::Get().world();
     auto& bubble = world.CreateObject(name, &parent);
     bubble.transform().localPosition = {1.0f, 1.9f, 0};
@@ -37,7 +38,9 @@ engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name, 
     icon.size = {0.85f, 0.85f};
     icon.sortingLayer = kBubbleLayer;
     icon.sortingOrder = 1;
-    engine::Tween::MoveLocalY(bubble, 2.05f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween::MoveLocalY(bubble, 2.05f, 0.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
     bubble.SetActive(false);
     return bubble;
 }
@@ -74,7 +77,8 @@ const std::vector<CustomerLook>& CustomerLooks() {
 }
 
 ObjectTemplate CustomerTemplate(const CustomerLook& look, engine::Vec3 doorPosition) {
-    return [look, doorPosition]() -> engine::GameObject& { return BuildCustomer(look, doorPosition); };
+    return
+        [look, doorPosition]() -> engine::GameObject& { return BuildCustomer(look, doorPosition); };
 }
 
 }  // namespace restaurant

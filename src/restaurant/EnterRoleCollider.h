@@ -6,7 +6,7 @@
 namespace restaurant {
 
 class EnterRoleCollider : public engine::Component {
-public:
+  public:
     static constexpr const char* kWallTag = "Wall";
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

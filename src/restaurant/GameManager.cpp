@@ -22,7 +22,8 @@ void SetShown(const engine::ObjectHandle& handle, bool shown) {
     if (engine::GameObject* o = handle.get()) o->SetActive(shown);
 }
 
-const ScrollDishData* FindChain(const std::vector<ScrollDishData>& table, const std::string& dishName) {
+const ScrollDishData* FindChain(const std::vector<ScrollDishData>& table,
+                                const std::string& dishName) {
     for (const ScrollDishData& d : table)
         if (d.dishName == dishName) return &d;
     return nullptr;
@@ -31,7 +32,8 @@ const ScrollDishData* FindChain(const std::vector<ScrollDishData>& table, const 
 }  // namespace
 
 void GameManager::Start() {
-    if (engine::SkeletonAnimation* s = scroll.get()) s->onComplete.AddListener([](const std::string&) {});
+    if (engine::SkeletonAnimation* s = scroll.get())
+        s->onComplete.AddListener([](const std::string&) {});
     for (const auto& ps : particleSystems)
         if (engine::ParticleBurst* p = ps.get()) p->Stop(true);
 }
@@ -64,6 +66,12 @@ void GameManager::GameFinished() {
         return;
     }
     engine::Log("开始获取当前菜式");
+    if (scrollDishData.empty()) {
+        // Made on demand rather than by AddPhaseFlow: no panel, but the chains still lead on.
+        ScrollDishTable table = ScrollDishTable::Load();
+        scrollDishData = std::move(table.dishes);
+        stationLooks = std::move(table.stations);
+    }
     save::DataManager& data = save::DataManager::Instance();
     std::string name = data.GetGameData().selectDishName.value_or("");
     std::optional<save::Dish> found = data.GetDishData(name);
@@ -123,7 +131,8 @@ void GameManager::PanelSequence() {
     if (dish.curPhase == 0) {
         SetShown(objCloseBtn, true);
         if (engine::GameObject* go = objGo.get())
-            presentation::TipsFinger::Create().Show(go->transform().position().xy() + engine::Vec2{1, -1});
+            presentation::TipsFinger::Create().Show(go->transform().position().xy() +
+                                                    engine::Vec2{1, -1});
     } else {
         SetShown(objCloseBtn, false);
     }
@@ -144,7 +153,8 @@ void GameManager::PanelSequence() {
     } else {
         if (engine::SpriteRenderer* picture = img.get()) picture->SetEnabled(true);
         data.SaveGameState(save::GameState::onGame);
-        const ScrollPhaseData& phase = curDishData.phaseData[static_cast<std::size_t>(dish.curPhase - 1)];
+        const ScrollPhaseData& phase =
+            curDishData.phaseData[static_cast<std::size_t>(dish.curPhase - 1)];
         sceneName = phase.gameName;
         ShowPhaseLook(phase.gameName);
         SetShown(objServe, false);
@@ -165,7 +175,8 @@ void GameManager::PanelSequence() {
 
 void GameManager::ShowPhaseLook(const std::string& gameName) {
     auto it = stationLooks.find(gameName);
-    const StationLook look = it != stationLooks.end() ? it->second : StationLook{"🍽️", gameName};
+    const StationLook look =
+        it != stationLooks.end() ? it->second : StationLook{"🍽️", gameName};
     if (engine::SpriteRenderer* picture = img.get()) picture->SetGlyph(look.icon);
     if (engine::SpriteRenderer* text = caption.get())
         text->SetText(presentation::LanguageLocalization::IsChinese ? gameName : look.nameEn);
@@ -180,7 +191,9 @@ void GameManager::StartCountdown(float seconds) {
     }));
 }
 
-void GameManager::CancelCountdown() { countdown_.Stop(); }
+void GameManager::CancelCountdown() {
+    countdown_.Stop();
+}
 
 void GameManager::LoadNextScene() {
     if (loadRequested_ || sceneName.empty()) return;

@@ -23,7 +23,7 @@
 namespace restaurant {
 
 class GameManager : public core::Singleton<GameManager> {
-public:
+  public:
     static constexpr float kNextStationSeconds = 3.0f;
     static constexpr float kBackToRestaurantSeconds = 2.0f;
     static constexpr float kZoomStopSize = 4.5f;  // camera size that ends the end-of-station zoom
@@ -43,7 +43,7 @@ public:
     std::string effectName = "完成";
     // Panel parts filled per phase.
     engine::Ref<engine::SpriteRenderer> caption;
-    engine::ObjectHandle objServe;      // shown instead of the scroll once every phase is done
+    engine::ObjectHandle objServe;  // shown instead of the scroll once every phase is done
     engine::Ref<engine::SpriteRenderer> countdownText;
 
     save::Dish dish;
@@ -65,7 +65,7 @@ public:
     [[nodiscard]] bool countdownPending() const { return countdown_.running(); }
     [[nodiscard]] bool loadRequested() const { return loadRequested_; }
 
-private:
+  private:
     void RunPanelSequence(float waitSeconds);
     void PanelSequence();
     void StartCountdown(float seconds);

@@ -50,7 +50,8 @@ void Gold::UpdateIdle() {
     gameObject().StartSequence(engine::Sequence().Wait(kPickSeconds).Do([self] {
         if (!self) return;
         if (GoldManager::exists())
-            if (engine::Image* bag = GoldManager::Instance().imageGold.get()) self->objGoldBag = &bag->gameObject();
+            if (engine::Image* bag = GoldManager::Instance().imageGold.get())
+                self->objGoldBag = &bag->gameObject();
         self->goldState = GoldState::beTouch;
     }));
 }
@@ -61,8 +62,8 @@ void Gold::UpdateBeTouch() {
     // Without a counter in the scene the coin is counted where it lies.
     const engine::Vec2 target = bag ? bag->transform().position().xy() : p;
     const float before = engine::Vec2::Distance(p, target);
-    const engine::Vec3 next =
-        engine::MoveTowards({p, 0}, {target, 0}, kFlySpeed * engine::Engine::Get().clock().deltaTime());
+    const engine::Vec3 next = engine::MoveTowards(
+        {p, 0}, {target, 0}, kFlySpeed * engine::Engine::Get().clock().deltaTime());
     transform().SetPosition({next.x, next.y, 0});
     if (before > kArriveDistance) return;
     GoldManager::Instance().AddGold(1);
@@ -88,7 +89,7 @@ Gold& Gold::Build() {
     auto& anim = root.AddComponent<engine::Animator>();
     anim.AddState("Appear", kAppearSeconds, false,
                   engine::Pose().Keys("Coin", {{0, {{0, -0.3f, 0}, {}, {0.2f, 0.2f, 1}, 0.3f}},
-                                              {kAppearSeconds, {}}}));
+                                               {kAppearSeconds, {}}}));
     anim.AddState("Idle", 1.0f, true, engine::Pose().Bob("Coin", 0.12f).Breathe("Coin", 0.06f));
     anim.AddState("Picked", kPickSeconds, false, engine::Pose().Squash("Coin", 0.25f));
     anim.AddTransition("", "Idle", {engine::Animator::IntEquals(kStateParameter, 2)});

@@ -11,7 +11,7 @@
 namespace restaurant {
 
 class Gold : public engine::Component {
-public:
+  public:
     enum class GoldState { wait = 0, appear = 1, idle = 2, beTouch = 3, beSave = 4 };
 
     static constexpr float kAppearSeconds = 0.5f;
@@ -33,7 +33,7 @@ public:
     // A fresh coin at the origin (the caller places it) with its picture, tap area and animator.
     static Gold& Build();
 
-private:
+  private:
     void UpdateIdle();
     void UpdateBeTouch();
 };

@@ -29,9 +29,10 @@ GoldManager& GoldManager::Build(engine::GameObject& canvas) {
                                 engine::Color::Hex(0xFFF1DC, 0.92f));
     plate.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
     auto& manager = plate.gameObject().AddComponent<GoldManager>();
-    manager.imageGold = &ui::MakeGlyph("imageGold", plate.gameObject(), {100, 100}, {-85, 0}, "🪙");
-    manager.textGoldNum = &ui::MakeLabel("textGoldNum", plate.gameObject(), {170, 100}, {55, 0}, "0", 64,
-                                         engine::Color::Hex(0xB8860B));
+    manager.imageGold =
+        &ui::MakeGlyph("imageGold", plate.gameObject(), {100, 100}, {-85, 0}, "🪙");
+    manager.textGoldNum = &ui::MakeLabel("textGoldNum", plate.gameObject(), {170, 100}, {55, 0},
+                                         "0", 64, engine::Color::Hex(0xB8860B));
     return manager;
 }
 

@@ -9,7 +9,7 @@
 namespace restaurant {
 
 class GoldManager : public core::Singleton<GoldManager> {
-public:
+  public:
     engine::Ref<engine::Image> imageGold;
     engine::Ref<engine::Text> textGoldNum;
     int gold = 0;

@@ -28,7 +28,9 @@ constexpr Color kPaper = Color::Hex(0xFFF8EC);
 constexpr Color kInk = Color::Hex(0x5A2E0C);
 constexpr float kPaperCorner = 0.05f;
 
-bool Chinese() { return presentation::LanguageLocalization::IsChinese; }
+bool Chinese() {
+    return presentation::LanguageLocalization::IsChinese;
+}
 
 std::string FishGlyph(const std::string& fish) {
     if (fish == "金枪鱼") return "🐟";
@@ -59,16 +61,20 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
                                      const std::string& title, int pages) {
     auto& world = engine::Engine::Get().world();
     auto& bookObject = world.CreateObject(name, &menu);
-    sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {16.4f, 10.2f}, Color::Hex(0xB5452B), kMenuLayer + 1).cornerRadius =
-        kPaperCorner;
+    sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {16.4f, 10.2f}, Color::Hex(0xB5452B),
+              kMenuLayer + 1)
+        .cornerRadius = kPaperCorner;
     sp::Label("Title", &bookObject, {0, 4.55f, 0}, {8, 0.8f}, title, 0.6f, Color::Hex(0xFFF1DC),
               kMenuLayer + 2);
-    sp::Shape("PageLeft", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2).cornerRadius = kPaperCorner;
-    sp::Shape("PageRight", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2).cornerRadius = kPaperCorner;
+    sp::Shape("PageLeft", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2)
+        .cornerRadius = kPaperCorner;
+    sp::Shape("PageRight", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2)
+        .cornerRadius = kPaperCorner;
     // The turning sheet hangs from the spine: turning its hinge about y lays it on the other side.
     auto& flap = world.CreateObject("Flap", &bookObject);
     flap.transform().localPosition = {0, kPageY, 0};
-    sp::Shape("Sheet", &flap, {3.9f, 0, 0}, {7.7f, 8.8f}, Color::Hex(0xFBEFD9), kMenuLayer + 3).cornerRadius = kPaperCorner;
+    sp::Shape("Sheet", &flap, {3.9f, 0, 0}, {7.7f, 8.8f}, Color::Hex(0xFBEFD9), kMenuLayer + 3)
+        .cornerRadius = kPaperCorner;
     sp::Shape("寿司暗", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, Color::Hex(0x000000, 0.4f),
               kMenuLayer + 4);
     sp::Shape("三文鱼牛油果暗", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f},
@@ -78,16 +84,20 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
     for (int i = 1; i <= pages; ++i) {
         const std::string next = "NextPage" + std::to_string(i);
         const std::string previous = "PreviousPage" + std::to_string(i);
-        skel.AddClip(next, kTurnSeconds, Pose().Keys("Flap", {{0, Turned(0)}, {kTurnSeconds, Turned(180)}}));
-        skel.AddClip(next + ResturantMenu::kFinishSuffix, kSettleSeconds, Pose().Bob("PageRight", 0.08f));
+        skel.AddClip(next, kTurnSeconds,
+                     Pose().Keys("Flap", {{0, Turned(0)}, {kTurnSeconds, Turned(180)}}));
+        skel.AddClip(next + ResturantMenu::kFinishSuffix, kSettleSeconds,
+                     Pose().Bob("PageRight", 0.08f));
         skel.AddClip(previous, kTurnSeconds,
                      Pose().Keys("Flap", {{0, Turned(180)}, {kTurnSeconds, Turned(0)}}));
-        skel.AddClip(previous + ResturantMenu::kFinishSuffix, kSettleSeconds, Pose().Bob("PageLeft", 0.08f));
+        skel.AddClip(previous + ResturantMenu::kFinishSuffix, kSettleSeconds,
+                     Pose().Bob("PageLeft", 0.08f));
     }
     return skel;
 }
 
-ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& dish, const ScrollDishData* data) {
+ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& dish,
+                         const ScrollDishData* data) {
     auto& world = engine::Engine::Get().world();
     auto& cardObject = world.CreateObject("Dish_" + dish.name, &page);
     cardObject.transform().localPosition = {x, kPageY, 0};
@@ -97,18 +107,22 @@ ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& di
     if (data)
         for (const ScrollPhaseData& p : data->phaseData) card.flowNames.push_back(p.gameName);
 
-    auto& back = sp::Shape("CardBack", &cardObject, {}, {4.6f, 7.2f}, Color::Hex(0xFFFFFF), kMenuLayer + 5);
+    auto& back =
+        sp::Shape("CardBack", &cardObject, {}, {4.6f, 7.2f}, Color::Hex(0xFFFFFF), kMenuLayer + 5);
     back.cornerRadius = kPaperCorner * 2;
-    auto& icon = sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣", kMenuLayer + 6);
-    auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f}, CardTitle(dish.name, data),
-                           0.42f, kInk, kMenuLayer + 6);
+    auto& icon =
+        sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣", kMenuLayer + 6);
+    auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f},
+                           CardTitle(dish.name, data), 0.42f, kInk, kMenuLayer + 6);
     card.dimmed = {{&back, back.color}, {&icon, icon.color}, {&name, name.color}};
-    const float fishStart = -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));
+    const float fishStart =
+        -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));
     for (std::size_t i = 0; i < dish.listFishes.size(); ++i)
         sp::Glyph("Fish", &cardObject, {fishStart + 0.7f * static_cast<float>(i), -1.15f, 0}, 0.6f,
                   FishGlyph(dish.listFishes[i]), kMenuLayer + 6);
 
-    card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒", kMenuLayer + 7).gameObject();
+    card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒", kMenuLayer + 7)
+                        .gameObject();
     auto& soon = world.CreateObject("objComingSoon", &cardObject);
     soon.transform().localPosition = {0, 1.7f, 0};
     sp::Shape("Veil", &soon, {}, {4.2f, 1.5f}, Color::Hex(0xFFFFFF, 0.85f), kMenuLayer + 7);
@@ -117,10 +131,11 @@ ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& di
     card.objComingSoon = &soon;
 
     engine::Ref<ResturantDish> self(&card);
-    auto& choose = sp::Button(kChooseButtonPrefix + dish.name, &cardObject, {0, -2.55f, 0}, {3.6f, 1.6f},
-               Color::Hex(0xFF9F43), "👆", Chinese() ? "选这个" : "Choose", kMenuLayer + 6, [self] {
-                   if (self) self->SelectDish();
-               });
+    auto& choose = sp::Button(kChooseButtonPrefix + dish.name, &cardObject, {0, -2.55f, 0},
+                              {3.6f, 1.6f}, Color::Hex(0xFF9F43), "👆",
+                              Chinese() ? "选这个" : "Choose", kMenuLayer + 6, [self] {
+                                  if (self) self->SelectDish();
+                              });
     if (auto* plate = choose.gameObject().GetComponent<engine::SpriteRenderer>())
         card.dimmed.emplace_back(plate, plate->color);
     return card;
@@ -135,14 +150,15 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
     auto& menuObject = world.CreateObject("objMenu", &overlay);
     auto& menu = menuObject.AddComponent<ResturantMenu>();
 
-    auto& mask = sp::Shape("MenuMask", &menuObject, {}, {19.2f, 10.8f}, Color::Hex(0x000000, 0.35f), kMenuLayer,
-                           engine::ShapeKind::Rect);
+    auto& mask = sp::Shape("MenuMask", &menuObject, {}, {19.2f, 10.8f}, Color::Hex(0x000000, 0.35f),
+                           kMenuLayer, engine::ShapeKind::Rect);
     auto& blocker = mask.gameObject().AddComponent<engine::BoxCollider2D>();
     blocker.size = {19.2f, 10.8f};
     blocker.isTrigger = true;
 
     const std::vector<save::Dish> dishes = save::DataManager::Instance().GetGameData().playerMenu;
-    const int pages = std::max(1, (static_cast<int>(dishes.size()) + kDishesPerPage - 1) / kDishesPerPage);
+    const int pages =
+        std::max(1, (static_cast<int>(dishes.size()) + kDishesPerPage - 1) / kDishesPerPage);
     menu.CnBook = &BuildBook(menuObject, "CnBook", "寿司菜单", pages);
     menu.EngBook = &BuildBook(menuObject, "EngBook", "Sushi Menu", pages);
     for (int i = 1; i <= pages; ++i) {
@@ -156,7 +172,8 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
             const std::size_t index = static_cast<std::size_t>(p * kDishesPerPage + k);
             if (index >= dishes.size()) break;
             const float x = kCardSpacing * static_cast<float>(k - 1);
-            menu.dishes.push_back(&BuildCard(page, x, dishes[index], table.Find(dishes[index].name)));
+            menu.dishes.push_back(
+                &BuildCard(page, x, dishes[index], table.Find(dishes[index].name)));
         }
         page.SetActive(false);
         menu.objDishPages.push_back(&page);
@@ -164,16 +181,17 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
     }
 
     engine::Ref<ResturantMenu> self(&menu);
-    menu.btnPreviousPage = &sp::Button("btnPreviousPage", &menuObject, {-8.55f, kPageY, 0}, {1.6f, 1.6f},
-                                       Color::Hex(0xFFD166), "◀️", "", kMenuLayer + 6, [self] {
-                                           if (self) self->PreviousPage();
-                                       });
+    menu.btnPreviousPage =
+        &sp::Button("btnPreviousPage", &menuObject, {-8.55f, kPageY, 0}, {1.6f, 1.6f},
+                    Color::Hex(0xFFD166), "◀️", "", kMenuLayer + 6, [self] {
+                        if (self) self->PreviousPage();
+                    });
     menu.btnNextPage = &sp::Button("btnNextPage", &menuObject, {8.55f, kPageY, 0}, {1.6f, 1.6f},
                                    Color::Hex(0xFFD166), "▶️", "", kMenuLayer + 6, [self] {
                                        if (self) self->NextPage();
                                    });
-    menu.btnOpenPage = &sp::Button("btnOpenPage", &menuObject, {3.9f, kPageY, 0}, {3, 3}, Color::Hex(0xFFD166),
-                                   "📖", "", kMenuLayer + 6, [self] {
+    menu.btnOpenPage = &sp::Button("btnOpenPage", &menuObject, {3.9f, kPageY, 0}, {3, 3},
+                                   Color::Hex(0xFFD166), "📖", "", kMenuLayer + 6, [self] {
                                        if (self) self->NextPage();
                                    });
     menuObject.SetActive(false);

@@ -78,8 +78,8 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
 
     auto& whole = world.CreateObject("PhasePanel", &root);
     manager.objWhole = &whole;
-    auto& mask = sp::Shape("Mask", &whole, {}, {kViewWidth, kViewHeight}, Color::Hex(0x000000, 0.5f),
-                           kPhasePanelLayer, engine::ShapeKind::Rect);
+    auto& mask = sp::Shape("Mask", &whole, {}, {kViewWidth, kViewHeight},
+                           Color::Hex(0x000000, 0.5f), kPhasePanelLayer, engine::ShapeKind::Rect);
     // The panel takes every tap while it is up, so nothing under it reacts.
     auto& blocker = mask.gameObject().AddComponent<engine::BoxCollider2D>();
     blocker.size = {kViewWidth, kViewHeight};
@@ -87,12 +87,14 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
 
     auto& scrollObject = world.CreateObject("Scroll", &whole);
     scrollObject.transform().localPosition = {-1.2f, 0.3f, 0};
-    sp::Shape("Paper", &scrollObject, {}, {8.4f, 6.4f}, Color::Hex(0xFFF6E3), kPhasePanelLayer + 1);
+    sp::Shape("Paper", &scrollObject, {}, {8.4f, 6.4f}, Color::Hex(0xFFF6E3), kPhasePanelLayer + 1)
+        .cornerRadius = 0.06f;
     sp::Shape("RollerTop", &scrollObject, {0, 3.3f, 0}, {9.2f, 0.55f}, Color::Hex(0xA0522D),
               kPhasePanelLayer + 2);
     sp::Shape("RollerBottom", &scrollObject, {0, -3.3f, 0}, {9.2f, 0.55f}, Color::Hex(0xA0522D),
               kPhasePanelLayer + 2);
-    manager.img = &sp::Glyph("Picture", &scrollObject, {0, 0.6f, 0}, 3.4f, "🍽️", kPhasePanelLayer + 3);
+    manager.img =
+        &sp::Glyph("Picture", &scrollObject, {0, 0.6f, 0}, 3.4f, "🍽️", kPhasePanelLayer + 3);
     manager.caption = &sp::Label("Caption", &scrollObject, {0, -2.1f, 0}, {8, 1}, "", 0.8f,
                                  Color::Hex(0x5A2E0C), kPhasePanelLayer + 3);
     auto& scroll = scrollObject.AddComponent<engine::SkeletonAnimation>();
@@ -111,13 +113,13 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
     manager.objServe = &serve;
 
     engine::Ref<GameManager> self(&manager);
-    auto& go = sp::Button("objGo", &whole, {6.9f, -3.3f, 0}, {2.8f, 2.2f}, Color::Hex(0x7BC96F), "▶️",
-                          Say("出发", "Go"), kPhasePanelLayer + 4, [self] {
+    auto& go = sp::Button("objGo", &whole, {6.9f, -3.3f, 0}, {2.8f, 2.2f}, Color::Hex(0x7BC96F),
+                          "▶️", Say("出发", "Go"), kPhasePanelLayer + 4, [self] {
                               if (self) self->EnterNextPhaseNow();
                           });
     manager.objGo = &go.gameObject();
-    auto& close = sp::Button("objCloseBtn", &whole, {3.4f, 3.9f, 0}, {1.5f, 1.5f}, Color::Hex(0xFF8A80),
-                             "✖️", "", kPhasePanelLayer + 4, [self] {
+    auto& close = sp::Button("objCloseBtn", &whole, {3.4f, 3.9f, 0}, {1.5f, 1.5f},
+                             Color::Hex(0xFF8A80), "✖️", "", kPhasePanelLayer + 4, [self] {
                                  if (self) self->Close();
                              });
     manager.objCloseBtn = &close.gameObject();

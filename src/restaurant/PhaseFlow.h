@@ -22,8 +22,8 @@
 namespace restaurant {
 
 struct PhaseFlowOptions {
-    bool makeTimer = true;     // false: the scene does not measure cooking time (plating)
-    float allTime = 60;        // the station's allowance, seconds
+    bool makeTimer = true;  // false: the scene does not measure cooking time (plating)
+    float allTime = 60;     // the station's allowance, seconds
     bool pauseButton = true;
     std::string returnScene = presentation::SceneNames::kTitle;  // the pause panel's way out
 };

@@ -45,12 +45,12 @@ void BuildCamera() {
 
 void BuildRoom() {
     auto& room = engine::Engine::Get().world().CreateObject("Room");
-    sp::Shape("Wall", &room, {kRoomCentre, 1.9f, 0}, {kRoomWidth, 7.0f}, Color::Hex(0xFFE8C7), kRoomLayer,
-              engine::ShapeKind::Rect);
-    sp::Shape("Wainscot", &room, {kRoomCentre, -1.1f, 0}, {kRoomWidth, 1.0f}, Color::Hex(0xE8B98A), kRoomLayer,
-              engine::ShapeKind::Rect, 1);
-    sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066), kRoomLayer,
-              engine::ShapeKind::Rect);
+    sp::Shape("Wall", &room, {kRoomCentre, 1.9f, 0}, {kRoomWidth, 7.0f}, Color::Hex(0xFFE8C7),
+              kRoomLayer, engine::ShapeKind::Rect);
+    sp::Shape("Wainscot", &room, {kRoomCentre, -1.1f, 0}, {kRoomWidth, 1.0f}, Color::Hex(0xE8B98A),
+              kRoomLayer, engine::ShapeKind::Rect, 1);
+    sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066),
+              kRoomLayer, engine::ShapeKind::Rect);
     for (float x = kRoomLeft + 2.4f; x < kRoomLeft + kRoomWidth; x += 4.8f)
         sp::Shape("Plank", &room, {x, -3.5f, 0}, {0.08f, 3.8f}, Color::Hex(0xC48A52), kRoomLayer,
                   engine::ShapeKind::Rect, 1);
@@ -58,9 +58,12 @@ void BuildRoom() {
     for (int i = 0; i < 5; ++i)
         sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
                   Color::Hex(0x3D5A80), kRoomLayer, engine::ShapeKind::Rect, 3);
-    sp::Label("Sign", &room, {-2.2f, 3.9f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B), kRoomLayer, 3);
-    for (float x = 2.0f; x < 46.0f; x += 12.0f) sp::Glyph("Window", &room, {x, 2.9f, 0}, 2.4f, "🪟", kRoomLayer, 2);
-    for (float x = 8.0f; x < 46.0f; x += 12.0f) sp::Glyph("Lantern", &room, {x, 4.4f, 0}, 1.3f, "🏮", kRoomLayer, 2);
+    sp::Label("Sign", &room, {-2.2f, 3.9f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
+              kRoomLayer, 3);
+    for (float x = 2.0f; x < 46.0f; x += 12.0f)
+        sp::Glyph("Window", &room, {x, 2.9f, 0}, 2.4f, "🪟", kRoomLayer, 2);
+    for (float x = 8.0f; x < 46.0f; x += 12.0f)
+        sp::Glyph("Lantern", &room, {x, 4.4f, 0}, 1.3f, "🏮", kRoomLayer, 2);
     sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", kFurnitureLayer, 2);
     sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", kFurnitureLayer, 2);
 }
@@ -81,9 +84,10 @@ std::vector<engine::ObjectHandle> BuildSeats() {
         // The table in front of the seat, where the plates and the coins come.
         auto& table = world.CreateObject("Table", &seat);
         table.transform().localPosition = {1.3f, 0, 0};
-        sp::Shape("Top", &table, {0, -0.45f, 0}, {3.8f, 0.4f}, Color::Hex(0xA0522D), kFigureLayer + 2);
-        sp::Shape("Front", &table, {0, -1.2f, 0}, {3.2f, 1.2f}, Color::Hex(0xC0703E), kFigureLayer + 2,
-                  engine::ShapeKind::Rect);
+        sp::Shape("Top", &table, {0, -0.45f, 0}, {3.8f, 0.4f}, Color::Hex(0xA0522D),
+                  kFigureLayer + 2);
+        sp::Shape("Front", &table, {0, -1.2f, 0}, {3.2f, 1.2f}, Color::Hex(0xC0703E),
+                  kFigureLayer + 2, engine::ShapeKind::Rect);
         seats.emplace_back(&seat);
     }
     return seats;
@@ -93,15 +97,20 @@ engine::SkeletonAnimation& BuildWaiter() {
     auto& world = engine::Engine::Get().world();
     auto& cat = world.CreateObject("boneCatWaiter");
     cat.transform().localPosition = {-2.4f, 0.1f, 0.2f};
-    sp::Shape("Counter", &cat, {0, -1.25f, 0}, {2.8f, 1.7f}, Color::Hex(0x8B5A2B), kFigureLayer + 1);
+    sp::Shape("Counter", &cat, {0, -1.25f, 0}, {2.8f, 1.7f}, Color::Hex(0x8B5A2B),
+              kFigureLayer + 1);
     sp::Shape("body", &cat, {0, -0.2f, 0}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF), kFigureLayer);
-    sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2), kFigureLayer, engine::ShapeKind::RoundedRect, 1);
+    sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2), kFigureLayer,
+              engine::ShapeKind::RoundedRect, 1);
     sp::Glyph("head", &cat, {0, 0.8f, 0}, 1.4f, "🐱", kFigureLayer, 2);
-    sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF), kFigureLayer, engine::ShapeKind::RoundedRect, 3);
+    sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF), kFigureLayer,
+              engine::ShapeKind::RoundedRect, 3);
     auto& skel = cat.AddComponent<engine::SkeletonAnimation>();
-    skel.AddClip(ResturantManager::kWelcomeClip, 1.6f,
-                 Pose().Swing("body", 10).Bob("head", -0.18f).Bob("hat", -0.18f).Swing("armR", 70, 3));
-    skel.AddClip("Idle", 2.0f, Pose().Breathe("body", 0.03f).Bob("head", 0.04f).Bob("hat", 0.04f), 0);
+    skel.AddClip(
+        ResturantManager::kWelcomeClip, 1.6f,
+        Pose().Swing("body", 10).Bob("head", -0.18f).Bob("hat", -0.18f).Swing("armR", 70, 3));
+    skel.AddClip("Idle", 2.0f, Pose().Breathe("body", 0.03f).Bob("head", 0.04f).Bob("hat", 0.04f),
+                 0);
     return skel;
 }
 

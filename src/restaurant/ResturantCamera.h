@@ -7,7 +7,7 @@
 namespace restaurant {
 
 class ResturantCamera : public core::Singleton<ResturantCamera> {
-public:
+  public:
     enum class CameraState { wait = 0, follow = 1 };
 
     float minX = 0;

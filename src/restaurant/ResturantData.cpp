@@ -24,7 +24,8 @@ void ResturantData::Start() {
         customer_ = &role;
         ResturantCamera::Instance().Follow(role);
     } else {
-        engine::LogWarning("restaurant opened without a known customer: " + roleName.value_or("(none)"));
+        engine::LogWarning("restaurant opened without a known customer: " +
+                           roleName.value_or("(none)"));
     }
     presentation::SceneLoader::Instance().ShowScene();
 }

@@ -9,7 +9,7 @@
 namespace restaurant {
 
 class ResturantData : public engine::Component {
-public:
+  public:
     ObjectTemplate prefDog;
     ObjectTemplate prefMonkey;
     ObjectTemplate prefDeer;
@@ -21,7 +21,7 @@ public:
     // The customer made at the start, if any.
     [[nodiscard]] engine::GameObject* customer() const { return customer_.get(); }
 
-private:
+  private:
     [[nodiscard]] const ObjectTemplate* TemplateOf(const std::string& roleName) const;
     engine::ObjectHandle customer_;
 };

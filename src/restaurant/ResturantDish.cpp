@@ -23,11 +23,15 @@ void SetShown(const engine::ObjectHandle& handle, bool shown) {
     if (engine::GameObject* o = handle.get()) o->SetActive(shown);
 }
 
-void PlayEffect(const char* name) { presentation::AudioManager::Instance().PlayEffect(name); }
+void PlayEffect(const char* name) {
+    presentation::AudioManager::Instance().PlayEffect(name);
+}
 
 }  // namespace
 
-void ResturantDish::Start() { Refresh(); }
+void ResturantDish::Start() {
+    Refresh();
+}
 
 bool ResturantDish::IsAvailable() const {
     if (flowNames.empty()) return false;
@@ -43,7 +47,8 @@ void ResturantDish::Refresh() {
     for (const auto& [ref, colour] : dimmed)
         if (engine::SpriteRenderer* s = ref.get())
             s->color = available ? colour
-                                 : engine::Color{colour.r * kGrey, colour.g * kGrey, colour.b * kGrey, colour.a};
+                                 : engine::Color{colour.r * kGrey, colour.g * kGrey,
+                                                 colour.b * kGrey, colour.a};
     const auto dish = save::DataManager::Instance().GetDishData(dishName);
     SetShown(objLock, dish && dish->isLock);
 }
@@ -113,9 +118,10 @@ void ResturantDish::Show() {
             engine::Log("开始进入当前阶段" + flowNames[static_cast<std::size_t>(curPhase)]);
             countdown_.Stop();
             engine::Ref<ResturantDish> self(this);
-            countdown_ = gameObject().StartSequence(engine::Sequence().Wait(kFlowCountdownSeconds).Do([self] {
-                if (self) self->EnterCurPhase();
-            }));
+            countdown_ = gameObject().StartSequence(
+                engine::Sequence().Wait(kFlowCountdownSeconds).Do([self] {
+                    if (self) self->EnterCurPhase();
+                }));
         } else {
             engine::Log("开始通知鱼缸高亮所缺鱼类");
             OpenFishBowl(missing);

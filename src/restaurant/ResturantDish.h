@@ -21,7 +21,7 @@
 namespace restaurant {
 
 class ResturantDish : public engine::Component {
-public:
+  public:
     static constexpr float kFlowCountdownSeconds = 5.0f;
     static constexpr const char* kSoftSound = "点击错误";
 
@@ -52,7 +52,7 @@ public:
     // Shows the lock and the "coming soon" look as the save and the game stand now.
     void Refresh();
 
-private:
+  private:
     engine::SequenceHandle countdown_;
     bool loadRequested_ = false;
 };

@@ -10,7 +10,7 @@
 namespace restaurant {
 
 class ResturantManager : public core::Singleton<ResturantManager> {
-public:
+  public:
     static constexpr const char* kWelcomeClip = "Welcome";
 
     std::vector<engine::ObjectHandle> listSeats;  // free seats; a seat leaves the list when taken

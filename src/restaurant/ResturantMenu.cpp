@@ -19,7 +19,8 @@ void SetShown(const engine::ObjectHandle& handle, bool shown) {
 void ResturantMenu::Start() {
     const bool chinese = presentation::LanguageLocalization::IsChinese;
     book = chinese ? CnBook : EngBook;
-    if (engine::SkeletonAnimation* other = (chinese ? EngBook : CnBook).get()) other->gameObject().SetActive(false);
+    if (engine::SkeletonAnimation* other = (chinese ? EngBook : CnBook).get())
+        other->gameObject().SetActive(false);
     if (engine::SkeletonAnimation* b = book.get()) {
         b->gameObject().SetActive(true);
         engine::Ref<ResturantMenu> self(this);
@@ -46,7 +47,8 @@ void ResturantMenu::NextPage() {
         engine::Log("已经是最后一页了");
         return;
     }
-    if (engine::SkeletonAnimation* b = book.get()) b->PlayAnimation(nextPageName[static_cast<std::size_t>(curPage - 1)], 1);
+    if (engine::SkeletonAnimation* b = book.get())
+        b->PlayAnimation(nextPageName[static_cast<std::size_t>(curPage - 1)], 1);
     engine::Log(std::to_string(curPage));
     if (curPage == 1 && btnOpenPage) btnOpenPage->gameObject().SetActive(false);
     HidePages();

@@ -14,8 +14,15 @@
 namespace restaurant {
 
 class ResturantMenu : public core::Singleton<ResturantMenu> {
-public:
-    enum class MenuState { wait = 0, turningPrevious = 1, turningNext = 2, turnOver = 3, showing = 4, showOver = 5 };
+  public:
+    enum class MenuState {
+        wait = 0,
+        turningPrevious = 1,
+        turningNext = 2,
+        turnOver = 3,
+        showing = 4,
+        showOver = 5
+    };
 
     static constexpr const char* kFinishSuffix = "_Finish";
     // Pictures of the book that are never shown.
@@ -50,7 +57,7 @@ public:
     // Saves the customer's world position, local scale and local rotation.
     static void SaveRolePose();
 
-private:
+  private:
     void OnBookComplete(const std::string& animationName);
     void HidePages();
     void ShowPage(const engine::ObjectHandle& page);

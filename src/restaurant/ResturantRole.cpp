@@ -1,5 +1,6 @@
 #include "restaurant/ResturantRole.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Random.h"
@@ -29,7 +30,9 @@ void SetShown(const engine::ObjectHandle& handle, bool shown) {
     if (engine::GameObject* o = handle.get()) o->SetActive(shown);
 }
 
-void PlayEffect(const char* name) { presentation::AudioManager::Instance().PlayEffect(name); }
+void PlayEffect(const char* name) {
+    presentation::AudioManager::Instance().PlayEffect(name);
+}
 
 }  // namespace
 
@@ -67,8 +70,10 @@ void ResturantRole::StartReturning() {
     save::DataManager& data = save::DataManager::Instance();
     const save::GameData saved = data.GetGameData();
     engine::Transform& t = transform();
-    if (saved.roleRotate) t.localEulerAngles = {saved.roleRotate->x, saved.roleRotate->y, saved.roleRotate->z};
-    if (saved.roleScale) t.localScale = {saved.roleScale->x, saved.roleScale->y, saved.roleScale->z};
+    if (saved.roleRotate)
+        t.localEulerAngles = {saved.roleRotate->x, saved.roleRotate->y, saved.roleRotate->z};
+    if (saved.roleScale)
+        t.localScale = {saved.roleScale->x, saved.roleScale->y, saved.roleScale->z};
     if (saved.rolePos) t.SetPosition({saved.rolePos->x, saved.rolePos->y, saved.rolePos->z});
 
     ShowStanding(false);
@@ -90,7 +95,8 @@ void ResturantRole::StartReturning() {
         StartEat();
     }
 
-    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>())
+        collider->SetEnabled(false);
     SetTips(false, false);
     if (auto* ui = engine::Engine::Get().world().FindFirstOfType<presentation::GameUI>())
         SetShown(ui->objPauseButton, false);
@@ -98,16 +104,25 @@ void ResturantRole::StartReturning() {
 
 void ResturantRole::Update() {
     switch (roleState) {
-        case RoleState::waitToSitDown: UpdateWaitToSitDown(); break;
-        case RoleState::walk: UpdateWalk(); break;
-        case RoleState::waitToOrder: UpdateWaitToOrder(); break;
+        case RoleState::waitToSitDown:
+            UpdateWaitToSitDown();
+            break;
+        case RoleState::walk:
+            UpdateWalk();
+            break;
+        case RoleState::waitToOrder:
+            UpdateWaitToOrder();
+            break;
         case RoleState::sitdown:
         case RoleState::order:
-        case RoleState::eatting: break;
+        case RoleState::eatting:
+            break;
     }
 }
 
-bool ResturantRole::TappedSelf(engine::GameObject* hit) const { return hit == &gameObject(); }
+bool ResturantRole::TappedSelf(engine::GameObject* hit) const {
+    return hit == &gameObject();
+}
 
 void ResturantRole::UpdateWaitToSitDown() {
     engine::GameObject* hit = ReleasedTapHit();
@@ -193,7 +208,8 @@ void ResturantRole::StartEatNoodle() {
     });
 }
 
-void ResturantRole::FinishedLoopAnimation(const std::string& type, const std::string& animationName) {
+void ResturantRole::FinishedLoopAnimation(const std::string& type,
+                                          const std::string& animationName) {
     if (type != "complete") return;
     if (animationName == "Eat") {
         ++eatFoodCount;
@@ -233,7 +249,8 @@ void ResturantRole::PlayScoreVoice(int goldCount) {
         return;
     }
     const int pick = core::Random::Range(0, static_cast<int>(_voiceArr.size()));
-    presentation::VoiceManager::Instance().PlayVoices(std::string(_voiceArr[static_cast<std::size_t>(pick)]));
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(_voiceArr[static_cast<std::size_t>(pick)]));
 }
 
 void ResturantRole::CreateGold(int num) {
@@ -255,7 +272,8 @@ void ResturantRole::RemoveGold() {
     data.AddPlayTimes(1);
     if (data.GetGameData().playGameTimes == 1) engine::Log("游玩次数达到1");
     core::WaitToDoSomething::Instance().DoThis(1.0f, [] {
-        presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true, false);
+        presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true,
+                                                        false);
     });
 }
 

@@ -20,8 +20,15 @@
 namespace restaurant {
 
 class ResturantRole : public core::Singleton<ResturantRole> {
-public:
-    enum class RoleState { waitToSitDown = 0, walk = 1, sitdown = 2, waitToOrder = 3, order = 4, eatting = 5 };
+  public:
+    enum class RoleState {
+        waitToSitDown = 0,
+        walk = 1,
+        sitdown = 2,
+        waitToOrder = 3,
+        order = 4,
+        eatting = 5
+    };
 
     // The rating of a dish by its cooking time.
     struct Rating {
@@ -29,8 +36,8 @@ public:
         const char* animation = "Terrible";
     };
 
-    static constexpr float kSeatedY = 0.28f;        // the customer's y on a seat
-    static constexpr float kWalkSeconds = 5.0f;     // a walk to a level seat
+    static constexpr float kSeatedY = 0.28f;     // the customer's y on a seat
+    static constexpr float kWalkSeconds = 5.0f;  // a walk to a level seat
     static constexpr float kArriveDistance = 0.01f;
     static constexpr float kEatVoiceDelaySeconds = 0.8f;
     static constexpr const char* kEatVoice = "xxx(吃东西声音)";
@@ -39,8 +46,8 @@ public:
 
     engine::ObjectHandle objTipSitDown;
     engine::ObjectHandle objTipDish;
-    engine::Vec3 offset{};      // added to the food positions in front of the customer
-    ObjectTemplate prefGold;   // one gold coin
+    engine::Vec3 offset{};    // added to the food positions in front of the customer
+    ObjectTemplate prefGold;  // one gold coin
     engine::Ref<engine::SkeletonAnimation> roleBone;
     engine::Ref<engine::SkeletonAnimation> roleEat;
     std::string animationEatNoodle = "EatNoodle";
@@ -70,7 +77,7 @@ public:
     // no allowance at all) 1, with the matching animation.
     [[nodiscard]] static Rating RateDish(float makeTime, float allTime);
 
-private:
+  private:
     void StartFresh();
     void StartReturning();
     void UpdateWaitToSitDown();

@@ -20,8 +20,8 @@ constexpr engine::Color kCaptionColor = engine::Color::Hex(0x5A2E0C);
 }  // namespace
 
 engine::SpriteRenderer& Shape(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
-                              engine::Vec2 size, engine::Color color, int layer, engine::ShapeKind shape,
-                              int order) {
+                              engine::Vec2 size, engine::Color color, int layer,
+                              engine::ShapeKind shape, int order) {
     auto& sprite = Object(name, parent, at).AddComponent<engine::SpriteRenderer>();
     sprite.SetShape(shape);
     sprite.size = size;

@@ -15,7 +15,8 @@ inline constexpr float kMinTouchUnits = 1.2f;
 
 engine::SpriteRenderer& Shape(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                               engine::Vec2 size, engine::Color color, int layer,
-                              engine::ShapeKind shape = engine::ShapeKind::RoundedRect, int order = 0);
+                              engine::ShapeKind shape = engine::ShapeKind::RoundedRect,
+                              int order = 0);
 engine::SpriteRenderer& Glyph(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                               float size, const std::string& glyph, int layer, int order = 0);
 engine::SpriteRenderer& Label(const std::string& name, engine::GameObject* parent, engine::Vec3 at,

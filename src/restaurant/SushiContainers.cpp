@@ -79,11 +79,14 @@ void SushiContainers::MoveFoodToRole() {
         slot->transform().SetPosition(base + engine::Vec3{static_cast<float>(i), kBelowRole, 0});
         if (SushiToEat* holder = slot->sushiToEat.get()) {
             engine::Transform& t = holder->transform();
-            // The piece sits on its own plate, wherever the plating station left it.
+            // The piece sits on its own plate, wherever the stations left it.
             t.localPosition = {};
             t.localScale = {1, 1, 1};
-            if (!holder->gameObject().children().empty())
-                holder->gameObject().children().front()->transform().localScale = {0.2f, 0.2f, 0.2f};
+            if (!holder->gameObject().children().empty()) {
+                engine::Transform& piece = holder->gameObject().children().front()->transform();
+                piece.localPosition = {};
+                piece.localScale = {0.2f, 0.2f, 0.2f};
+            }
         }
         engine::Log(slot->gameObject().name());
         SetAnimatorEnabled(*slot, true);

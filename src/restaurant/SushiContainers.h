@@ -16,7 +16,7 @@
 namespace restaurant {
 
 class SushiContainers : public core::Singleton<SushiContainers> {
-public:
+  public:
     std::vector<engine::Ref<Container>> objContainers;  // the slots, in order
     bool destoryOnLoad = false;
     int curIndex = 0;     // next slot to fill
@@ -42,7 +42,7 @@ public:
     // True when this copy gave way to a set that was already carried.
     [[nodiscard]] bool yielded() const { return yielded_; }
 
-private:
+  private:
     [[nodiscard]] Container* Slot(int index) const;
     bool yielded_ = false;
 };

@@ -21,7 +21,7 @@ SushiContainers& BuildSushiContainers(const SushiContainersLayout& layout) {
         plate.transform().localPosition = {0, -0.1f, 0};
         auto& picture = plate.AddComponent<engine::SpriteRenderer>();
         picture.SetShape(engine::ShapeKind::Circle);
-        picture.size = {1.3f, 0.5f};
+        picture.size = {0.95f, 0.4f};
         picture.color = engine::Color::Hex(0xFFFFFF);
         picture.sortingLayer = kFoodLayer - 1;
         plate.SetActive(layout.showPlates);

@@ -14,7 +14,7 @@
 namespace restaurant {
 
 class SushiMakeTimer : public core::Singleton<SushiMakeTimer> {
-public:
+  public:
     engine::Ref<engine::Text> textTime;  // the "mm:ss" display; may be unset
     float allTime = 60;                  // this station's allowance, seconds
     float curTime = 0;                   // seconds
@@ -37,7 +37,7 @@ public:
     // Whole seconds as minutes and seconds, four digits: 75.4 s -> "01:15".
     [[nodiscard]] static std::string FormatTime(float seconds);
 
-private:
+  private:
     void Refresh();
 };
 

@@ -21,7 +21,9 @@ void SushiToEat::MoveToMouth() {
     if (engine::Animator* a = animator.get()) a->SetBool(kEatParameter, true);
 }
 
-void SushiToEat::EatOver() { gameObject().Destroy(); }
+void SushiToEat::EatOver() {
+    gameObject().Destroy();
+}
 
 SushiToEat& SushiToEat::Build(engine::GameObject& holder) {
     auto& piece = holder.AddComponent<SushiToEat>();
@@ -39,8 +41,8 @@ SushiToEat& SushiToEat::Build(engine::GameObject& holder) {
         [self] {
             if (!self) return;
             engine::GameObject& o = self->gameObject();
-            engine::Tween::MoveLocal(o, o.transform().localPosition + engine::Vec3{0, kMouthHeight, 0},
-                                     kEatSeconds)
+            engine::Tween::MoveLocal(
+                o, o.transform().localPosition + engine::Vec3{0, kMouthHeight, 0}, kEatSeconds)
                 .SetEase(engine::Ease::InCubic);
             engine::Tween::Scale(o, 0.1f, kEatSeconds).SetEase(engine::Ease::InCubic);
         },

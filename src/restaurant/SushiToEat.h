@@ -8,7 +8,7 @@
 namespace restaurant {
 
 class SushiToEat : public engine::Component {
-public:
+  public:
     static constexpr const char* kEatParameter = "eat";
     static constexpr float kEatDelaySeconds = 0.5f;
 

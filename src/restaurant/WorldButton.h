@@ -10,7 +10,7 @@
 namespace restaurant {
 
 class WorldButton : public engine::Component {
-public:
+  public:
     engine::EventList<> onClick;
     bool interactable = true;
     float pressedScale = 0.92f;
@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] bool isPressed() const { return pressed_; }
 
-private:
+  private:
     void Release();
     bool pressed_ = false;
     engine::Vec3 restScale_{1, 1, 1};

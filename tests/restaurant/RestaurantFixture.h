@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "core/Random.h"
-#include "engine/Component.h"
-#include "presentation/SceneLoader.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/PhaseFlow.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "engine/Camera.h"
+#include "engine/Component.h"
 #include "engine/io/DataFolder.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
+#include "restaurant/GameManager.h"
+#include "restaurant/PhaseFlow.h"
 #include "restaurant/RestaurantScene.h"
+#include "restaurant/SushiMakeTimer.h"
 #include "save/DataManager.h"
 #include "support/EngineFixture.h"
 
 // A station stand-in: it lifts the cover, runs the make timer and reports its end after
 // `workSeconds` of game time, as a real station does.
 class StationStandIn : public engine::Component {
-public:
+  public:
     float workSeconds = 1;
     void Start() override {
         presentation::SceneLoader::Instance().ShowScene();
@@ -41,18 +41,19 @@ public:
     void Awake() override { left_ = workSeconds; }
     void Arm(float seconds) { workSeconds = left_ = seconds; }
 
-private:
+  private:
     float left_ = 1;
     bool done_ = false;
 };
 
 class RestaurantTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         static int counter = 0;
         folder_ = std::filesystem::temp_directory_path() /
-                  ("sushi-restaurant-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                  ("sushi-restaurant-test-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter++));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::SetDataFolder(folder_.string());
@@ -60,7 +61,8 @@ protected:
         core::Random::Seed(7);
         restaurant::RegisterScenes(eng().scenes());
         // The title and the stations the shrimp sushi passes through: empty stand-ins.
-        for (const char* name : {presentation::SceneNames::kTitle, "捏寿司", "寿司摆盘"}) Stub(name);
+        for (const char* name : {presentation::SceneNames::kTitle, "捏寿司", "寿司摆盘"})
+            Stub(name);
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -83,7 +85,11 @@ protected:
             cam.SetTag("MainCamera");
             cam.AddComponent<engine::Camera>();
             restaurant::AddPhaseFlow();
-            engine::Engine::Get().world().CreateObject("Station").AddComponent<StationStandIn>().Arm(workSeconds);
+            engine::Engine::Get()
+                .world()
+                .CreateObject("Station")
+                .AddComponent<StationStandIn>()
+                .Arm(workSeconds);
         });
     }
 
@@ -96,7 +102,9 @@ protected:
         Frames(2);
     }
 
-    [[nodiscard]] engine::GameObject* Find(const std::string& name) const { return world().Find(name); }
+    [[nodiscard]] engine::GameObject* Find(const std::string& name) const {
+        return world().Find(name);
+    }
     [[nodiscard]] engine::Vec2 ScreenOf(engine::Vec2 worldPoint) const {
         return engine::Camera::main()->WorldToScreen(worldPoint);
     }
@@ -115,8 +123,12 @@ protected:
     }
     void Tap(const std::string& name) { TapScreen(ScreenOf(name)); }
 
-    [[nodiscard]] bool Logged(const std::string& text) const { return engine::Logger::Get().Contains(text); }
-    [[nodiscard]] std::size_t LogCount(const std::string& text) const { return engine::Logger::Get().Count(text); }
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        return engine::Logger::Get().Contains(text);
+    }
+    [[nodiscard]] std::size_t LogCount(const std::string& text) const {
+        return engine::Logger::Get().Count(text);
+    }
 
     engine::World& world() const { return engine_->world(); }
     std::filesystem::path folder_;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
 
     void GetGeometry(ColliderGeometry& out) const override;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     void GetGeometry(ColliderGeometry& out) const override;

@@ -4,11 +4,11 @@
 // code moves it. Its shape follows the object's world scale and rotation, and changes to its
 // fields take effect at the next physics step or query.
 //
-// Events go to every component of the collider's object (and of its body's object, when the
-// body sits on a parent), enabled or not, after each physics step. A pair reports only when at
-// least one side has a Rigidbody2D. Disabling a collider or deactivating its object takes it out
-// of the simulation at once; its pairs end with an Exit after the next step. A destroyed
-// collider's pairs end silently: no event ever names a destroyed collider.
+// Trigger and collision events go to every component of the collider's object (and of its
+// body's object, when the body sits on a parent), enabled or not. Disabling a collider or
+// deactivating its object takes it out of the simulation and the queries at once; its pairs end
+// with an Exit after the next step, sent to both sides. A destroyed collider's pairs end
+// silently: no event ever names a destroyed collider.
 #include <cstdint>
 #include <string>
 
@@ -25,7 +25,7 @@ class PhysicsWorld;
 }  // namespace physics_internal
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D() = default;
     ~Collider2D() override;
 
@@ -34,6 +34,7 @@ public:
     float friction = 0.4f;
     float bounciness = 0.0f;
 
+    // A collider kind that overrides these calls them too.
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -44,13 +45,11 @@ public:
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
     // Whether the world point lies inside this collider's shape as placed now.
     [[nodiscard]] bool OverlapPoint(Vec2 world);
-    // Whether the collider takes part in the simulation now (enabled, active, a usable shape).
-    [[nodiscard]] bool simulated() const;
 
     // The shape in the object's local space, offset included.
     virtual void GetGeometry(ColliderGeometry& out) const = 0;
 
-private:
+  private:
     friend class physics_internal::PhysicsWorld;
     physics_internal::ColliderRecord* record_ = nullptr;  // owned by the physics world
 };

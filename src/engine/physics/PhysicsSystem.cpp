@@ -14,7 +14,9 @@ PhysicsSystem::PhysicsSystem()
 
 PhysicsSystem::~PhysicsSystem() = default;
 
-PhysicsSystem& PhysicsSystem::Get() { return Engine::Get().System<PhysicsSystem>(); }
+PhysicsSystem& PhysicsSystem::Get() {
+    return Engine::Get().System<PhysicsSystem>();
+}
 
 void PhysicsSystem::FixedStep(float seconds) {
     if (!world_->hasRecords()) return;
@@ -22,7 +24,9 @@ void PhysicsSystem::FixedStep(float seconds) {
     physics_internal::DeliverEvents(events_);
 }
 
-void PhysicsSystem::PreUpdate() { mouse_->Update(*this, world_->hasColliders()); }
+void PhysicsSystem::PreUpdate() {
+    mouse_->Update(*this, world_->hasColliders());
+}
 
 Vec2 PhysicsSystem::gravity() const {
     const b2Vec2 g = world_->box2d().GetGravity();
@@ -52,13 +56,15 @@ Collider2D* PhysicsSystem::OverlapCircle(Vec2 center, float radius, QueryTrigger
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 center, float radius, QueryTriggers triggers) {
+std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(Vec2 center, float radius,
+                                                         QueryTriggers triggers) {
     std::vector<Collider2D*> hits;
     world_->OverlapCircle(center, radius, triggers, hits);
     return hits;
 }
 
-RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance, QueryTriggers triggers) {
+RaycastHit2D PhysicsSystem::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                    QueryTriggers triggers) {
     std::vector<RaycastHit2D> hits;
     world_->RaycastAll(origin, direction, distance, triggers, hits);
     return hits.empty() ? RaycastHit2D{} : hits.front();
@@ -79,9 +85,5 @@ RaycastHit2D PhysicsSystem::RaycastFromScreen(Vec2 screenPixels, QueryTriggers t
     hit.collider = OverlapPoint(hit.point, triggers);
     return hit;
 }
-
-int PhysicsSystem::simulatedColliderCount() const { return world_->simulatedColliderCount(); }
-
-int PhysicsSystem::bodyCount() const { return world_->bodyCount(); }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
     void GetGeometry(ColliderGeometry& out) const override;

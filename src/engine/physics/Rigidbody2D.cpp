@@ -7,16 +7,22 @@
 namespace engine {
 
 namespace {
-b2Body* BodyOf(physics_internal::BodyRecord* record) { return record ? record->body : nullptr; }
+b2Body* BodyOf(physics_internal::BodyRecord* record) {
+    return record ? record->body : nullptr;
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
     if (record_) record_->world->RemoveBody(record_);
 }
 
-void Rigidbody2D::Awake() { record_ = PhysicsSystem::Get().world().AddBody(*this); }
+void Rigidbody2D::Awake() {
+    record_ = PhysicsSystem::Get().world().AddBody(*this);
+}
 
-void Rigidbody2D::OnDisable() { ReleaseBody(); }
+void Rigidbody2D::OnDisable() {
+    ReleaseBody();
+}
 
 void Rigidbody2D::OnDestroy() {
     if (record_) record_->world->RemoveBody(record_);
@@ -92,9 +98,13 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     Apply();
 }
 
-void Rigidbody2D::SetFreezePositionX(bool freeze) { freezeX_ = freeze; }
+void Rigidbody2D::SetFreezePositionX(bool freeze) {
+    freezeX_ = freeze;
+}
 
-void Rigidbody2D::SetFreezePositionY(bool freeze) { freezeY_ = freeze; }
+void Rigidbody2D::SetFreezePositionY(bool freeze) {
+    freezeY_ = freeze;
+}
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     if (simulated_ == simulated) return;
@@ -102,20 +112,28 @@ void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
 }
 
-Vec2 Rigidbody2D::position() const { return transform().position().xy(); }
+Vec2 Rigidbody2D::position() const {
+    return transform().position().xy();
+}
 
-float Rigidbody2D::rotation() const { return transform().rotationZ(); }
+float Rigidbody2D::rotation() const {
+    return transform().rotationZ();
+}
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (bodyType_ != RigidbodyType2D::Dynamic || !record_) return;
     const b2Vec2 f(force.x, force.y);
     b2Body* b = BodyOf(record_);
     if (mode == ForceMode2D::Force) {
-        if (b) b->ApplyForceToCenter(f, true);
-        else record_->pendingForce += f;
+        if (b)
+            b->ApplyForceToCenter(f, true);
+        else
+            record_->pendingForce += f;
     } else {
-        if (b) b->ApplyLinearImpulseToCenter(f, true);
-        else record_->pendingImpulse += f;
+        if (b)
+            b->ApplyLinearImpulseToCenter(f, true);
+        else
+            record_->pendingImpulse += f;
     }
 }
 

@@ -23,10 +23,11 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
+    // A body kind that overrides these calls them too.
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -79,7 +80,7 @@ public:
     [[nodiscard]] bool IsAwake() const;
     void WakeUp();
 
-private:
+  private:
     friend class physics_internal::PhysicsWorld;
     void Apply();        // pushes the properties to the live body, if any
     void ReleaseBody();  // keeps the velocity for when the body is made again

@@ -16,7 +16,7 @@ namespace physics_test {
 
 // Lines like "TriggerEnter:Area", "CollisionEnter:Ground", "MouseDown".
 class EventLog : public engine::Component {
-public:
+  public:
     std::vector<std::string> lines;
     std::vector<engine::Collision2D> collisions;
 
@@ -27,7 +27,9 @@ public:
         collisions.push_back(c);
         Add("CollisionEnter", *c.collider);
     }
-    void OnCollisionExit2D(const engine::Collision2D& c) override { Add("CollisionExit", *c.collider); }
+    void OnCollisionExit2D(const engine::Collision2D& c) override {
+        Add("CollisionExit", *c.collider);
+    }
     void OnMouseDown() override { lines.push_back("MouseDown"); }
     void OnMouseDrag() override { lines.push_back("MouseDrag"); }
     void OnMouseUp() override { lines.push_back("MouseUp"); }
@@ -45,7 +47,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void Add(const char* what, engine::Collider2D& other) {
         lines.push_back(std::string(what) + ":" + other.gameObject().name());
     }

@@ -1,4 +1,5 @@
-// Bodies: gravity scale, axis locks, forces, kinematic moves and writing poses back through parents.
+// Bodies: gravity scale, axis locks, forces, kinematic moves and writing poses back through
+// parents.
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
@@ -10,22 +11,22 @@ using physics_test::Box;
 
 namespace {
 
-class BodyTest : public EngineTest {};
+class PhysicsBodyTest : public EngineTest {};
 
-class GravityScale : public BodyTest, public ::testing::WithParamInterface<float> {};
+class PhysicsGravityScale : public PhysicsBodyTest, public ::testing::WithParamInterface<float> {};
 
-TEST_P(GravityScale, ScalesTheFall) {
+TEST_P(PhysicsGravityScale, ScalesTheFall) {
     auto& obj = Box(world(), "Fruit", {0, 0});
     Body(obj, RigidbodyType2D::Dynamic).SetGravityScale(GetParam());
-    Seconds(1.0);  // 50 steps of 0.02 s
+    Seconds(1.0);                                       // 50 steps of 0.02 s
     const float expected = -9.81f * GetParam() * 0.5f;  // about g t^2 / 2
     EXPECT_NEAR(obj.transform().position().y, expected, 0.03f * std::fabs(expected) + 1e-6f);
     EXPECT_NEAR(obj.GetComponent<Rigidbody2D>()->velocity().y, -9.81f * GetParam(), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, GravityScale, ::testing::Values(0.0f, 0.5f, 1.0f, 2.0f));
+INSTANTIATE_TEST_SUITE_P(Scales, PhysicsGravityScale, ::testing::Values(0.0f, 0.5f, 1.0f, 2.0f));
 
-TEST_F(BodyTest, GravityScaleWakesABodyThatFellAsleepWeightless) {
+TEST_F(PhysicsBodyTest, GravityScaleWakesABodyThatFellAsleepWeightless) {
     auto& obj = Box(world(), "Food", {0, 0});
     auto& rb = Body(obj, RigidbodyType2D::Dynamic);
     rb.SetGravityScale(0);
@@ -36,7 +37,7 @@ TEST_F(BodyTest, GravityScaleWakesABodyThatFellAsleepWeightless) {
     EXPECT_LT(obj.transform().position().y, -0.5f);
 }
 
-TEST_F(BodyTest, AxisLocksAndFrozenRotationHold) {
+TEST_F(PhysicsBodyTest, AxisLocksAndFrozenRotationHold) {
     auto& lockedX = Box(world(), "LockedX", {0, 0});
     auto& rbx = Body(lockedX, RigidbodyType2D::Dynamic);
     rbx.SetFreezePositionX(true);
@@ -66,9 +67,9 @@ struct ForceCase {
     float expectedVelocity;  // after one step of 0.02 s, no gravity
 };
 
-class AddForce : public BodyTest, public ::testing::WithParamInterface<ForceCase> {};
+class PhysicsAddForce : public PhysicsBodyTest, public ::testing::WithParamInterface<ForceCase> {};
 
-TEST_P(AddForce, ChangesVelocityByMass) {
+TEST_P(PhysicsAddForce, ChangesVelocityByMass) {
     auto& obj = Box(world(), "Food", {0, 0}, {3, 3});  // size does not change the mass
     auto& rb = Body(obj, RigidbodyType2D::Dynamic);
     rb.SetGravityScale(0);
@@ -80,13 +81,13 @@ TEST_P(AddForce, ChangesVelocityByMass) {
     EXPECT_NEAR(rb.velocity().x, GetParam().expectedVelocity, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, AddForce,
+INSTANTIATE_TEST_SUITE_P(Modes, PhysicsAddForce,
                          ::testing::Values(ForceCase{"Force", ForceMode2D::Force, 1, 2},
                                            ForceCase{"ForceHeavy", ForceMode2D::Force, 2, 1},
                                            ForceCase{"Impulse", ForceMode2D::Impulse, 4, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BodyTest, KinematicMovePositionLandsExactlyAndPushesDynamicBodies) {
+TEST_F(PhysicsBodyTest, KinematicMovePositionLandsExactlyAndPushesDynamicBodies) {
     auto& pusher = Box(world(), "Pusher", {0, 0});
     auto& rb = Body(pusher, RigidbodyType2D::Kinematic);
     auto& crate = Box(world(), "Crate", {1.2f, 0});
@@ -101,7 +102,7 @@ TEST_F(BodyTest, KinematicMovePositionLandsExactlyAndPushesDynamicBodies) {
     EXPECT_FLOAT_EQ(rb.velocity().x, 0.0f);
 }
 
-TEST_F(BodyTest, DynamicChildWritesItsPoseBackThroughItsParent) {
+TEST_F(PhysicsBodyTest, DynamicChildWritesItsPoseBackThroughItsParent) {
     auto& parent = world().CreateObject("Tray");
     parent.transform().localPosition = {10, 5, 0};
     parent.transform().localScale = {2, 2, 1};
@@ -120,7 +121,7 @@ TEST_F(BodyTest, DynamicChildWritesItsPoseBackThroughItsParent) {
     EXPECT_TRUE(child.GetComponent<Collider2D>()->OverlapPoint({12.9f, p.y}));
 }
 
-TEST_F(BodyTest, ColliderWithoutBodyFollowsItsTransformAndShape) {
+TEST_F(PhysicsBodyTest, ColliderWithoutBodyFollowsItsTransformAndShape) {
     auto& area = Box(world(), "Area", {0, 0}, {1, 1}, true);
     auto& phys = PhysicsSystem::Get();
     EXPECT_EQ(phys.OverlapPoint({0.4f, 0}), area.GetComponent<Collider2D>());
@@ -128,7 +129,7 @@ TEST_F(BodyTest, ColliderWithoutBodyFollowsItsTransformAndShape) {
     area.transform().localScale = {3, 1, 1};
     EXPECT_EQ(phys.OverlapPoint({0.4f, 0}), nullptr);
     EXPECT_NE(phys.OverlapPoint({6.4f, 0}), nullptr);  // 3 units wide now
-    area.transform().localEulerAngles = {0, 0, 90};  // and standing up
+    area.transform().localEulerAngles = {0, 0, 90};    // and standing up
     EXPECT_EQ(phys.OverlapPoint({6.4f, 0}), nullptr);
     EXPECT_NE(phys.OverlapPoint({5, 1.4f}), nullptr);
     area.transform().localScale = {0, 0, 1};  // shrunk away: collides with nothing, no crash
@@ -136,7 +137,7 @@ TEST_F(BodyTest, ColliderWithoutBodyFollowsItsTransformAndShape) {
     Frames(2);
 }
 
-TEST_F(BodyTest, RigidbodyAddedLaterTakesOverItsObjectsAndChildrensColliders) {
+TEST_F(PhysicsBodyTest, RigidbodyAddedLaterTakesOverItsObjectsAndChildrensColliders) {
     auto& root = Box(world(), "Figure", {0, 5});
     auto& arm = Box(world(), "Arm", {0, 0}, {0.5f, 0.5f});
     arm.SetParent(&root, false);
@@ -146,8 +147,10 @@ TEST_F(BodyTest, RigidbodyAddedLaterTakesOverItsObjectsAndChildrensColliders) {
     Body(root, RigidbodyType2D::Dynamic);
     Seconds(0.5);
     EXPECT_LT(arm.transform().position().y, 4.0f);  // falls with its parent's body
-    EXPECT_EQ(arm.GetComponent<Collider2D>()->attachedRigidbody(), root.GetComponent<Rigidbody2D>());
-    EXPECT_EQ(PhysicsSystem::Get().OverlapPoint({1, arm.transform().position().y}), arm.GetComponent<Collider2D>());
+    EXPECT_EQ(arm.GetComponent<Collider2D>()->attachedRigidbody(),
+              root.GetComponent<Rigidbody2D>());
+    EXPECT_EQ(PhysicsSystem::Get().OverlapPoint({1, arm.transform().position().y}),
+              arm.GetComponent<Collider2D>());
     root.GetComponent<Rigidbody2D>()->DestroySelf();
     Frames(1);
     const float y = arm.transform().position().y;

@@ -12,7 +12,7 @@ using physics_test::EventLog;
 namespace {
 
 class Sweeper : public Component {
-public:
+  public:
     void FixedUpdate() override {
         GetRb()->MovePosition(transform().position().xy() + Vec2{0.08f, 0});
     }
@@ -27,8 +27,10 @@ std::vector<float> RunPile() {
     auto& log = area.AddComponent<EventLog>();
     std::vector<GameObject*> crates;
     for (int i = 0; i < 12; ++i) {
-        auto& c = Box(world, "Crate", {-3.0f + 0.37f * static_cast<float>(i % 4), 0.2f + 1.1f * static_cast<float>(i / 4)},
-                      {0.8f, 0.8f});
+        auto& c = Box(
+            world, "Crate",
+            {-3.0f + 0.37f * static_cast<float>(i % 4), 0.2f + 1.1f * static_cast<float>(i / 4)},
+            {0.8f, 0.8f});
         c.transform().localEulerAngles.z = 7.0f * static_cast<float>(i);
         Body(c, RigidbodyType2D::Dynamic);
         crates.push_back(&c);

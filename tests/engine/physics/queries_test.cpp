@@ -12,13 +12,13 @@ using physics_test::Box;
 
 namespace {
 
-class QueryTest : public EngineTest {
-protected:
+class PhysicsQueryTest : public EngineTest {
+  protected:
     PhysicsSystem& phys() { return PhysicsSystem::Get(); }
     static std::string NameOf(const Collider2D* c) { return c ? c->gameObject().name() : "none"; }
 };
 
-TEST_F(QueryTest, PointPickFindsTheShapeUnderThePointInADeterministicOrder) {
+TEST_F(PhysicsQueryTest, PointPickFindsTheShapeUnderThePointInADeterministicOrder) {
     auto& back = Box(world(), "Back", {0, 0}, {4, 4});
     back.transform().localPosition.z = 1;  // further from the camera
     Box(world(), "Old", {1, 0}, {2, 2}, true);
@@ -37,7 +37,7 @@ TEST_F(QueryTest, PointPickFindsTheShapeUnderThePointInADeterministicOrder) {
         const char* expected;
     };
     const Case cases[] = {
-        {{1, 0}, QueryTriggers::Include, "New"},   // same depth: newest object first
+        {{1, 0}, QueryTriggers::Include, "New"},  // same depth: newest object first
         {{1, 0}, QueryTriggers::Exclude, "New"},
         {{-1.5f, 0}, QueryTriggers::Include, "Back"},
         {{5.9f, 0}, QueryTriggers::Include, "Ring"},
@@ -48,20 +48,22 @@ TEST_F(QueryTest, PointPickFindsTheShapeUnderThePointInADeterministicOrder) {
         {{30, 30}, QueryTriggers::Include, "none"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NameOf(phys().OverlapPoint(c.at, c.triggers)), c.expected) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(NameOf(phys().OverlapPoint(c.at, c.triggers)), c.expected)
+            << c.at.x << "," << c.at.y;
 
     std::vector<std::string> all;
     for (Collider2D* c : phys().OverlapPointAll({1, 0})) all.push_back(NameOf(c));
     EXPECT_EQ(all, (std::vector<std::string>{"New", "Old", "Back"}));
     std::vector<std::string> solid;
-    for (Collider2D* c : phys().OverlapPointAll({1, 0}, QueryTriggers::Exclude)) solid.push_back(NameOf(c));
+    for (Collider2D* c : phys().OverlapPointAll({1, 0}, QueryTriggers::Exclude))
+        solid.push_back(NameOf(c));
     EXPECT_EQ(solid, (std::vector<std::string>{"New", "Back"}));
 
     world().Find("New")->Destroy();  // doomed objects are no longer picked
     EXPECT_EQ(NameOf(phys().OverlapPoint({1, 0})), "Old");
 }
 
-TEST_F(QueryTest, CircleOverlapAndRaycast) {
+TEST_F(PhysicsQueryTest, CircleOverlapAndRaycast) {
     Box(world(), "Near", {3, 0});
     Box(world(), "Far", {6, 0});
     Box(world(), "Sensor", {4.5f, 0}, {1, 1}, true);
@@ -77,15 +79,16 @@ TEST_F(QueryTest, CircleOverlapAndRaycast) {
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
 
     std::vector<std::string> order;
-    for (const auto& h : phys().RaycastAll({0, 0}, {1, 0}, 100, QueryTriggers::Include)) order.push_back(NameOf(h.collider));
+    for (const auto& h : phys().RaycastAll({0, 0}, {1, 0}, 100, QueryTriggers::Include))
+        order.push_back(NameOf(h.collider));
     EXPECT_EQ(order, (std::vector<std::string>{"Near", "Sensor", "Far"}));
-    EXPECT_FALSE(phys().Raycast({0, 0}, {1, 0}, 2.0f));  // too short
-    EXPECT_FALSE(phys().Raycast({0, 0}, {0, 0}));        // no direction
-    EXPECT_FALSE(phys().Raycast({0, 0}, {-1, 0}));       // nothing behind
+    EXPECT_FALSE(phys().Raycast({0, 0}, {1, 0}, 2.0f));                    // too short
+    EXPECT_FALSE(phys().Raycast({0, 0}, {0, 0}));                          // no direction
+    EXPECT_FALSE(phys().Raycast({0, 0}, {-1, 0}));                         // nothing behind
     EXPECT_EQ(NameOf(phys().Raycast({3, 0}, {1, 0}).collider), "Sensor");  // starts inside "Near"
 }
 
-TEST_F(QueryTest, ScreenPickGoesThroughTheMainCamera) {
+TEST_F(PhysicsQueryTest, ScreenPickGoesThroughTheMainCamera) {
     auto& cam = world().CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>();
@@ -103,7 +106,7 @@ TEST_F(QueryTest, ScreenPickGoesThroughTheMainCamera) {
     EXPECT_FALSE(phys().RaycastFromScreen({1060, 440}));  // no camera, no pick
 }
 
-TEST_F(QueryTest, DegenerateShapesCollideWithNothingAndDoNotCrash) {
+TEST_F(PhysicsQueryTest, DegenerateShapesCollideWithNothingAndDoNotCrash) {
     auto& line = world().CreateObject("Line");
     line.AddComponent<PolygonCollider2D>().points = {{0, 0}, {1, 1}, {2, 2}};
     auto& two = world().CreateObject("Two");

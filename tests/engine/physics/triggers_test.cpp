@@ -13,43 +13,51 @@ namespace {
 
 // Moves its object along x each frame, by code.
 class Slider : public Component {
-public:
+  public:
     float unitsPerSecond = 6;
-    void Update() override { transform().Translate({unitsPerSecond * Engine::Get().clock().deltaTime(), 0, 0}); }
+    void Update() override {
+        transform().Translate({unitsPerSecond * Engine::Get().clock().deltaTime(), 0, 0});
+    }
 };
 
-class TriggerTest : public EngineTest {};
+class PhysicsTriggerTest : public EngineTest {};
 
 struct MoverCase {
     const char* name;
     bool byVelocity;
 };
 
-class KinematicThroughTrigger : public TriggerTest, public ::testing::WithParamInterface<MoverCase> {};
+class PhysicsKinematicThroughTrigger : public PhysicsTriggerTest,
+                                       public ::testing::WithParamInterface<MoverCase> {};
 
-TEST_P(KinematicThroughTrigger, EntersStaysAndExitsOnce) {
+TEST_P(PhysicsKinematicThroughTrigger, EntersStaysAndExitsOnce) {
     auto& area = Box(world(), "Area", {0, 0}, {2, 2}, /*trigger=*/true);  // no body: static
     auto& areaLog = area.AddComponent<EventLog>();
     auto& mover = Box(world(), "Mover", {-4, 0});
     auto& rb = Body(mover, RigidbodyType2D::Kinematic);
     auto& moverLog = mover.AddComponent<EventLog>();
-    if (GetParam().byVelocity) rb.SetVelocity({6, 0});
-    else mover.AddComponent<Slider>();
+    if (GetParam().byVelocity)
+        rb.SetVelocity({6, 0});
+    else
+        mover.AddComponent<Slider>();
 
     Seconds(0.4);  // still left of the area
     EXPECT_TRUE(areaLog.lines.empty());
     Seconds(1.6);  // through and out on the right
     EXPECT_GT(mover.transform().position().x, 2.0f);
-    EXPECT_EQ(areaLog.Changes(), (std::vector<std::string>{"TriggerEnter:Mover", "TriggerExit:Mover"}));
-    EXPECT_EQ(moverLog.Changes(), (std::vector<std::string>{"TriggerEnter:Area", "TriggerExit:Area"}));
+    EXPECT_EQ(areaLog.Changes(),
+              (std::vector<std::string>{"TriggerEnter:Mover", "TriggerExit:Mover"}));
+    EXPECT_EQ(moverLog.Changes(),
+              (std::vector<std::string>{"TriggerEnter:Area", "TriggerExit:Area"}));
     EXPECT_GT(areaLog.Count("TriggerStay:Mover"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, KinematicThroughTrigger,
-                         ::testing::Values(MoverCase{"ByCode", false}, MoverCase{"ByVelocity", true}),
+INSTANTIATE_TEST_SUITE_P(Movers, PhysicsKinematicThroughTrigger,
+                         ::testing::Values(MoverCase{"ByCode", false},
+                                           MoverCase{"ByVelocity", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TriggerTest, DynamicBodyFallsIntoAndOutOfAStaticTrigger) {
+TEST_F(PhysicsTriggerTest, DynamicBodyFallsIntoAndOutOfAStaticTrigger) {
     auto& area = Box(world(), "Area", {0, 0}, {4, 3}, true);
     auto& log = area.AddComponent<EventLog>();
     auto& ball = world().CreateObject("Ball");
@@ -66,7 +74,7 @@ TEST_F(TriggerTest, DynamicBodyFallsIntoAndOutOfAStaticTrigger) {
     EXPECT_LT(ball.transform().position().y, -1.0f);  // a trigger stops nothing
 }
 
-TEST_F(TriggerTest, PairsWithoutAnyBodyOrWithoutAnyTriggerAreaStayQuiet) {
+TEST_F(PhysicsTriggerTest, PairsWithoutAnyBodyOrWithoutAnyTriggerAreaStayQuiet) {
     // Two plain static colliders overlapping: no body on either side.
     auto& a = Box(world(), "A", {0, 0}, {2, 2}, true);
     auto& aLog = a.AddComponent<EventLog>();
@@ -88,7 +96,7 @@ TEST_F(TriggerTest, PairsWithoutAnyBodyOrWithoutAnyTriggerAreaStayQuiet) {
     EXPECT_EQ(k2Log.Changes(), std::vector<std::string>{"TriggerEnter:K1"});
 }
 
-TEST_F(TriggerTest, SolidContactReportsPointNormalAndExit) {
+TEST_F(PhysicsTriggerTest, SolidContactReportsPointNormalAndExit) {
     auto& ground = Box(world(), "Ground", {0, 0}, {10, 1});
     auto& crate = Box(world(), "Crate", {0, 2});
     Body(crate, RigidbodyType2D::Dynamic);
@@ -99,17 +107,18 @@ TEST_F(TriggerTest, SolidContactReportsPointNormalAndExit) {
     EXPECT_EQ(groundLog.Changes(), std::vector<std::string>{"CollisionEnter:Crate"});
     const Collision2D& hit = log.collisions.front();
     EXPECT_NEAR(hit.contactPoint.y, 0.5f, 0.05f);
-    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);     // from the ground up into the crate
-    EXPECT_GT(hit.relativeVelocity.y, 3.0f);    // the ground rushes up at the falling crate
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);   // from the ground up into the crate
+    EXPECT_GT(hit.relativeVelocity.y, 3.0f);  // the ground rushes up at the falling crate
     EXPECT_LT(groundLog.collisions.front().normal.y, -0.99f);
     EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.02f);  // resting on top
 
     crate.transform().localPosition = {0, 5, 0};  // lifted away by code
     Frames(2);
-    EXPECT_EQ(log.Changes(), (std::vector<std::string>{"CollisionEnter:Ground", "CollisionExit:Ground"}));
+    EXPECT_EQ(log.Changes(),
+              (std::vector<std::string>{"CollisionEnter:Ground", "CollisionExit:Ground"}));
 }
 
-TEST_F(TriggerTest, TurningATouchingSolidIntoATriggerSwapsTheEventKind) {
+TEST_F(PhysicsTriggerTest, TurningATouchingSolidIntoATriggerSwapsTheEventKind) {
     Box(world(), "Floor", {0, 0}, {10, 1});
     auto& runner = Box(world(), "Runner", {0, 1});
     Body(runner, RigidbodyType2D::Dynamic);
@@ -118,12 +127,13 @@ TEST_F(TriggerTest, TurningATouchingSolidIntoATriggerSwapsTheEventKind) {
     ASSERT_EQ(log.Changes(), std::vector<std::string>{"CollisionEnter:Floor"});
     runner.GetComponent<BoxCollider2D>()->isTrigger = true;  // passes through floors now
     Seconds(1.0);
-    EXPECT_EQ(log.Changes(), (std::vector<std::string>{"CollisionEnter:Floor", "CollisionExit:Floor",
-                                                       "TriggerEnter:Floor", "TriggerExit:Floor"}));
+    EXPECT_EQ(log.Changes(),
+              (std::vector<std::string>{"CollisionEnter:Floor", "CollisionExit:Floor",
+                                        "TriggerEnter:Floor", "TriggerExit:Floor"}));
     EXPECT_LT(runner.transform().position().y, -1.0f);
 }
 
-TEST_F(TriggerTest, DisablingEndsPairsWithAnExitAndDestroyedCollidersAreNeverNamed) {
+TEST_F(PhysicsTriggerTest, DisablingEndsPairsWithAnExitAndDestroyedCollidersAreNeverNamed) {
     auto& area = Box(world(), "Area", {0, 0}, {4, 4}, true);
     auto& log = area.AddComponent<EventLog>();
     auto& a = Box(world(), "A", {-1, 0});
@@ -134,7 +144,8 @@ TEST_F(TriggerTest, DisablingEndsPairsWithAnExitAndDestroyedCollidersAreNeverNam
     ASSERT_EQ(log.Changes(), (std::vector<std::string>{"TriggerEnter:A", "TriggerEnter:B"}));
 
     a.SetActive(false);
-    EXPECT_EQ(PhysicsSystem::Get().OverlapPoint({-1, 0}, QueryTriggers::Exclude), nullptr);  // out at once
+    EXPECT_EQ(PhysicsSystem::Get().OverlapPoint({-1, 0}, QueryTriggers::Exclude),
+              nullptr);  // out at once
     b.Destroy();
     log.lines.clear();
     Frames(3);
@@ -145,9 +156,40 @@ TEST_F(TriggerTest, DisablingEndsPairsWithAnExitAndDestroyedCollidersAreNeverNam
     EXPECT_EQ(log.Changes(), (std::vector<std::string>{"TriggerExit:A", "TriggerEnter:A"}));
 }
 
+TEST_F(PhysicsTriggerTest, ATriggerMovedOntoASleepingBodyStillReports) {
+    Box(world(), "Table", {0, 0}, {10, 1});
+    auto& cup = Box(world(), "Cup", {0, 1});
+    auto& rb = Body(cup, RigidbodyType2D::Dynamic);
+    Seconds(2.0);
+    ASSERT_FALSE(rb.IsAwake());
+    auto& area = Box(world(), "Area", {6, 1}, {1, 1}, true);
+    auto& log = area.AddComponent<EventLog>();
+    Frames(2);
+    area.transform().localPosition = {0, 1, 0};  // moved by code, no body of its own
+    Frames(3);
+    EXPECT_EQ(log.Changes(), std::vector<std::string>{"TriggerEnter:Cup"});
+}
+
+TEST_F(PhysicsTriggerTest, ChildShapesReportToTheirBodysObjectToo) {
+    auto& figure = world().CreateObject("Figure");
+    Body(figure, RigidbodyType2D::Kinematic);
+    auto& figureLog = figure.AddComponent<EventLog>();
+    auto& feet = Box(world(), "Feet", {0, 0}, {1, 1}, true);
+    feet.SetParent(&figure, false);
+    auto& feetLog = feet.AddComponent<EventLog>();
+    auto& wall = Box(world(), "Wall", {3, 0});
+    wall.SetTag("Wall");
+    figure.transform().localPosition = {2.5f, 0, 0};
+    Frames(2);
+    EXPECT_EQ(feetLog.Changes(), std::vector<std::string>{"TriggerEnter:Wall"});
+    EXPECT_EQ(figureLog.Changes(), std::vector<std::string>{"TriggerEnter:Wall"});
+    EXPECT_EQ(feet.GetComponent<Collider2D>()->attachedRigidbody(),
+              figure.GetComponent<Rigidbody2D>());
+}
+
 // Reacts to the first thing entering its trigger area by tearing something down.
 class Wrecker : public Component {
-public:
+  public:
     enum class Act { DestroyOther, DestroySelf, DisableOwnCollider };
     Act act = Act::DestroyOther;
     int* enters = nullptr;  // outlives the component
@@ -155,7 +197,8 @@ public:
         ++*enters;
         if (act == Act::DestroyOther) other.gameObject().Destroy();
         if (act == Act::DestroySelf) gameObject().Destroy();
-        if (act == Act::DisableOwnCollider) gameObject().GetComponent<Collider2D>()->SetEnabled(false);
+        if (act == Act::DisableOwnCollider)
+            gameObject().GetComponent<Collider2D>()->SetEnabled(false);
     }
 };
 
@@ -167,9 +210,10 @@ struct WreckCase {
     bool ballsSurvive;
 };
 
-class TearDownInCallback : public TriggerTest, public ::testing::WithParamInterface<WreckCase> {};
+class PhysicsTearDownInCallback : public PhysicsTriggerTest,
+                                  public ::testing::WithParamInterface<WreckCase> {};
 
-TEST_P(TearDownInCallback, IsSafeAndNeverNamesADestroyedCollider) {
+TEST_P(PhysicsTearDownInCallback, IsSafeAndNeverNamesADestroyedCollider) {
     auto& area = Box(world(), "Area", {0, 0}, {8, 1}, true);
     auto& wrecker = area.AddComponent<Wrecker>();
     wrecker.act = GetParam().act;
@@ -177,7 +221,8 @@ TEST_P(TearDownInCallback, IsSafeAndNeverNamesADestroyedCollider) {
     wrecker.enters = &enters;
     std::vector<EventLog*> logs;
     for (int i = 0; i < 3; ++i) {
-        auto& ball = Box(world(), "Ball" + std::to_string(i), {-2.0f + 2.0f * static_cast<float>(i), 2});
+        auto& ball =
+            Box(world(), "Ball" + std::to_string(i), {-2.0f + 2.0f * static_cast<float>(i), 2});
         Body(ball, RigidbodyType2D::Dynamic);
         logs.push_back(&ball.AddComponent<EventLog>());
     }
@@ -194,11 +239,14 @@ TEST_P(TearDownInCallback, IsSafeAndNeverNamesADestroyedCollider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Acts, TearDownInCallback,
+    Acts, PhysicsTearDownInCallback,
     ::testing::Values(WreckCase{"DestroyOther", Wrecker::Act::DestroyOther, 3, {}, false},
                       WreckCase{"DestroySelf", Wrecker::Act::DestroySelf, 1, {}, true},
-                      WreckCase{"DisableOwnCollider", Wrecker::Act::DisableOwnCollider, 3,
-                                {"TriggerEnter:Area", "TriggerExit:Area"}, true}),
+                      WreckCase{"DisableOwnCollider",
+                                Wrecker::Act::DisableOwnCollider,
+                                3,
+                                {"TriggerEnter:Area", "TriggerExit:Area"},
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

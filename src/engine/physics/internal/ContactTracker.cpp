@@ -9,10 +9,13 @@ namespace engine::physics_internal {
 
 namespace {
 
-Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 ToVec(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Where a solid contact touches, the normal from hi towards lo and hi's velocity minus lo's.
-void Describe(b2Contact& contact, bool fixtureAIsLo, Vec2& point, Vec2& normal, Vec2& relativeVelocity) {
+void Describe(b2Contact& contact, bool fixtureAIsLo, Vec2& point, Vec2& normal,
+              Vec2& relativeVelocity) {
     b2WorldManifold wm;
     contact.GetWorldManifold(&wm);
     const int count = contact.GetManifold()->pointCount;
@@ -84,7 +87,8 @@ void ContactTracker::Update(b2World& world, const std::vector<ManualPair>& manua
         t.trigger = true;
         next_.push_back(t);
     }
-    std::inplace_merge(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(fromBox2D), next_.end(), byKey);
+    std::inplace_merge(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(fromBox2D),
+                       next_.end(), byKey);
     next_.erase(std::unique(next_.begin(), next_.end(),
                             [](const Tracked& x, const Tracked& y) { return x.key == y.key; }),
                 next_.end());
@@ -111,7 +115,8 @@ void ContactTracker::Update(b2World& world, const std::vector<ManualPair>& manua
             e.type = PhysicsEvent::Type::TriggerEnter;
         } else {
             e.type = PhysicsEvent::Type::CollisionEnter;
-            auto begin = std::find_if(begins_.begin(), begins_.end(), [&](const Begin& b) { return b.key == t.key; });
+            auto begin = std::find_if(begins_.begin(), begins_.end(),
+                                      [&](const Begin& b) { return b.key == t.key; });
             if (begin != begins_.end()) {
                 e.point = begin->point;
                 e.normal = begin->normal;
@@ -160,7 +165,8 @@ void ContactTracker::Update(b2World& world, const std::vector<ManualPair>& manua
 
 void ContactTracker::Forget(const ColliderRecord* record) {
     std::erase_if(pairs_, [&](const Tracked& t) { return t.lo == record || t.hi == record; });
-    std::erase_if(begins_, [&](const Begin& b) { return b.key.lo == record->id || b.key.hi == record->id; });
+    std::erase_if(begins_,
+                  [&](const Begin& b) { return b.key.lo == record->id || b.key.hi == record->id; });
 }
 
 void ContactTracker::Clear() {

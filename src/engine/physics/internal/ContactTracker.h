@@ -14,17 +14,18 @@ struct ColliderRecord;
 struct ManualPair;
 
 class ContactTracker : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override;
 
     // Compares the pairs touching after this step (Box2D's contacts plus `manual` overlaps)
     // with the last step's and appends the events: exits, then enters, then stays.
-    void Update(b2World& world, const std::vector<ManualPair>& manual, std::vector<PhysicsEvent>& events);
+    void Update(b2World& world, const std::vector<ManualPair>& manual,
+                std::vector<PhysicsEvent>& events);
     // Drops every pair of a collider that is going away, without events.
     void Forget(const ColliderRecord* record);
     void Clear();
 
-private:
+  private:
     struct Tracked {
         PairKey key;
         ColliderRecord* lo = nullptr;

@@ -1,6 +1,5 @@
 #include "engine/physics/internal/EventDelivery.h"
 
-
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -41,7 +40,9 @@ void DeliverEvents(const std::vector<PhysicsEvent>& events) {
             ColliderRecord* self = loSide ? e.lo : e.hi;
             ColliderRecord* other = loSide ? e.hi : e.lo;
             if (self->dead || other->dead) return;
-            if (self->collider->gameObject().destroyPending() || other->collider->gameObject().destroyPending()) return;
+            if (self->collider->gameObject().destroyPending() ||
+                other->collider->gameObject().destroyPending())
+                return;
             Collider2D& otherCollider = *other->collider;
             switch (e.type) {
                 case Type::TriggerEnter:

@@ -10,7 +10,8 @@ namespace {
 
 std::uint64_t ProxyKey(std::int32_t a, std::int32_t b) {
     if (a > b) std::swap(a, b);
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+           static_cast<std::uint32_t>(b);
 }
 
 // The shape's bounds: the proxy's box, unless Box2D moved the body inside the step and the box
@@ -31,7 +32,8 @@ bool ShapesOverlap(const b2FixtureProxy& pa, const ColliderRecord& ra, const b2F
         return b2TestOverlap(Bounds(pa, ra), Bounds(pb, rb));
     const b2Fixture& a = *pa.fixture;
     const b2Fixture& b = *pb.fixture;
-    return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+    return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(),
+                         b.GetBody()->GetTransform());
 }
 
 bool Reportable(const b2Fixture& a, const b2Fixture& b) {
@@ -52,10 +54,14 @@ void KinematicOverlaps::Consider(b2FixtureProxy* a, b2FixtureProxy* b) {
     if (!ra || !rb) return;
     // A proxy id may be reused by a newer shape: the latest report wins.
     const std::uint64_t key = ProxyKey(a->proxyId, b->proxyId);
-    const Candidate c{key, ra, rb, ra->fixtureGeneration, rb->fixtureGeneration, a, b, a->proxyId, b->proxyId, false, false};
+    const Candidate c{
+        key,        ra,    rb,   ra->fixtureGeneration, rb->fixtureGeneration, a, b, a->proxyId,
+        b->proxyId, false, false};
     auto [it, added] = index_.try_emplace(key, candidates_.size());
-    if (added) candidates_.push_back(c);
-    else candidates_[it->second] = c;
+    if (added)
+        candidates_.push_back(c);
+    else
+        candidates_[it->second] = c;
 }
 
 void KinematicOverlaps::FindNeighbours(b2BroadPhase& broadPhase, ColliderRecord& record) {
@@ -123,15 +129,19 @@ void KinematicOverlaps::Update(const b2BroadPhase& broadPhase) {
             c.evaluated = true;
         }
         if (c.overlapping) {
-            if (a->id < b->id) pairs_.push_back({{a->id, b->id}, a, b});
-            else pairs_.push_back({{b->id, a->id}, b, a});
+            if (a->id < b->id)
+                pairs_.push_back({{a->id, b->id}, a, b});
+            else
+                pairs_.push_back({{b->id, a->id}, b, a});
         }
         ++i;
     }
-    std::sort(pairs_.begin(), pairs_.end(), [](const ManualPair& x, const ManualPair& y) { return x.key < y.key; });
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end(),
-                             [](const ManualPair& x, const ManualPair& y) { return x.key == y.key; }),
-                 pairs_.end());
+    std::sort(pairs_.begin(), pairs_.end(),
+              [](const ManualPair& x, const ManualPair& y) { return x.key < y.key; });
+    pairs_.erase(
+        std::unique(pairs_.begin(), pairs_.end(),
+                    [](const ManualPair& x, const ManualPair& y) { return x.key == y.key; }),
+        pairs_.end());
 }
 
 void KinematicOverlaps::Clear() {

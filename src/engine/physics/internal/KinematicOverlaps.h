@@ -25,7 +25,7 @@ struct ManualPair {
 };
 
 class KinematicOverlaps {
-public:
+  public:
     // A new broad-phase pair.
     void Consider(b2FixtureProxy* a, b2FixtureProxy* b);
     // A kinematic body moved by its velocity inside the step, where Box2D's broad phase kept
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] const std::vector<ManualPair>& pairs() const { return pairs_; }
     void Clear();
 
-private:
+  private:
     struct Candidate {
         std::uint64_t key = 0;
         ColliderRecord* recordA = nullptr;  // may be dead (the world frees it after this pass)
@@ -57,11 +57,12 @@ private:
 // Offers every new broad-phase pair to Box2D's contact manager and to the overlap pass, and
 // wakes a sleeping dynamic body that a trigger arrived on (Box2D ignores sleeping pairs).
 class PairForwarder {
-public:
-    PairForwarder(b2ContactManager& contacts, KinematicOverlaps& overlaps) : contacts_(contacts), overlaps_(overlaps) {}
+  public:
+    PairForwarder(b2ContactManager& contacts, KinematicOverlaps& overlaps)
+        : contacts_(contacts), overlaps_(overlaps) {}
     void AddPair(void* proxyA, void* proxyB);
 
-private:
+  private:
     b2ContactManager& contacts_;
     KinematicOverlaps& overlaps_;
 };

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine::physics_internal {
 
@@ -24,7 +25,8 @@ void MouseEvents::Update(PhysicsSystem& physics, bool anyCollider) {
     Input& input = Engine::Get().input();
     if (pressing_) {
         const auto& pointers = input.pointers();
-        auto it = std::find_if(pointers.begin(), pointers.end(), [&](const Pointer& p) { return p.id == pointerId_; });
+        auto it = std::find_if(pointers.begin(), pointers.end(),
+                               [&](const Pointer& p) { return p.id == pointerId_; });
         GameObject* obj = target_.get();
         if (it == pointers.end() || it->ended || !it->held) {
             pressing_ = false;
@@ -39,7 +41,9 @@ void MouseEvents::Update(PhysicsSystem& physics, bool anyCollider) {
     if (!p || !p->began || input.consumedByWidget()) return;
     const RaycastHit2D hit = physics.RaycastFromScreen(p->screen);
     if (!hit) return;
-    GameObject& obj = hit.collider->gameObject();
+    // A shape that is part of a body speaks for the body's object.
+    Rigidbody2D* body = hit.collider->attachedRigidbody();
+    GameObject& obj = body ? body->gameObject() : hit.collider->gameObject();
     target_ = &obj;
     pointerId_ = p->id;
     pressing_ = true;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 
@@ -22,12 +23,17 @@ constexpr float kTranslationTolerance = 1e-4f;
 bool Near(const Affine2D& p, const Affine2D& q) {
     return std::fabs(p.a - q.a) <= kLinearTolerance && std::fabs(p.b - q.b) <= kLinearTolerance &&
            std::fabs(p.c - q.c) <= kLinearTolerance && std::fabs(p.d - q.d) <= kLinearTolerance &&
-           std::fabs(p.tx - q.tx) <= kTranslationTolerance && std::fabs(p.ty - q.ty) <= kTranslationTolerance;
+           std::fabs(p.tx - q.tx) <= kTranslationTolerance &&
+           std::fabs(p.ty - q.ty) <= kTranslationTolerance;
 }
 
-bool Finite(const Pose& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.angle); }
+bool Finite(const Pose& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.angle);
+}
 
-Pose PoseOf(const Transform& t, const Affine2D& world) { return {world.tx, world.ty, t.rotationZ() * kDegToRad}; }
+Pose PoseOf(const Transform& t, const Affine2D& world) {
+    return {world.tx, world.ty, t.rotationZ() * kDegToRad};
+}
 
 // Inverse of the rotation and translation of a body frame.
 Affine2D FrameInverse(const Pose& p) {
@@ -44,16 +50,20 @@ std::uintptr_t ParentChainKey(const GameObject& obj) {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
 
 template <class Records>
 auto FindById(Records& records, std::uint64_t id) {
-    auto it = std::lower_bound(records.begin(), records.end(), id, [](const auto& r, std::uint64_t v) { return r->id < v; });
+    auto it = std::lower_bound(records.begin(), records.end(), id,
+                               [](const auto& r, std::uint64_t v) { return r->id < v; });
     return it != records.end() && (*it)->id == id ? it : records.end();
 }
 
@@ -67,7 +77,9 @@ void WakeTouching(b2Body* body, const b2Fixture* only) {
     }
 }
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, -9.81f)) { world_.SetContactListener(&contacts_); }
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.0f, -9.81f)) {
+    world_.SetContactListener(&contacts_);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the engine's systems must not reach back into a dead world.
@@ -199,7 +211,8 @@ void PhysicsWorld::SyncBody(BodyRecord& record) {
     const Affine2D m = t.WorldMatrix();
     const Pose pose = PoseOf(t, m);
     if (!Finite(pose)) {
-        if (!warnedBadPose_) LogWarning("physics: object \"" + rb.gameObject().name() + "\" has no finite position");
+        if (!warnedBadPose_)
+            LogWarning("physics: object \"" + rb.gameObject().name() + "\" has no finite position");
         warnedBadPose_ = true;
         return;
     }
@@ -274,10 +287,6 @@ ColliderRecord* PhysicsWorld::FindCollider(std::uint64_t id) const {
     return it == colliders_.end() ? nullptr : it->get();
 }
 
-int PhysicsWorld::simulatedColliderCount() const {
-    return static_cast<int>(std::count_if(colliders_.begin(), colliders_.end(), [](const auto& c) { return c->body() != nullptr; }));
-}
-
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     Collider2D& collider = *record.collider;
     GameObject& obj = collider.gameObject();
@@ -322,7 +331,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         world = t.WorldMatrix();
         frame = PoseOf(t, world);
         if (!Finite(frame)) {
-            if (!warnedBadPose_) LogWarning("physics: object \"" + obj.name() + "\" has no finite position");
+            if (!warnedBadPose_)
+                LogWarning("physics: object \"" + obj.name() + "\" has no finite position");
             warnedBadPose_ = true;
             return;
         }
@@ -346,15 +356,16 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     Affine2D from = world;
     from.tx -= frame.x;
     from.ty -= frame.y;
-    const bool samePlacement = record.built && frame.angle == record.builtFrameAngle && from.a == record.builtFrom.a &&
-                               from.b == record.builtFrom.b && from.c == record.builtFrom.c &&
-                               from.d == record.builtFrom.d && from.tx == record.builtFrom.tx &&
-                               from.ty == record.builtFrom.ty;
+    const bool samePlacement = record.built && frame.angle == record.builtFrameAngle &&
+                               from.a == record.builtFrom.a && from.b == record.builtFrom.b &&
+                               from.c == record.builtFrom.c && from.d == record.builtFrom.d &&
+                               from.tx == record.builtFrom.tx && from.ty == record.builtFrom.ty;
     const Affine2D toBody = samePlacement ? record.builtMatrix : FrameInverse(frame) * world;
     collider.GetGeometry(record.scratch);
-    const bool same = record.built && record.builtOn == target && record.scratch == record.builtGeometry &&
-                      record.builtTrigger == collider.isTrigger && record.builtFriction == collider.friction &&
-                      record.builtBounciness == collider.bounciness && Near(toBody, record.builtMatrix);
+    const bool same =
+        record.built && record.builtOn == target && record.scratch == record.builtGeometry &&
+        record.builtTrigger == collider.isTrigger && record.builtFriction == collider.friction &&
+        record.builtBounciness == collider.bounciness && Near(toBody, record.builtMatrix);
     if (!same) Rebuild(record, target, toBody);
     record.builtFrom = from;
     record.builtFrameAngle = frame.angle;
@@ -406,7 +417,8 @@ void PhysicsWorld::Sync() {
     for (auto& c : colliders_) SyncCollider(*c);
     for (auto& b : bodies_) {
         if (b->massDirty) ApplyMass(*b);
-        if (b->body && (b->pendingForce.LengthSquared() > 0 || b->pendingImpulse.LengthSquared() > 0)) {
+        if (b->body &&
+            (b->pendingForce.LengthSquared() > 0 || b->pendingImpulse.LengthSquared() > 0)) {
             // Forces asked for before the body existed, now that it has its mass.
             if (b->body->GetType() == b2_dynamicBody) {
                 b->body->ApplyForceToCenter(b->pendingForce, true);
@@ -502,7 +514,7 @@ void PhysicsWorld::Step(float seconds, std::vector<PhysicsEvent>& events) {
     Sync();
     for (auto& b : bodies_)
         if (b->body) BeforeStep(*b, seconds);
-    world_.Step(seconds, 8, 3);
+    world_.Step(seconds, PhysicsSystem::kVelocityIterations, PhysicsSystem::kPositionIterations);
     for (auto& b : bodies_)
         if (b->body) AfterStep(*b);
     for (auto& c : colliders_) c->movedNow = c->Moved();
@@ -529,10 +541,12 @@ bool PickOrder(const ColliderRecord* a, float za, const ColliderRecord* b, float
     return a->id > b->id;
 }
 
-float DepthOf(const ColliderRecord* r) { return r->collider->transform().position().z; }
+float DepthOf(const ColliderRecord* r) {
+    return r->collider->transform().position().z;
+}
 
 class Collect : public b2QueryCallback {
-public:
+  public:
     template <class Test>
     Collect(QueryTriggers triggers, Test test) : triggers_(triggers), test_(std::move(test)) {}
     bool ReportFixture(b2Fixture* f) override {
@@ -544,7 +558,7 @@ public:
     }
     std::vector<ColliderRecord*> hits;
 
-private:
+  private:
     QueryTriggers triggers_;
     std::function<bool(b2Fixture*)> test_;
 };
@@ -553,8 +567,9 @@ void Sorted(std::vector<ColliderRecord*>& hits, std::vector<Collider2D*>& out) {
     std::vector<std::pair<float, ColliderRecord*>> keyed;
     keyed.reserve(hits.size());
     for (ColliderRecord* r : hits) keyed.emplace_back(DepthOf(r), r);
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& x, const auto& y) { return PickOrder(x.second, x.first, y.second, y.first); });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
+        return PickOrder(x.second, x.first, y.second, y.first);
+    });
     out.clear();
     for (const auto& k : keyed) out.push_back(k.second->collider);
 }
@@ -574,7 +589,8 @@ void PhysicsWorld::OverlapPoint(Vec2 world, QueryTriggers triggers, std::vector<
     Sorted(collect.hits, out);
 }
 
-void PhysicsWorld::OverlapCircle(Vec2 center, float radius, QueryTriggers triggers, std::vector<Collider2D*>& out) {
+void PhysicsWorld::OverlapCircle(Vec2 center, float radius, QueryTriggers triggers,
+                                 std::vector<Collider2D*>& out) {
     out.clear();
     if (colliders_.empty()) return;
     if (!(radius > 0)) {
@@ -601,8 +617,9 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, Query
     out.clear();
     if (colliders_.empty()) return;
     const float len = direction.Length();
-    if (!(len > 1e-6f) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return;
-    distance = std::min(distance, 100000.0f);
+    if (!(len > 1e-6f) || !(distance > 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+        return;
+    distance = std::min(distance, PhysicsSystem::kMaxRayDistance);
     Sync();
     const Vec2 dir = direction / len;
     const b2Vec2 p1(origin.x, origin.y);
@@ -614,9 +631,10 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, Query
         b2Vec2 point, normal;
     };
     class Ray : public b2RayCastCallback {
-    public:
+      public:
         explicit Ray(QueryTriggers t) : triggers(t) {}
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             ColliderRecord* r = RecordOf(f);
             if (!Wanted(r, f, triggers)) return -1.0f;
             // One hit per collider: its nearest fixture.

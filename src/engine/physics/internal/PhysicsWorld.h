@@ -21,7 +21,7 @@ class Rigidbody2D;
 namespace engine::physics_internal {
 
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -48,17 +48,16 @@ public:
     [[nodiscard]] ColliderRecord* FindCollider(std::uint64_t id) const;
     [[nodiscard]] bool hasColliders() const { return !colliders_.empty(); }
     [[nodiscard]] bool hasRecords() const { return !colliders_.empty() || !bodies_.empty(); }
-    [[nodiscard]] int simulatedColliderCount() const;
-    [[nodiscard]] int bodyCount() const { return world_.GetBodyCount(); }
 
     // Queries (they sync first). Results are sorted nearest the camera first, then newest.
     void OverlapPoint(Vec2 world, QueryTriggers triggers, std::vector<Collider2D*>& out);
-    void OverlapCircle(Vec2 center, float radius, QueryTriggers triggers, std::vector<Collider2D*>& out);
+    void OverlapCircle(Vec2 center, float radius, QueryTriggers triggers,
+                       std::vector<Collider2D*>& out);
     void RaycastAll(Vec2 origin, Vec2 direction, float distance, QueryTriggers triggers,
                     std::vector<RaycastHit2D>& out);
     [[nodiscard]] bool ColliderOverlapsPoint(ColliderRecord& record, Vec2 world);
 
-private:
+  private:
     void SyncBody(BodyRecord& record);
     void CreateBody(BodyRecord& record, const Pose& pose);
     void SyncCollider(ColliderRecord& record);
@@ -73,7 +72,7 @@ private:
     b2World world_;
     ContactTracker contacts_;
     KinematicOverlaps overlaps_;
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;          // by id
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;         // by id
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // by id
     std::vector<std::unique_ptr<ColliderRecord>> dead_;       // until the overlap pass forgets them
     std::uint64_t nextBodyId_ = 1;

@@ -45,10 +45,11 @@ struct BodyRecord {
 
 struct ColliderRecord {
     // Read for every overlap candidate each step: kept together.
-    bool dead = false;                    // its collider is gone; freed after the next overlap pass
-    bool moved = false;                   // shape or pose changed since the last overlap pass
-    bool movedNow = false;                // moved, itself or with its body (set for the overlap pass)
-    std::uint32_t fixtureGeneration = 0;  // changes whenever the fixtures are made, removed or retyped
+    bool dead = false;      // its collider is gone; freed after the next overlap pass
+    bool moved = false;     // shape or pose changed since the last overlap pass
+    bool movedNow = false;  // moved, itself or with its body (set for the overlap pass)
+    std::uint32_t fixtureGeneration =
+        0;                     // changes whenever the fixtures are made, removed or retyped
     bool uprightBox = false;   // one box fixture with sides along the body's axes
     bool bodyUpright = false;  // the body's rotation is exactly 0
     bool sweptBounds = false;  // Box2D moved it inside the step: its proxy box spans the move

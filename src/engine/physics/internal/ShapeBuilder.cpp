@@ -13,7 +13,9 @@ constexpr float kWeldDistance = 0.005f;
 constexpr float kMinArea = 1e-5f;
 constexpr float kMinRadius = 1e-3f;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vec2>& pts) {
     float area = 0;
@@ -41,7 +43,8 @@ void RemoveDuplicates(std::vector<Vec2>& pts) {
 
 // Andrew's monotone chain, counter-clockwise, without collinear corners.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(pts.begin(), pts.end(),
+              [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (pts.size() < 3) return pts;
     std::vector<Vec2> hull(2 * pts.size());
     std::size_t k = 0;
@@ -125,7 +128,8 @@ void AddOutline(std::vector<Vec2> pts, ShapeList& out) {
         const std::size_t step = static_cast<std::size_t>(b2_maxPolygonVertices) - 2;
         for (std::size_t first = 1; first + 1 < hull.size(); first += step) {
             std::vector<Vec2> piece{hull[0]};
-            for (std::size_t i = first; i < hull.size() && i <= first + step; ++i) piece.push_back(hull[i]);
+            for (std::size_t i = first; i < hull.size() && i <= first + step; ++i)
+                piece.push_back(hull[i]);
             AddConvex(piece, out);
         }
         return;

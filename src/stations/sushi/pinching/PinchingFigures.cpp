@@ -36,7 +36,8 @@ PartOffset Offset(Vec3 position, Vec3 scale = {1, 1, 1}, float degrees = 0) {
 // One press: from the shape before it, squashed at the deepest point, to the shape after it.
 Pose PressPose(const std::string& part, const PartOffset& from, const PartOffset& deepest,
                const PartOffset& to) {
-    return Pose().Keys(part, {{0, from}, {kPressSeconds * kPressDip, deepest}, {kPressSeconds, to}});
+    return Pose().Keys(part,
+                       {{0, from}, {kPressSeconds * kPressDip, deepest}, {kPressSeconds, to}});
 }
 
 engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
@@ -86,8 +87,12 @@ void MakeRice(engine::GameObject& figure) {
 void MakeTopping(engine::GameObject& figure, Topping topping) {
     auto& part = Object("topping", &figure, {0, kToppingLift, 0});
     switch (topping) {
-        case Topping::shrimp: Glyph("picture", part, {}, 2.4f, "🦐", 0); break;
-        case Topping::squid: Glyph("picture", part, {}, 2.2f, "🦑", 0); break;
+        case Topping::shrimp:
+            Glyph("picture", part, {}, 2.4f, "🦐", 0);
+            break;
+        case Topping::squid:
+            Glyph("picture", part, {}, 2.2f, "🦑", 0);
+            break;
         case Topping::tuna: {
             Shape("slice", part, {}, {2.5f, 0.72f}, Color::Hex(0xE0475B), 0);
             const Color stripe = Color::Hex(0xFFFFFF, 0.35f);
@@ -127,9 +132,12 @@ Topping ToppingOf(const std::string& dishName) {
 
 const char* ToppingGlyph(Topping topping) {
     switch (topping) {
-        case Topping::squid: return "🦑";
-        case Topping::tuna: return "🐟";
-        case Topping::shrimp: break;
+        case Topping::squid:
+            return "🦑";
+        case Topping::tuna:
+            return "🐟";
+        case Topping::shrimp:
+            break;
     }
     return "🦐";
 }
@@ -160,7 +168,7 @@ engine::GameObject& BuildToppingPortion(Topping topping) {
 }
 
 engine::GameObject& BuildSushiPiece() {
-    auto& piece = Object("寿司", nullptr);
+    auto& piece = Object("寿司块", nullptr);
     piece.AddComponent<SushiGroup>();
     return piece;
 }
@@ -190,9 +198,10 @@ engine::GameObject& BuildHand(const std::string& name, bool right, Vec3 at) {
     // The right hand presses down onto the portion, the left one holds it from below.
     const PartOffset press = right ? Offset({-0.35f, -0.55f, 0}, {1.05f, 0.92f, 1})
                                    : Offset({0.25f, 0.2f, 0}, {1.03f, 0.97f, 1});
-    bone.AddClip(SushiController::kStartClip, kHandPressSeconds,
-                 Pose().Keys("palm", {{0, {}}, {kHandPressSeconds * kPressDip, press},
-                                      {kHandPressSeconds, {}}}));
+    bone.AddClip(
+        SushiController::kStartClip, kHandPressSeconds,
+        Pose().Keys("palm",
+                    {{0, {}}, {kHandPressSeconds * kPressDip, press}, {kHandPressSeconds, {}}}));
     bone.AddClip(SushiController::kIdleClip, 1.2f, Pose().Bob("palm", 0.06f, 1), 0);
     return hand;
 }

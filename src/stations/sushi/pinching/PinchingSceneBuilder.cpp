@@ -12,6 +12,7 @@
 #include "restaurant/PhaseFlow.h"
 #include "restaurant/SceneSprites.h"
 #include "restaurant/SushiContainers.h"
+#include "restaurant/SushiContainersBuilder.h"
 #include "restaurant/SushiToEat.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
@@ -42,7 +43,9 @@ constexpr float kSlotsY = 3.3f;
 constexpr float kSlotSpacing = 3.0f;
 constexpr int kBoardLayer = 0;
 
-engine::World& World() { return engine::Engine::Get().world(); }
+engine::World& World() {
+    return engine::Engine::Get().world();
+}
 
 void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
@@ -53,11 +56,12 @@ void BuildCamera() {
 }
 
 void BuildBoard() {
-    sp::Shape("案板", nullptr, {0, -0.4f, 0}, {11.5f, 6.2f}, Color::Hex(0xE3B778), kBoardLayer,
+    sp::Shape("案板", nullptr, {0, -0.7f, 0}, {11.5f, 5.6f}, Color::Hex(0xE3B778), kBoardLayer,
               engine::ShapeKind::RoundedRect, 1);
-    auto& tub = sp::Shape("饭桶", nullptr, kRiceSourceAt + Vec3{0, -0.5f, 0}, {3.2f, 1.8f},
-                          Color::Hex(0xB5773B), kBoardLayer, engine::ShapeKind::RoundedRect, 3);
-    sp::Glyph("米饭", &tub.gameObject(), {0, 0.7f, 0}, 2.6f, "🍚", kBoardLayer, 4);
+    // The rice tub: a bowl of rice on a wooden stand.
+    auto& tub = sp::Shape("饭桶", nullptr, kRiceSourceAt + Vec3{0, -1.05f, 0}, {3.4f, 1.1f},
+                          Color::Hex(0xB5773B), kBoardLayer, engine::ShapeKind::Circle, 3);
+    sp::Glyph("饭碗", &tub.gameObject(), {0, 1.0f, 0}, 2.8f, "🍚", kBoardLayer, 4);
 }
 
 // A plate with three of the topping, beside the board; hidden until its dish is chosen.
@@ -68,7 +72,7 @@ engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{-0.9f + 0.9f * static_cast<float>(i), 0.45f, 0};
         if (topping == Topping::tuna)
-            sp::Shape("slice", &set, at, {1.2f, 0.45f}, Color::Hex(0xE0475B), kBoardLayer,
+            sp::Shape("slice", &set, at, {0.8f, 0.42f}, Color::Hex(0xE0475B), kBoardLayer,
                       engine::ShapeKind::RoundedRect, 4);
         else
             sp::Glyph("picture", &set, at, 1.3f, ToppingGlyph(topping), kBoardLayer, 4);
@@ -77,28 +81,19 @@ engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
     return set;
 }
 
-engine::GameObject& BuildSlot(restaurant::SushiContainers& set, int index) {
-    auto& slot = World().CreateObject("Container" + std::to_string(index + 1), &set.gameObject());
-    slot.transform().localPosition = {kSlotSpacing * static_cast<float>(index - 1), kSlotsY, 0};
-    auto& container = slot.AddComponent<restaurant::Container>();
-    auto& plate = sp::Shape("objBG", &slot, {}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF), kFoodLayer,
-                            engine::ShapeKind::Circle, 0);
-    sp::Shape("rim", &plate.gameObject(), {}, {0.8f, 0.8f}, Color::Hex(0xF2E6D8), kFoodLayer,
-              engine::ShapeKind::Circle, 0);
-    container.objBG = &plate.gameObject();
-    auto& holder = World().CreateObject("SushiToEat", &slot);
-    container.sushiToEat = &restaurant::SushiToEat::Build(holder);
-    set.objContainers.push_back(&container);
-    return slot;
-}
-
-// The carried slots: this scene's own set, or the set already carried for the dish.
+// The carried slots: this scene's own set, or the set already carried for the dish. A tray
+// behind the row (of this scene only) lets the white plates and pieces stand out.
 restaurant::SushiContainers& BuildCarriedSlots() {
-    auto& object = World().CreateObject("SushiContainers");
-    auto& set = object.AddComponent<restaurant::SushiContainers>();
-    if (!set.yielded())
-        for (int i = 0; i < kPieces; ++i) BuildSlot(set, i);
-    return restaurant::SushiContainers::Instance();
+    sp::Shape("托盘", nullptr, {0, kSlotsY, 0}, {kSlotSpacing * kPieces, 1.5f},
+              Color::Hex(0x7FB3D5), kBoardLayer, engine::ShapeKind::RoundedRect, 1);
+    const Vec3 first{-kSlotSpacing, kSlotsY, 0};
+    restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
+        {.slots = kPieces, .firstSlot = first, .step = {kSlotSpacing, 0}});
+    // A set carried from an earlier station keeps that scene's layout: bring it to the tray.
+    for (std::size_t i = 0; i < set.objContainers.size(); ++i)
+        if (restaurant::Container* slot = set.objContainers[i].get())
+            slot->transform().SetPosition(first + Vec3{kSlotSpacing * static_cast<float>(i), 0, 0});
+    return set;
 }
 
 void BuildHands() {
@@ -131,7 +126,9 @@ engine::GameObject& BuildStep(int step, Topping topping) {
     if (rice)
         maker.prefSushi = []() -> engine::GameObject& { return BuildRicePortion(); };
     else
-        maker.prefSushi = [topping]() -> engine::GameObject& { return BuildToppingPortion(topping); };
+        maker.prefSushi = [topping]() -> engine::GameObject& {
+            return BuildToppingPortion(topping);
+        };
     phase.SetActive(false);
     return phase;
 }

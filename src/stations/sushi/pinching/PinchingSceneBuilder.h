@@ -8,7 +8,7 @@
 //   "米饭1" .. "米饭3"   rice sources of steps 1, 3, 5 (child of their step), at (-6.6, -2.0),
 //                        touch area a circle of radius 1.4
 //   "配料1" .. "配料3"   topping sources of steps 2, 4, 6, at (6.6, -2.0), same touch area
-//   "案板"               the board, centre (0, -0.4): releasing a touch anywhere pinches, and
+//   "案板"               the board, centre (0, -0.7): releasing a touch anywhere pinches, and
 //                        the board is the natural place to tap
 //   "LeftHand", "RightHand"  the hands; a tap pinches only while the right hand is in place
 //   "SushiContainers"    the carried slots ("Container1" .. "Container3", top of the view)

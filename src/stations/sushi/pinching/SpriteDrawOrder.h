@@ -11,7 +11,7 @@
 namespace stations {
 
 class SpriteDrawOrder : public engine::Component, public engine::DrawOrdered {
-public:
+  public:
     [[nodiscard]] int GetDrawOrder() const override;
     void SetDrawOrder(int order) override;
 

@@ -10,7 +10,9 @@
 
 namespace stations {
 
-void Sushi::Start() { Listen(); }
+void Sushi::Start() {
+    Listen();
+}
 
 void Sushi::Listen() {
     if (listening_ || !boneSushi) return;
@@ -25,10 +27,15 @@ void Sushi::Listen() {
 
 void Sushi::Update() {
     switch (sushiState) {
-        case SushiState::move: UpdateMove(); break;
-        case SushiState::waitToPinch: UpdateWaitToPinch(); break;
+        case SushiState::move:
+            UpdateMove();
+            break;
+        case SushiState::waitToPinch:
+            UpdateWaitToPinch();
+            break;
         case SushiState::wait:
-        case SushiState::pinching: break;
+        case SushiState::pinching:
+            break;
     }
 }
 

@@ -13,7 +13,7 @@
 namespace stations {
 
 class Sushi : public engine::Component {
-public:
+  public:
     enum class SushiState { wait = 0, move = 1, waitToPinch = 2, pinching = 3 };
 
     static constexpr float kArriveDistance = 0.1f;
@@ -36,7 +36,7 @@ public:
 
     [[nodiscard]] int pinchesNeeded() const { return static_cast<int>(animationsName.size()); }
 
-private:
+  private:
     void UpdateMove();
     void UpdateWaitToPinch();
     void OnAnimationComplete();

@@ -29,10 +29,17 @@ void SushiCamera::Update() {
     engine::Camera* camera = gameObject().GetComponent<engine::Camera>();
     if (!camera) return;
     switch (cameraState) {
-        case CameraState::move: UpdateMove(*camera); break;
-        case CameraState::back: UpdateBack(*camera); break;
-        case CameraState::bigSmall: UpdateBigSmall(*camera); break;
-        case CameraState::wait: break;
+        case CameraState::move:
+            UpdateMove(*camera);
+            break;
+        case CameraState::back:
+            UpdateBack(*camera);
+            break;
+        case CameraState::bigSmall:
+            UpdateBigSmall(*camera);
+            break;
+        case CameraState::wait:
+            break;
     }
 }
 

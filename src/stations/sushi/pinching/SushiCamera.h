@@ -9,14 +9,14 @@
 namespace stations {
 
 class SushiCamera : public core::Singleton<SushiCamera> {
-public:
+  public:
     enum class CameraState { wait = 0, move = 1, back = 2, bigSmall = 3 };
 
-    static constexpr float kFullSize = 5.4f;       // half-height of the full view
+    static constexpr float kFullSize = 5.4f;  // half-height of the full view
     static constexpr float kFullHalfWidth = 9.6f;
     static constexpr float kCameraZ = -10.0f;
     static constexpr float kSettleDistance = 0.01f;
-    static constexpr float kPulseSize = 5.0f;      // the pulse zooms in to this size
+    static constexpr float kPulseSize = 5.0f;  // the pulse zooms in to this size
     static constexpr float kPulseInPerSecond = 1.0f;
     static constexpr float kPulseOutPerSecond = 2.0f;
 
@@ -40,7 +40,7 @@ public:
     // The pinch pulse (when bigSmallTimes > 0).
     void BiggerAndSmaller();
 
-private:
+  private:
     void UpdateMove(engine::Camera& camera);
     void UpdateBack(engine::Camera& camera);
     void UpdateBigSmall(engine::Camera& camera);

@@ -4,19 +4,28 @@
 
 namespace stations {
 
-void SushiController::Start() { PlayBoth(kIdleClip, 0); }
+void SushiController::Start() {
+    PlayBoth(kIdleClip, 0);
+}
 
 void SushiController::Update() {
     switch (sushiControllerState) {
-        case SushiControllerState::ready: UpdateReady(); break;
-        case SushiControllerState::pinchOver: UpdatePinchOver(); break;
+        case SushiControllerState::ready:
+            UpdateReady();
+            break;
+        case SushiControllerState::pinchOver:
+            UpdatePinchOver();
+            break;
         case SushiControllerState::wait:
         case SushiControllerState::waitToPinch:
-        case SushiControllerState::pinching: break;
+        case SushiControllerState::pinching:
+            break;
     }
 }
 
-void SushiController::Ready() { sushiControllerState = SushiControllerState::ready; }
+void SushiController::Ready() {
+    sushiControllerState = SushiControllerState::ready;
+}
 
 bool SushiController::Pinch(Sushi& /*sushi*/) {
     if (sushiControllerState != SushiControllerState::waitToPinch) return false;

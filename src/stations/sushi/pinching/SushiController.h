@@ -12,8 +12,14 @@ namespace stations {
 class Sushi;
 
 class SushiController : public core::Singleton<SushiController> {
-public:
-    enum class SushiControllerState { wait = 0, ready = 1, waitToPinch = 2, pinching = 3, pinchOver = 4 };
+  public:
+    enum class SushiControllerState {
+        wait = 0,
+        ready = 1,
+        waitToPinch = 2,
+        pinching = 3,
+        pinchOver = 4
+    };
 
     static constexpr float kArriveDistance = 0.1f;
     static constexpr const char* kStartClip = "Start";  // one press
@@ -39,7 +45,7 @@ public:
     // The portion is done: the right hand goes back.
     void PinchOver();
 
-private:
+  private:
     void UpdateReady();
     void UpdatePinchOver();
     // Moves the right hand towards `target`; true once it was already within reach.

@@ -8,12 +8,12 @@
 namespace stations {
 
 class SushiGroup : public engine::Component {
-public:
+  public:
     enum class SushiGroupState { wait = 0, move = 1, moveOver = 2 };
 
-    static constexpr float kMoveSpeed = 10;        // world units per second
+    static constexpr float kMoveSpeed = 10;  // world units per second
     static constexpr float kArriveDistance = 0.1f;
-    static constexpr float kSlotScale = 0.2f;      // its size in the slot
+    static constexpr float kSlotScale = 0.2f;  // its size in the slot
 
     engine::Vec2 destPos{};
     engine::Vec2 disToDest{};  // start to destination, for the shrinking

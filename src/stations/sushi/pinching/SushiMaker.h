@@ -9,7 +9,7 @@
 namespace stations {
 
 class SushiMaker : public engine::Component {
-public:
+  public:
     static constexpr const char* kRiceName = "米饭";  // sources named so say nothing when taken
 
     restaurant::ObjectTemplate prefSushi;  // the portion (carries Sushi)

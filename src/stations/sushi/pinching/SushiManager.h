@@ -13,7 +13,7 @@
 namespace stations {
 
 class SushiManager : public core::Singleton<SushiManager> {
-public:
+  public:
     // Scene data.
     std::vector<engine::ObjectHandle> objPhases;  // one per ingredient step, hidden until its step
     restaurant::ObjectTemplate prefSushiGroup;    // a new, empty piece
@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] bool finished() const { return finished_; }
 
-private:
+  private:
     void SpawnSushiGroup();
     void ShowToppingSet(const std::string& dishName);
     void ClearEarlierTry();

@@ -27,7 +27,9 @@ bool TouchReleased() {
     return false;
 }
 
-bool TouchHeld() { return engine::Engine::Get().input().GetPointer(); }
+bool TouchHeld() {
+    return engine::Engine::Get().input().GetPointer();
+}
 
 engine::Vec2 TouchWorldPoint() {
     const engine::Input& input = engine::Engine::Get().input();

@@ -24,8 +24,12 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) 
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
 
-bool IsNigiri(const std::string& dish) { return IsOneOf(dish, {"鱿鱼寿司", "虾生寿司", "金枪鱼寿司"}); }
-bool IsGunkan(const std::string& dish) { return IsOneOf(dish, {"海胆军舰寿司", "鱼子酱军舰寿司"}); }
+bool IsNigiri(const std::string& dish) {
+    return IsOneOf(dish, {"鱿鱼寿司", "虾生寿司", "金枪鱼寿司"});
+}
+bool IsGunkan(const std::string& dish) {
+    return IsOneOf(dish, {"海胆军舰寿司", "鱼子酱军舰寿司"});
+}
 bool IsRoll(const std::string& dish) {
     return IsOneOf(dish, {"三文鱼牛油果青瓜卷寿司", "金枪鱼芒果青瓜卷寿司"});
 }
@@ -60,7 +64,7 @@ void GetSushiFromContainer::ShowStandIn() {
         objSushi = &BuildFinishedPiece(ToppingOf(dishName_), &gameObject());
         return;
     }
-    auto& picture = engine::Engine::Get().world().CreateObject("寿司", &gameObject());
+    auto& picture = engine::Engine::Get().world().CreateObject("寿司图", &gameObject());
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
     sprite.SetGlyph(dishName_ == "烧烤" ? "🍢" : "🍣");
     sprite.size = {1.6f, 1.6f};
@@ -111,7 +115,9 @@ void GetSushiFromContainer::ChangeOrder(int delta) {
     // Skewers ("烧烤") are raised by their fork, which the skewer station brings along.
 }
 
-void GetSushiFromContainer::LateUpdate() { GiveBackBeforeSceneEnds(); }
+void GetSushiFromContainer::LateUpdate() {
+    GiveBackBeforeSceneEnds();
+}
 
 void GetSushiFromContainer::GiveBackBeforeSceneEnds() {
     engine::GameObject* holder = holder_.get();

@@ -14,7 +14,7 @@
 namespace stations {
 
 class GetSushiFromContainer : public engine::Component {
-public:
+  public:
     static constexpr int kRaise = 5;  // draw orders while held
 
     engine::ObjectHandle objSushi;  // the carried piece's body
@@ -33,7 +33,7 @@ public:
     // True when the piece came from the carried slots (not a stand-in picture).
     [[nodiscard]] bool carried() const { return static_cast<bool>(holder_); }
 
-private:
+  private:
     void TakeCarriedPiece();
     void ShowStandIn();
     void ApplyScale();

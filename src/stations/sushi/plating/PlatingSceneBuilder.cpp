@@ -27,6 +27,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kStationAllowanceSeconds = 60;
+// Plating is the calm last step: it does not count towards the dish's cooking time, so the
+// make timer is left out of this scene (true would add it with its own allowance).
+constexpr bool kMeasuresTime = false;
 constexpr float kCameraZ = -10;
 // The pieces wait where the carried slots lie (the pinching station's slot row).
 constexpr Vec3 kPieceAt[] = {{-3, 3.3f, 0}, {0, 3.3f, 0}, {3, 3.3f, 0}};
@@ -39,7 +42,9 @@ constexpr int kTableLayer = 0;
 constexpr int kPlateOrder = -2;  // on the food layer, under everything placed on it
 constexpr int kPlaceOrder = -1;
 
-engine::World& World() { return engine::Engine::Get().world(); }
+engine::World& World() {
+    return engine::Engine::Get().world();
+}
 
 void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
@@ -49,26 +54,31 @@ void BuildCamera() {
 }
 
 void BuildTable() {
-    sp::Shape("桌布", nullptr, {0, -1.6f, 0}, {17.5f, 6.6f}, Color::Hex(0xF6C28B), kTableLayer,
+    sp::Shape("桌布", nullptr, {0, -1.6f, 0}, {17.5f, 6.6f}, Color::Hex(0xBFE3C0), kTableLayer,
               engine::ShapeKind::RoundedRect, 0);
-    auto& plate = sp::Shape("盘子", nullptr, {0, -1.6f, 0}, {14.2f, 5.0f}, Color::Hex(0x7FB3D5),
+    // The tray the pieces wait on (where the carried slots lie).
+    sp::Shape("托盘", nullptr, {0, kPieceAt[1].y, 0}, {9.0f, 1.9f}, Color::Hex(0x7FB3D5),
+              kTableLayer, engine::ShapeKind::RoundedRect, 1);
+    // A wooden serving board: the white rice shows on it.
+    auto& plate = sp::Shape("盘子", nullptr, {0, -1.6f, 0}, {14.2f, 5.0f}, Color::Hex(0x8B5A2B),
                             kFoodLayer, engine::ShapeKind::RoundedRect, kPlateOrder);
-    sp::Shape("盘面", &plate.gameObject(), {}, {13.4f, 4.3f}, Color::Hex(0xFFFFFF), kFoodLayer,
+    sp::Shape("盘面", &plate.gameObject(), {}, {13.6f, 4.4f}, Color::Hex(0xD9A066), kFoodLayer,
               engine::ShapeKind::RoundedRect, kPlateOrder);
 }
 
 // A marked place on the plate: a soft ring with a trigger area.
-engine::GameObject& BuildPlace(const std::string& name, Vec3 at, float radius, const std::string& tag,
-                               const std::string& hintGlyph) {
-    auto& ring = sp::Shape(name, nullptr, at, {2 * radius, 2 * radius}, Color::Hex(0xFFD27F, 0.6f),
+engine::GameObject& BuildPlace(const std::string& name, Vec3 at, float radius,
+                               const std::string& tag, const std::string& hintGlyph) {
+    auto& ring = sp::Shape(name, nullptr, at, {2 * radius, 2 * radius}, Color::Hex(0xFFF1C1),
                            kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
     engine::GameObject& place = ring.gameObject();
     if (!tag.empty()) place.SetTag(tag);
-    sp::Shape("inner", &place, {}, {2 * radius - 0.25f, 2 * radius - 0.25f}, Color::Hex(0xFFFFFF),
+    sp::Shape("inner", &place, {}, {2 * radius - 0.25f, 2 * radius - 0.25f}, Color::Hex(0xE8B77A),
               kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
     if (!hintGlyph.empty()) {
-        auto& hint = sp::Glyph("hint", &place, {}, radius * 1.2f, hintGlyph, kFoodLayer, kPlaceOrder);
-        hint.color = Color::Hex(0xFFFFFF, 0.35f);
+        auto& hint =
+            sp::Glyph("hint", &place, {}, radius * 1.2f, hintGlyph, kFoodLayer, kPlaceOrder);
+        hint.color = Color::Hex(0xFFFFFF, 0.4f);
     }
     auto& area = place.AddComponent<engine::CircleCollider2D>();
     area.radius = radius;
@@ -113,7 +123,7 @@ presentation::TipsDirection& BuildHint(const std::string& name) {
 
 void BuildPlatingScene() {
     BuildCamera();
-    restaurant::AddPhaseFlow({.allTime = kStationAllowanceSeconds});
+    restaurant::AddPhaseFlow({.makeTimer = kMeasuresTime, .allTime = kStationAllowanceSeconds});
     BuildTable();
 
     std::vector<engine::GameObject*> places;
@@ -132,6 +142,7 @@ void BuildPlatingScene() {
 
     auto& object = World().CreateObject("SuShiManager");
     auto& manager = object.AddComponent<SuShiManager>();
+    manager.measuresTime = kMeasuresTime;
     manager.tipsFinger1 = &BuildHint("tipsFinger1");
     manager.tipsFinger2 = &BuildHint("tipsFinger2");
     manager.objSushi = pieces.front();

@@ -9,7 +9,7 @@
 namespace stations {
 
 class SuShiDecorationAttribute : public engine::Component {
-public:
+  public:
     enum class SuShiState { wait = 0, moving = 1, disable = 2, moveToDest = 3 };
 
     static constexpr float kGlideSpeed = 6;  // world units per second onto the place
@@ -28,7 +28,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override { Meet(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { Meet(other); }
 
-private:
+  private:
     void UpdateWait();
     void UpdateMoving();
     void UpdateMoveToDest();

@@ -14,8 +14,8 @@ engine::Vec2 At(const engine::ObjectHandle& handle) {
     return o ? o->transform().position().xy() : engine::Vec2{};
 }
 
-void ShowHint(const engine::Ref<presentation::TipsDirection>& hint, const engine::ObjectHandle& from,
-              const engine::ObjectHandle& to) {
+void ShowHint(const engine::Ref<presentation::TipsDirection>& hint,
+              const engine::ObjectHandle& from, const engine::ObjectHandle& to) {
     if (presentation::TipsDirection* h = hint.get())
         if (from && to) h->Show(At(from), At(to));
 }
@@ -31,7 +31,7 @@ void SuShiManager::Start() {
     ShowHint(tipsFinger2, objFlower, objFlowerDest);
     presentation::SceneLoader::Instance().ShowScene();
     presentation::VoiceManager::Instance().PlayVoices("拖动食材开始摆盘");
-    restaurant::SushiMakeTimer::Instance().StartTimer();
+    if (measuresTime) restaurant::SushiMakeTimer::Instance().StartTimer();
 }
 
 void SuShiManager::FinishedSushi() {
@@ -49,9 +49,11 @@ void SuShiManager::FinishedFlower() {
 void SuShiManager::Complete() {
     if (finished_) return;
     finished_ = true;
-    restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
-    timer.RecordTime();
-    timer.StopTimer();
+    if (measuresTime) {
+        restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+        timer.RecordTime();
+        timer.StopTimer();
+    }
     restaurant::GameManager::Instance().GameFinished();
 }
 

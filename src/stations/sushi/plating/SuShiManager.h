@@ -9,7 +9,7 @@
 namespace stations {
 
 class SuShiManager : public engine::Component {
-public:
+  public:
     static constexpr int kPieces = 3;
     static constexpr int kFlowers = 2;
 
@@ -26,6 +26,8 @@ public:
     engine::ObjectHandle objFlowerDest;
     int curSushi = 0;
     int curFlower = 0;
+    // The scene runs the make timer: started with the scene, recorded when the plate is done.
+    bool measuresTime = true;
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -35,7 +37,7 @@ public:
 
     [[nodiscard]] bool finished() const { return finished_; }
 
-private:
+  private:
     void Complete();
     bool finished_ = false;
 };

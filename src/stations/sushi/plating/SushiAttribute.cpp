@@ -9,10 +9,17 @@ namespace stations {
 
 void SushiAttribute::Update() {
     switch (sushiState) {
-        case SuShiState::wait: UpdateWait(); break;
-        case SuShiState::moving: UpdateMoving(); break;
-        case SuShiState::moveToDest: UpdateMoveToDest(); break;
-        case SuShiState::disable: break;
+        case SuShiState::wait:
+            UpdateWait();
+            break;
+        case SuShiState::moving:
+            UpdateMoving();
+            break;
+        case SuShiState::moveToDest:
+            UpdateMoveToDest();
+            break;
+        case SuShiState::disable:
+            break;
     }
 }
 

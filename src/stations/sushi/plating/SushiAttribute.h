@@ -9,7 +9,7 @@
 namespace stations {
 
 class SushiAttribute : public engine::Component {
-public:
+  public:
     enum class SuShiState { wait = 0, moving = 1, disable = 2, moveToDest = 3 };
 
     static constexpr const char* kPlaceTag = "Circle";
@@ -25,7 +25,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override { Meet(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { Meet(other); }
 
-private:
+  private:
     void UpdateWait();
     void UpdateMoving();
     void UpdateMoveToDest();

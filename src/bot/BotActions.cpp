@@ -1,0 +1,52 @@
+#include "bot/BotActions.h"
+
+#include "bot/ScreenPoint.h"
+#include "engine/Engine.h"
+
+namespace bot {
+
+engine::GameObject* BotActions::Find(const std::string& name) const {
+    return engine::Engine::Get().world().Find(name);
+}
+
+bool BotActions::Touchable(engine::GameObject& object, engine::Vec2& screen) const {
+    const auto point = TouchPoint(object);
+    if (!point || !OnScreen(*point, kEdgePixels)) return false;
+    screen = *point;
+    return true;
+}
+
+bool BotActions::Tap(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    finger_.Tap(TouchTarget::On(object));
+    return true;
+}
+
+bool BotActions::TapSteady(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    const std::uint64_t frame = engine::Engine::Get().clock().frameCount();
+    Seen& seen = seen_[object.id()];
+    const bool steady =
+        seen.frame + 1 == frame && engine::Vec2::Distance(seen.point, screen) < kSteadyPixels;
+    seen = {screen, frame};
+    if (!steady) return false;
+    finger_.Tap(TouchTarget::On(object));
+    return true;
+}
+
+bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
+    engine::Vec2 a, b;
+    if (!Touchable(from, a) || !Touchable(to, b)) return false;
+    // The press point is taken once: the dragged thing follows the finger from then on.
+    finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
+    return true;
+}
+
+void BotActions::Reset() {
+    seen_.clear();
+    state_.clear();
+}
+
+}  // namespace bot

@@ -1,0 +1,59 @@
+#pragma once
+// The bot's eyes and hand as the scene players use them: find what is on screen, touch it
+// like a child would (through the Finger), and say what the player is doing or waiting for,
+// which is the state named when the bot gets stuck.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "bot/Finger.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace bot {
+
+class BotActions {
+  public:
+    // A drag slides for this long and rests on the target before letting go, so that the
+    // physics steps see the dragged thing touch its place.
+    static constexpr float kDragSlideSeconds = 0.6f;
+    static constexpr float kDragRestSeconds = 0.15f;
+    // A touch point that moved less than this since the previous frame stands still.
+    static constexpr float kSteadyPixels = 2.0f;
+    // Touch points closer than this to the screen's edge are not touched.
+    static constexpr float kEdgePixels = 40.0f;
+
+    explicit BotActions(Finger& finger) : finger_(finger) {}
+
+    // The active object of that name (World::Find); null when there is none.
+    [[nodiscard]] engine::GameObject* Find(const std::string& name) const;
+
+    // Taps the object at its touch point; false (and nothing done) when that point is off
+    // screen or there is no camera.
+    bool Tap(engine::GameObject& object);
+    // Tap, once the object's touch point has stood still since the previous frame (a camera
+    // that still glides or zooms would move it under the finger). Call it every frame until
+    // it returns true.
+    bool TapSteady(engine::GameObject& object);
+    // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
+    bool Drag(engine::GameObject& from, engine::GameObject& to);
+
+    // What the scene player does or waits for now (for the stuck report).
+    void Note(std::string state) { state_ = std::move(state); }
+    [[nodiscard]] const std::string& state() const { return state_; }
+    // Forgets what was seen in the previous scene.
+    void Reset();
+
+  private:
+    [[nodiscard]] bool Touchable(engine::GameObject& object, engine::Vec2& screen) const;
+
+    struct Seen {
+        engine::Vec2 point;
+        std::uint64_t frame = 0;
+    };
+    Finger& finger_;
+    std::string state_;
+    std::map<std::uint64_t, Seen> seen_;  // by object id
+};
+
+}  // namespace bot

@@ -1,0 +1,163 @@
+#include "bot/BotDirector.h"
+
+#include <cstdio>
+
+#include "bot/PinchingPlayer.h"
+#include "bot/PlatingPlayer.h"
+#include "bot/RestaurantPlayer.h"
+#include "bot/TitlePlayer.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneNames.h"
+#include "save/DataManager.h"
+#include "stations/sushi/pinching/PinchingSceneBuilder.h"
+#include "stations/sushi/plating/PlatingSceneBuilder.h"
+
+namespace bot {
+
+namespace {
+
+std::string OneDecimal(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+}  // namespace
+
+BotDirector::BotDirector(std::string dishName) : dish_(std::move(dishName)) {}
+
+std::vector<std::string> BotDirector::PlayableScenes() {
+    return {presentation::SceneNames::kTitle, presentation::SceneNames::kRestaurant,
+            stations::kPinchingSceneName, stations::kPlatingSceneName};
+}
+
+bool BotDirector::CanPlay(const std::string& sceneName) {
+    for (const std::string& s : PlayableScenes())
+        if (s == sceneName) return true;
+    return false;
+}
+
+std::unique_ptr<ScenePlayer> BotDirector::MakePlayer(const std::string& scene) const {
+    if (scene == presentation::SceneNames::kTitle) return std::make_unique<TitlePlayer>();
+    if (scene == presentation::SceneNames::kRestaurant)
+        return std::make_unique<RestaurantPlayer>(dish_);
+    if (scene == stations::kPinchingSceneName) return std::make_unique<PinchingPlayer>();
+    if (scene == stations::kPlatingSceneName) return std::make_unique<PlatingPlayer>();
+    return nullptr;
+}
+
+bool BotDirector::SceneShown() {
+    auto& eng = engine::Engine::Get();
+    if (eng.scenes().loadPending() || eng.clock().timeScale() <= 0) return false;
+    if (!presentation::SceneLoader::exists()) return true;
+    const auto& loader = presentation::SceneLoader::Instance();
+    return !loader.loading() && !loader.coverShown();
+}
+
+void BotDirector::EnterScene() {
+    auto& scenes = engine::Engine::Get().scenes();
+    loadCount_ = scenes.loadCount();
+    scene_ = scenes.activeScene();
+    finger_.Cancel();
+    wasBusy_ = false;
+    actions_.Reset();
+    titleChecked_ = false;
+    pauseLeft_ = kSceneSettleSeconds;
+    player_ = MakePlayer(scene_);
+    if (player_) {
+        player_->Begin(actions_);
+        engine::Log("autoplay: playing scene " + scene_);
+    } else {
+        actions_.Note("the bot has no player for this scene");
+        engine::LogWarning("autoplay: no player for scene " + scene_);
+    }
+}
+
+bool BotDirector::OrderPaid() const {
+    const save::GameData data = save::DataManager::Instance().GetGameData();
+    return data.playGameTimes > basePlays_ && data.gameState == save::GameState::onTitle;
+}
+
+void BotDirector::Frame() {
+    if (finished_) return;
+    auto& eng = engine::Engine::Get();
+    const auto& clock = eng.clock();
+    if (!started_) {
+        started_ = true;
+        startGame_ = clock.time();
+        startReal_ = clock.unscaledTime();
+    }
+    if (eng.scenes().loadCount() != loadCount_) EnterScene();
+
+    const double game = clock.time() - startGame_;
+    const double real = clock.unscaledTime() - startReal_;
+    if (game >= kTimeLimitSeconds || real >= kTimeLimitSeconds) {
+        GiveUp("the order was not paid within " + OneDecimal(kTimeLimitSeconds) +
+               " s of game time");
+        return;
+    }
+
+    const float dt = clock.unscaledDeltaTime();
+    finger_.Frame(dt);
+    if (finger_.busy()) {
+        wasBusy_ = true;
+        return;
+    }
+    if (wasBusy_) {
+        wasBusy_ = false;
+        pauseLeft_ = NextPause();
+    }
+    if (!SceneShown()) {
+        actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
+        return;
+    }
+    if (pauseLeft_ > 0) {
+        pauseLeft_ -= dt;
+        return;
+    }
+    if (!baselineTaken_) {
+        baselineTaken_ = true;
+        basePlays_ = save::DataManager::Instance().GetGameData().playGameTimes;
+    }
+    if (scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
+        titleChecked_ = true;
+        if (OrderPaid()) {
+            Finish(0, "order paid in " + OneDecimal(game) + " s of game time");
+            return;
+        }
+    }
+    if (player_) player_->Play(actions_);
+}
+
+std::string BotDirector::Situation() const {
+    const std::string scene = scene_.empty() ? std::string("(none yet)") : scene_;
+    const std::string& state = actions_.state();
+    return "scene '" + scene + "', " + (state.empty() ? std::string("no state noted") : state);
+}
+
+void BotDirector::GiveUp(const std::string& why) {
+    if (finished_) return;
+    finger_.Cancel();
+    Finish(1, "autoplay stuck in " + Situation() + ": " + why);
+}
+
+void BotDirector::Finish(int code, std::string line) {
+    finished_ = true;
+    exitCode_ = code;
+    lastLine_ = std::move(line);
+    if (code == 0)
+        engine::Log("autoplay: " + lastLine_);
+    else
+        engine::LogWarning(lastLine_);
+}
+
+float BotDirector::NextPause() {
+    // A fixed pseudo-random sequence: the same run headless and in a window.
+    paceSeed_ = paceSeed_ * 1664525u + 1013904223u;
+    const float k = static_cast<float>(paceSeed_ >> 8) / static_cast<float>(1u << 24);
+    return kMinPauseSeconds + (kMaxPauseSeconds - kMinPauseSeconds) * k;
+}
+
+}  // namespace bot

@@ -1,0 +1,84 @@
+#include "bot/Finger.h"
+
+#include <algorithm>
+
+#include "bot/ScreenPoint.h"
+#include "engine/Engine.h"
+
+namespace bot {
+
+TouchTarget TouchTarget::On(engine::GameObject& object) {
+    TouchTarget t;
+    t.object = &object;
+    if (auto p = TouchPoint(object)) t.screen = *p;
+    return t;
+}
+
+engine::Vec2 TouchTarget::Resolve() {
+    if (engine::GameObject* o = object.get())
+        if (auto p = TouchPoint(*o)) screen = *p;
+    return screen;
+}
+
+void Finger::Tap(TouchTarget target, float holdSeconds) {
+    steps_.push_back({Kind::press, target, 0});
+    steps_.push_back({Kind::release, target, holdSeconds});
+}
+
+void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds) {
+    steps_.push_back({Kind::press, from, 0});
+    steps_.push_back({Kind::slide, to, slideSeconds});
+    steps_.push_back({Kind::release, to, restSeconds});
+}
+
+void Finger::Emit(Kind kind, engine::Vec2 point) {
+    auto& input = engine::Engine::Get().input();
+    last_ = point;
+    switch (kind) {
+        case Kind::press:
+            input.InjectDown(point);
+            down_ = true;
+            break;
+        case Kind::slide:
+            input.InjectMove(point);
+            break;
+        case Kind::release:
+            input.InjectUp(point);
+            down_ = false;
+            break;
+    }
+}
+
+void Finger::Frame(float dt) {
+    // At most one event per frame, so that the game sees every step of a gesture.
+    if (steps_.empty()) return;
+    Step& step = steps_.front();
+    stepClock_ += dt;
+    if (step.kind == Kind::slide) {
+        const engine::Vec2 to = step.target.Resolve();
+        if (!sliding_) slideFrom_ = last_;
+        sliding_ = true;
+        const float k = step.seconds > 0 ? std::min(1.0f, stepClock_ / step.seconds) : 1.0f;
+        Emit(Kind::slide, slideFrom_ + (to - slideFrom_) * k);
+        if (k >= 1) {
+            steps_.erase(steps_.begin());
+            stepClock_ = 0;
+            sliding_ = false;
+        }
+        return;
+    }
+    if (stepClock_ + 1e-4f < step.seconds) return;
+    const engine::Vec2 point = step.target.Resolve();
+    Emit(step.kind, point);
+    steps_.erase(steps_.begin());
+    stepClock_ = 0;
+}
+
+void Finger::Cancel() {
+    steps_.clear();
+    stepClock_ = 0;
+    sliding_ = false;
+    if (down_) Emit(Kind::release, last_);
+}
+
+}  // namespace bot

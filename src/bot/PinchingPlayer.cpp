@@ -1,0 +1,67 @@
+#include "bot/PinchingPlayer.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "stations/sushi/pinching/Sushi.h"
+#include "stations/sushi/pinching/SushiController.h"
+
+namespace bot {
+
+namespace {
+
+constexpr const char* kRicePrefix = "米饭";
+constexpr const char* kToppingPrefix = "配料";
+constexpr const char* kBoard = "案板";
+
+}  // namespace
+
+void PinchingPlayer::Begin(BotActions& act) {
+    ScenePlayer::Begin(act);
+    sourceTaps_ = pinches_ = 0;
+}
+
+void PinchingPlayer::Play(BotActions& act) {
+    if (PlayPhasePanel(act)) return;
+
+    for (const char* prefix : {kRicePrefix, kToppingPrefix})
+        for (int i = 1; i <= kPieces; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            if (engine::GameObject* source = act.Find(name)) {
+                act.Note("taking the ingredient " + name);
+                if (act.TapSteady(*source)) ++sourceTaps_;
+                return;
+            }
+        }
+
+    auto& world = engine::Engine::Get().world();
+    const auto* hands = world.FindFirstOfType<stations::SushiController>();
+    bool portionReady = false;
+    int portionState = -1;
+    for (const stations::Sushi* portion : world.FindAllOfType<stations::Sushi>()) {
+        portionState = static_cast<int>(portion->sushiState);
+        portionReady =
+            portionReady || portion->sushiState == stations::Sushi::SushiState::waitToPinch;
+    }
+    const bool handsReady =
+        hands &&
+        hands->sushiControllerState == stations::SushiController::SushiControllerState::waitToPinch;
+    if (portionReady && handsReady) {
+        // A release anywhere pinches; the board is where a child would tap.
+        engine::GameObject* board = act.Find(kBoard);
+        if (!board) {
+            act.Note("ready to pinch, but there is no board (案板) to tap");
+            return;
+        }
+        act.Note("pinching (" + std::to_string(pinches_) + " pinches so far)");
+        if (act.Tap(*board)) ++pinches_;
+        return;
+    }
+    act.Note("waiting for the portion and the hands (hands state " +
+             std::to_string(hands ? static_cast<int>(hands->sushiControllerState) : -1) +
+             ", portion state " + std::to_string(portionState) + ", " +
+             std::to_string(sourceTaps_) + " ingredients taken, " + std::to_string(pinches_) +
+             " pinches)");
+}
+
+}  // namespace bot

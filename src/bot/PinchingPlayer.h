@@ -1,0 +1,23 @@
+#pragma once
+// The pinching station "捏寿司": taps the ingredient source of the current step ("米饭1" ..
+// "米饭3" for the rice, "配料1" .. "配料3" for the topping) once the camera has stopped
+// zooming onto it, then, once the portion has reached the board and the right hand is in
+// place, taps the board ("案板") once per pinch, each after the pressing animation has
+// played. When the station is done it taps go on the phase panel.
+#include "bot/ScenePlayer.h"
+
+namespace bot {
+
+class PinchingPlayer : public ScenePlayer {
+  public:
+    static constexpr int kPieces = 3;
+
+    void Begin(BotActions& act) override;
+    void Play(BotActions& act) override;
+
+  private:
+    int sourceTaps_ = 0;
+    int pinches_ = 0;
+};
+
+}  // namespace bot

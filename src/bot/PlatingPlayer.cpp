@@ -1,0 +1,69 @@
+#include "bot/PlatingPlayer.h"
+
+#include <string>
+#include <utility>
+
+#include "stations/sushi/plating/SuShiDecorationAttribute.h"
+#include "stations/sushi/plating/SushiAttribute.h"
+
+namespace bot {
+
+namespace {
+
+constexpr int kPieces = 3;
+constexpr const char* kPiecePrefix = "寿司";
+constexpr const char* kPlacePrefix = "寿司位";
+constexpr std::pair<const char*, const char*> kDecorations[] = {{"柠檬", "柠檬位"},
+                                                                {"叶子", "叶子位"}};
+
+}  // namespace
+
+void PlatingPlayer::Begin(BotActions& act) {
+    ScenePlayer::Begin(act);
+    drags_ = 0;
+}
+
+void PlatingPlayer::Play(BotActions& act) {
+    if (PlayPhasePanel(act)) return;
+
+    engine::GameObject* freePlace = nullptr;
+    for (int i = 1; i <= kPieces && !freePlace; ++i)
+        freePlace = act.Find(kPlacePrefix + std::to_string(i));
+    for (int i = 1; i <= kPieces; ++i) {
+        const std::string name = kPiecePrefix + std::to_string(i);
+        engine::GameObject* piece = act.Find(name);
+        const auto* attribute = piece ? piece->GetComponent<stations::SushiAttribute>() : nullptr;
+        if (!attribute || attribute->sushiState != stations::SushiAttribute::SuShiState::wait)
+            continue;
+        if (!freePlace) {
+            act.Note(name + " waits to be placed, but no place (寿司位) is free");
+            return;
+        }
+        act.Note("dragging " + name + " onto " + freePlace->name() + " (" + std::to_string(drags_) +
+                 " drags so far)");
+        if (act.Drag(*piece, *freePlace)) ++drags_;
+        return;
+    }
+    for (const auto& [name, placeName] : kDecorations) {
+        engine::GameObject* decoration = act.Find(name);
+        const auto* attribute =
+            decoration ? decoration->GetComponent<stations::SuShiDecorationAttribute>() : nullptr;
+        if (!attribute ||
+            attribute->sushiState != stations::SuShiDecorationAttribute::SuShiState::wait)
+            continue;
+        engine::GameObject* place = act.Find(placeName);
+        if (!place) {
+            act.Note(std::string(name) + " waits to be placed, but its place " + placeName +
+                     " is not there");
+            return;
+        }
+        act.Note(std::string("dragging ") + name + " onto " + placeName + " (" +
+                 std::to_string(drags_) + " drags so far)");
+        if (act.Drag(*decoration, *place)) ++drags_;
+        return;
+    }
+    act.Note("waiting for the pieces to settle and the station to finish (" +
+             std::to_string(drags_) + " drags)");
+}
+
+}  // namespace bot

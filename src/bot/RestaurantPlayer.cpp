@@ -1,0 +1,117 @@
+#include "bot/RestaurantPlayer.h"
+
+#include "engine/Engine.h"
+#include "restaurant/Gold.h"
+#include "restaurant/ResturantMenu.h"
+#include "restaurant/ResturantRole.h"
+
+namespace bot {
+
+namespace {
+
+constexpr const char* kCustomer = "ResturantRole";
+constexpr const char* kCoin = "Gold";
+constexpr const char* kCoinTouch = "GoldTouch";
+constexpr const char* kChoosePrefix = "选择_";
+
+}  // namespace
+
+void RestaurantPlayer::Begin(BotActions& act) {
+    ScenePlayer::Begin(act);
+    pageStep_ = 1;
+    chooseTaps_ = pageTurns_ = coinTaps_ = 0;
+}
+
+void RestaurantPlayer::Play(BotActions& act) {
+    if (PlayCoins(act) || PlayPhasePanel(act) || PlayMenu(act)) return;
+    PlayCustomer(act);
+}
+
+bool RestaurantPlayer::PlayCoins(BotActions& act) {
+    bool anyCoin = false;
+    for (const auto& object : engine::Engine::Get().world().objects()) {
+        if (object->name() != kCoin || !object->activeInHierarchy() || object->destroyPending())
+            continue;
+        const auto* coin = object->GetComponent<restaurant::Gold>();
+        if (!coin) continue;
+        anyCoin = true;
+        if (coin->goldState != restaurant::Gold::GoldState::idle) continue;
+        engine::GameObject* touch = object->FindChild(kCoinTouch);
+        if (!touch) {
+            act.Note("a coin has no tap area named GoldTouch");
+            return true;
+        }
+        act.Note("collecting a coin (" + std::to_string(coinTaps_) + " tapped so far)");
+        if (act.TapSteady(*touch)) ++coinTaps_;
+        return true;
+    }
+    if (anyCoin) act.Note("waiting for the coins to be ready or to reach the gold counter");
+    return anyCoin;
+}
+
+bool RestaurantPlayer::PlayMenu(BotActions& act) {
+    engine::GameObject* menuObject = act.Find("objMenu");
+    if (!menuObject) return false;
+    if (engine::GameObject* choose = act.Find(kChoosePrefix + dish_)) {
+        act.Note("choosing " + dish_ + " on its card (" + std::to_string(chooseTaps_) +
+                 " taps so far)");
+        if (act.TapSteady(*choose)) ++chooseTaps_;
+        return true;
+    }
+    const auto* menu = menuObject->GetComponent<restaurant::ResturantMenu>();
+    if (menu && menu->menuState != restaurant::ResturantMenu::MenuState::showOver) {
+        act.Note("waiting for the menu page to turn");
+        return true;
+    }
+    if (menu) {
+        const int pages = static_cast<int>(menu->nextPageName.size());
+        if (menu->curPage >= pages) pageStep_ = -1;
+        if (menu->curPage <= 1) pageStep_ = 1;
+        if (pages <= 1) {
+            act.Note("the menu has one page and no card for " + dish_);
+            return true;
+        }
+    }
+    const char* button = pageStep_ > 0 ? "btnNextPage" : "btnPreviousPage";
+    engine::GameObject* turn = act.Find(button);
+    if (!turn) {
+        act.Note(std::string("looking for ") + dish_ + " in the menu, but there is no " + button);
+        return true;
+    }
+    act.Note("turning the menu's pages to find " + dish_ + " (" + std::to_string(pageTurns_) +
+             " turns so far)");
+    if (act.TapSteady(*turn)) ++pageTurns_;
+    return true;
+}
+
+void RestaurantPlayer::PlayCustomer(BotActions& act) {
+    engine::GameObject* object = act.Find(kCustomer);
+    const auto* role = object ? object->GetComponent<restaurant::ResturantRole>() : nullptr;
+    if (!role) {
+        act.Note("waiting for the customer (ResturantRole) to come in");
+        return;
+    }
+    using State = restaurant::ResturantRole::RoleState;
+    switch (role->roleState) {
+        case State::waitToSitDown:
+            act.Note("tapping the customer at the door so that it takes a seat");
+            act.TapSteady(*object);
+            return;
+        case State::waitToOrder:
+            act.Note("tapping the seated customer to open the menu");
+            act.TapSteady(*object);
+            return;
+        case State::walk:
+        case State::sitdown:
+            act.Note("waiting for the customer to reach its seat");
+            return;
+        case State::order:
+            act.Note("waiting for the menu to open or the dish to be served");
+            return;
+        case State::eatting:
+            act.Note("waiting for the customer to eat and pay");
+            return;
+    }
+}
+
+}  // namespace bot

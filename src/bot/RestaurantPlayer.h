@@ -1,0 +1,33 @@
+#pragma once
+// The restaurant "餐馆内部". On a fresh visit: taps the customer ("ResturantRole") at the
+// door so that it takes a seat, taps it again when seated to open the menu, turns the pages
+// ("btnNextPage", "btnPreviousPage") until the dish's card shows and taps its choose button
+// ("选择_" + dish), then taps go ("objGo") on the phase panel. Back with the finished dish:
+// waits while the customer eats and taps every coin ("Gold", at its tap area "GoldTouch") as
+// soon as it can be picked up.
+#include <string>
+
+#include "bot/ScenePlayer.h"
+
+namespace bot {
+
+class RestaurantPlayer : public ScenePlayer {
+  public:
+    explicit RestaurantPlayer(std::string dishName) : dish_(std::move(dishName)) {}
+
+    void Begin(BotActions& act) override;
+    void Play(BotActions& act) override;
+
+  private:
+    bool PlayCoins(BotActions& act);
+    bool PlayMenu(BotActions& act);
+    void PlayCustomer(BotActions& act);
+
+    std::string dish_;
+    int pageStep_ = 1;  // +1 turns forward, -1 back
+    int chooseTaps_ = 0;
+    int pageTurns_ = 0;
+    int coinTaps_ = 0;
+};
+
+}  // namespace bot

@@ -1,0 +1,28 @@
+#pragma once
+// The part of the bot that plays one scene. The director calls Play() whenever it is the
+// bot's turn: the scene is shown, the finger is free and the short pause after the last
+// touch is over. Play() looks at the scene as it stands, starts at most one touch through
+// the actions, or waits; either way it notes what it is doing.
+#include <string>
+
+#include "bot/BotActions.h"
+
+namespace bot {
+
+class ScenePlayer {
+  public:
+    virtual ~ScenePlayer() = default;
+    // The scene has just been entered.
+    virtual void Begin(BotActions& /*act*/) { goTapped_ = false; }
+    virtual void Play(BotActions& act) = 0;
+
+  protected:
+    // The phase panel of the dish flow ("objGo"): taps go once when it shows, then waits for
+    // the next scene. True when the panel is up (the player has nothing else to do then).
+    bool PlayPhasePanel(BotActions& act);
+
+  private:
+    bool goTapped_ = false;
+};
+
+}  // namespace bot

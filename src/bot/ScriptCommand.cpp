@@ -1,0 +1,160 @@
+#include "bot/ScriptCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace bot {
+
+namespace {
+
+constexpr std::string_view kSpaces = " \t\r\v\f";
+constexpr const char* kKnownCommands =
+    "tap, press, move, release, tap-object, wait, wait-real, expect-scene";
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kSpaces);
+    return s.substr(first, last - first + 1);
+}
+
+// Cuts a comment: "#" at the start or after a space.
+std::string_view StripComment(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '#' && (i == 0 || kSpaces.find(s[i - 1]) != std::string_view::npos))
+            return s.substr(0, i);
+    return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    while (true) {
+        s = Trim(s);
+        if (s.empty()) return words;
+        const auto end = s.find_first_of(kSpaces);
+        words.push_back(s.substr(0, end));
+        if (end == std::string_view::npos) return words;
+        s = s.substr(end);
+    }
+}
+
+std::optional<float> Number(std::string_view word) {
+    if (!word.empty() && word.front() == '+') word.remove_prefix(1);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Why the command cannot follow the finger's state (and the state after it); empty when fine.
+std::string CheckFinger(ScriptCommand::Kind kind, bool& down) {
+    using Kind = ScriptCommand::Kind;
+    switch (kind) {
+        case Kind::press:
+            if (down) return "press while the finger is already down (release it first)";
+            down = true;
+            return {};
+        case Kind::move:
+            return down ? "" : "move needs the finger down (press first)";
+        case Kind::release:
+            if (!down) return "release without a finger down (press first)";
+            down = false;
+            return {};
+        case Kind::tap:
+        case Kind::tapObject:
+            return down ? "a tap while the finger is down (release it first)" : "";
+        default:
+            return {};
+    }
+}
+
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+}  // namespace
+
+ScriptLineResult ParseScriptLine(std::string_view text, int line) {
+    ScriptLineResult r;
+    const std::string_view body = Trim(StripComment(text));
+    if (body.empty()) return r;
+    const auto fail = [&](const std::string& why) {
+        r.error = "line " + std::to_string(line) + ": " + why;
+        return r;
+    };
+
+    const std::vector<std::string_view> words = Words(body);
+    const std::string_view verb = words.front();
+    const std::string_view rest = Trim(body.substr(verb.size()));
+    ScriptCommand& c = r.parsed;
+    c.line = line;
+
+    if (verb == "tap" || verb == "press" || verb == "move") {
+        c.kind = verb == "tap"     ? ScriptCommand::Kind::tap
+                 : verb == "press" ? ScriptCommand::Kind::press
+                                   : ScriptCommand::Kind::move;
+        if (words.size() != 3)
+            return fail(std::string(verb) +
+                        " needs two numbers, X Y in world units: " + Quoted(body));
+        const auto x = Number(words[1]);
+        const auto y = Number(words[2]);
+        if (!x || !y)
+            return fail(std::string(verb) +
+                        " needs two numbers, X Y in world units: " + Quoted(body));
+        c.world = {*x, *y};
+    } else if (verb == "release") {
+        c.kind = ScriptCommand::Kind::release;
+        if (words.size() != 1) return fail("release takes nothing after it: " + Quoted(body));
+    } else if (verb == "wait" || verb == "wait-real") {
+        c.kind = verb == "wait" ? ScriptCommand::Kind::wait : ScriptCommand::Kind::waitReal;
+        const auto s = words.size() == 2 ? Number(words[1]) : std::nullopt;
+        if (!s || *s < 0)
+            return fail(std::string(verb) +
+                        " needs one number of seconds, 0 or more: " + Quoted(body));
+        c.seconds = *s;
+    } else if (verb == "tap-object" || verb == "expect-scene") {
+        c.kind = verb == "tap-object" ? ScriptCommand::Kind::tapObject
+                                      : ScriptCommand::Kind::expectScene;
+        if (rest.empty()) return fail(std::string(verb) + " needs a name");
+        c.name = std::string(rest);
+    } else {
+        return fail("unknown command " + Quoted(verb) + " (known: " + kKnownCommands + ")");
+    }
+    r.command = true;
+    return r;
+}
+
+ScriptParseResult ParseScript(std::string_view text) {
+    ScriptParseResult result;
+    // A byte-order mark some editors write is not part of the first command.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int line = 0;
+    bool fingerDown = false;  // the finger state is known line by line, so misuse shows here
+    for (std::size_t pos = 0;;) {
+        ++line;
+        const auto end = text.find('\n', pos);
+        const std::string_view current =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        ScriptLineResult r = ParseScriptLine(current, line);
+        if (!r.error.empty()) {
+            result.error = r.error;
+            result.commands.clear();
+            return result;
+        }
+        if (r.command) {
+            if (std::string why = CheckFinger(r.parsed.kind, fingerDown); !why.empty()) {
+                result.error = "line " + std::to_string(line) + ": " + why;
+                result.commands.clear();
+                return result;
+            }
+            result.commands.push_back(std::move(r.parsed));
+        }
+        if (end == std::string_view::npos) break;
+        pos = end + 1;
+    }
+    return result;
+}
+
+}  // namespace bot

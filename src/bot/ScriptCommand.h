@@ -1,0 +1,48 @@
+#pragma once
+// The lines of an input script, one command a line; blank lines and comments ("#" at the
+// start of a line or after a space) are skipped. Coordinates are world units, times seconds.
+//
+//   tap X Y              press and release at a world point (the release one frame later)
+//   press X Y            put the finger down at a world point
+//   move X Y             slide the finger that is down to a world point
+//   release              lift the finger where it is
+//   tap-object NAME      tap at the touch point of the active object NAME (the rest of the
+//                        line, spaces included)
+//   wait SECONDS         game time (see ScriptPlayer.h for a stopped clock)
+//   wait-real SECONDS    unscaled time, which runs on while the game clock is stopped
+//   expect-scene NAME    the run fails unless NAME is the active scene now
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace bot {
+
+struct ScriptCommand {
+    enum class Kind { tap, press, move, release, tapObject, wait, waitReal, expectScene };
+
+    Kind kind = Kind::tap;
+    int line = 0;          // 1-based line of the script
+    engine::Vec2 world{};  // tap, press, move
+    float seconds = 0;     // wait, wait-real
+    std::string name;      // tap-object, expect-scene
+};
+
+struct ScriptLineResult {
+    bool command = false;  // false: a blank or comment line, or an error
+    ScriptCommand parsed;
+    std::string error;  // empty when the line is fine
+};
+
+// One line of a script (without its end of line); `line` is its 1-based number.
+[[nodiscard]] ScriptLineResult ParseScriptLine(std::string_view text, int line);
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // the first bad line: "line N: ..."; empty when all lines are fine
+};
+
+[[nodiscard]] ScriptParseResult ParseScript(std::string_view text);
+
+}  // namespace bot

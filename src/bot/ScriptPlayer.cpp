@@ -1,0 +1,141 @@
+#include "bot/ScriptPlayer.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "bot/ScreenPoint.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace bot {
+
+std::unique_ptr<ScriptPlayer> ScriptPlayer::Load(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "script " + path + ": cannot be read (no such file, or no permission)";
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return FromText(text.str(), path, error);
+}
+
+std::unique_ptr<ScriptPlayer> ScriptPlayer::FromText(std::string_view text,
+                                                     const std::string& sourceName,
+                                                     std::string& error) {
+    ScriptParseResult parsed = ParseScript(text);
+    if (!parsed.error.empty()) {
+        error = "script " + sourceName + ", " + parsed.error;
+        return nullptr;
+    }
+    return std::unique_ptr<ScriptPlayer>(new ScriptPlayer(std::move(parsed.commands), sourceName));
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string sourceName)
+    : commands_(std::move(commands)), source_(std::move(sourceName)) {}
+
+void ScriptPlayer::Frame() {
+    while (!done_) {
+        if (index_ >= commands_.size()) {
+            done_ = true;
+            message_ =
+                "script " + source_ + ": all " + std::to_string(commands_.size()) + " commands ran";
+            engine::Log(message_);
+            return;
+        }
+        if (!Run(commands_[index_])) return;
+    }
+}
+
+void ScriptPlayer::Next() {
+    ++index_;
+    started_ = false;
+    waitedGame_ = waitedReal_ = 0;
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& c, const std::string& why) {
+    failed_ = done_ = true;
+    message_ = "script " + source_ + ", line " + std::to_string(c.line) + ": " + why;
+    engine::LogWarning(message_);
+}
+
+bool ScriptPlayer::Aim(const ScriptCommand& c, engine::Vec2& screen) {
+    const std::string& scene = engine::Engine::Get().scenes().activeScene();
+    if (c.kind == ScriptCommand::Kind::tapObject) {
+        engine::GameObject* object = engine::Engine::Get().world().Find(c.name);
+        if (!object) {
+            Fail(c, "tap-object: no active object named '" + c.name + "' in scene '" + scene + "'");
+            return false;
+        }
+        if (auto p = TouchPoint(*object)) {
+            screen = *p;
+            return true;
+        }
+    } else if (auto p = WorldToScreen(c.world)) {
+        screen = *p;
+        return true;
+    }
+    Fail(c, "no camera in scene '" + scene + "' to aim the touch through");
+    return false;
+}
+
+bool ScriptPlayer::Run(const ScriptCommand& c) {
+    auto& eng = engine::Engine::Get();
+    auto& input = eng.input();
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::tap:
+        case Kind::tapObject:
+            if (!started_) {
+                if (!Aim(c, point_)) return false;
+                input.InjectDown(point_);
+                started_ = true;
+                return false;
+            }
+            input.InjectUp(point_);
+            Next();
+            return false;
+        case Kind::press:
+        case Kind::move:
+            if (!Aim(c, point_)) return false;
+            if (c.kind == Kind::press)
+                input.InjectDown(point_);
+            else
+                input.InjectMove(point_);
+            Next();
+            return false;
+        case Kind::release:
+            input.InjectUp(point_);
+            Next();
+            return false;
+        case Kind::wait:
+        case Kind::waitReal:
+            // The frame in which the wait begins does not count.
+            if (started_) {
+                waitedGame_ += eng.clock().deltaTime();
+                waitedReal_ += eng.clock().unscaledDeltaTime();
+            }
+            started_ = true;
+            {
+                const double s = c.seconds;
+                const bool over = c.kind == Kind::wait
+                                      ? waitedGame_ + 1e-6 >= s ||
+                                            waitedReal_ + 1e-6 >= s + kStoppedClockGraceSeconds
+                                      : waitedReal_ + 1e-6 >= s;
+                if (!over) return false;
+            }
+            Next();
+            return true;
+        case Kind::expectScene:
+            if (eng.scenes().activeScene() != c.name) {
+                Fail(c, "expected scene '" + c.name + "', but '" + eng.scenes().activeScene() +
+                            "' is active");
+                return false;
+            }
+            Next();
+            return true;
+    }
+    return false;
+}
+
+}  // namespace bot

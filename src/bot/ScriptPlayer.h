@@ -1,0 +1,68 @@
+#pragma once
+// Plays an input script (see ScriptCommand.h for its lines) into the running game, one
+// command after the other: an input command takes one frame (a tap two: the press, then the
+// release on the next frame), a wait takes its time, expect-scene none.
+//
+// `wait S` counts game time (the scaled clock), so it waits out a pause and the frozen moment
+// between a scene load and the new scene's ShowScene. So that a clock that never runs again
+// (a pause panel left open, a scene that never lifts its cover) cannot hang a script, the
+// wait also ends after S + kStoppedClockGraceSeconds of unscaled time. `wait-real S` counts
+// unscaled time only.
+//
+// A command that cannot run (tap-object of an object that is not there, expect-scene of
+// another scene, no camera to aim through) fails the run: done() and failed() turn true and
+// message() names the line, the object and the scene. Nothing after a failure is played.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bot/Driver.h"
+#include "bot/ScriptCommand.h"
+#include "engine/Math.h"
+
+namespace bot {
+
+class ScriptPlayer : public Driver {
+  public:
+    static constexpr float kStoppedClockGraceSeconds = 5;
+
+    // Reads and checks the script file. Null when the file cannot be read or a line is bad;
+    // `error` is then one line naming the file (and the line).
+    [[nodiscard]] static std::unique_ptr<ScriptPlayer> Load(const std::string& path,
+                                                            std::string& error);
+    // The same from a text; `sourceName` names it in messages.
+    [[nodiscard]] static std::unique_ptr<ScriptPlayer> FromText(std::string_view text,
+                                                                const std::string& sourceName,
+                                                                std::string& error);
+
+    void Frame() override;
+
+    // Every command has run, or one has failed.
+    [[nodiscard]] bool done() const { return done_; }
+    [[nodiscard]] bool failed() const { return failed_; }
+    // One line: the failure, or a short note that the script has run to its end.
+    [[nodiscard]] const std::string& message() const { return message_; }
+    [[nodiscard]] std::size_t commandCount() const { return commands_.size(); }
+
+  private:
+    ScriptPlayer(std::vector<ScriptCommand> commands, std::string sourceName);
+    // Runs the current command; true when it is finished and the next may run this frame.
+    bool Run(const ScriptCommand& c);
+    bool Aim(const ScriptCommand& c, engine::Vec2& screen);
+    void Next();
+    void Fail(const ScriptCommand& c, const std::string& why);
+
+    std::vector<ScriptCommand> commands_;
+    std::string source_;
+    std::size_t index_ = 0;
+    bool started_ = false;  // the current command has begun (a tap is down, a wait counts)
+    double waitedGame_ = 0;
+    double waitedReal_ = 0;
+    engine::Vec2 point_{};  // where the finger is (design screen pixels)
+    bool done_ = false;
+    bool failed_ = false;
+    std::string message_;
+};
+
+}  // namespace bot

@@ -1,0 +1,93 @@
+// The input-script parser: what each good line means, and that a bad line names its number.
+#include <gtest/gtest.h>
+
+#include "bot/ScriptCommand.h"
+
+namespace {
+
+using Kind = bot::ScriptCommand::Kind;
+
+TEST(ScriptCommandTest, GoodLines) {
+    struct Case {
+        const char* text;
+        Kind kind;
+        engine::Vec2 world;
+        float seconds;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"tap 1.5 -2", Kind::tap, {1.5f, -2}, 0, ""},
+        {"  press +3 0.25   # a comment", Kind::press, {3, 0.25f}, 0, ""},
+        {"move -9.6\t5.4", Kind::move, {-9.6f, 5.4f}, 0, ""},
+        {"release\r", Kind::release, {}, 0, ""},
+        {"wait 2.5", Kind::wait, {}, 2.5f, ""},
+        {"wait 0", Kind::wait, {}, 0, ""},
+        {"wait-real 0.1", Kind::waitReal, {}, 0.1f, ""},
+        {"tap-object Main Camera", Kind::tapObject, {}, 0, "Main Camera"},
+        {"tap-object 选择_虾生寿司  # the card", Kind::tapObject, {}, 0, "选择_虾生寿司"},
+        {"expect-scene 寿司游戏入口", Kind::expectScene, {}, 0, "寿司游戏入口"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const bot::ScriptLineResult r = bot::ParseScriptLine(c.text, 7);
+        ASSERT_TRUE(r.command) << r.error;
+        EXPECT_EQ(r.parsed.kind, c.kind);
+        EXPECT_EQ(r.parsed.line, 7);
+        EXPECT_EQ(r.parsed.world, c.world);
+        EXPECT_FLOAT_EQ(r.parsed.seconds, c.seconds);
+        EXPECT_EQ(r.parsed.name, c.name);
+    }
+    for (const char* skipped : {"", "   ", "# only a comment", "\t# indented comment\r"}) {
+        const bot::ScriptLineResult r = bot::ParseScriptLine(skipped, 1);
+        EXPECT_FALSE(r.command) << skipped;
+        EXPECT_TRUE(r.error.empty()) << skipped;
+    }
+}
+
+TEST(ScriptCommandTest, BadLinesNameTheirNumberAndTheFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump 1 2", "unknown command 'jump'"},
+        {"tap 1", "tap needs two numbers"},
+        {"tap 1 2 3", "tap needs two numbers"},
+        {"tap one 2", "tap needs two numbers"},
+        {"move 1 nan", "move needs two numbers"},
+        {"press 1e99 0", "press needs two numbers"},
+        {"wait", "wait needs one number"},
+        {"wait -1", "wait needs one number"},
+        {"wait 1s", "wait needs one number"},
+        {"wait-real x", "wait-real needs one number"},
+        {"release now", "release takes nothing"},
+        {"tap-object", "tap-object needs a name"},
+        {"expect-scene   # nothing", "expect-scene needs a name"},
+    };
+    for (const auto& [text, why] : cases) {
+        const bot::ScriptLineResult r = bot::ParseScriptLine(text, 12);
+        EXPECT_FALSE(r.command) << text;
+        EXPECT_EQ(r.error.rfind("line 12: ", 0), 0u) << r.error;
+        EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
+    }
+}
+
+TEST(ScriptCommandTest, ScriptKeepsLineNumbersAndChecksTheFinger) {
+    const bot::ScriptParseResult good =
+        bot::ParseScript("\xEF\xBB\xBF# header\r\ntap 0 0\r\n\r\npress 1 1\nmove 2 2\nrelease\n");
+    ASSERT_TRUE(good.error.empty()) << good.error;
+    ASSERT_EQ(good.commands.size(), 4u);
+    EXPECT_EQ(good.commands[0].line, 2);
+    EXPECT_EQ(good.commands[3].line, 6);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"wait 1\nmove 1 1\n", "line 2: move needs the finger down"},
+        {"press 0 0\npress 1 1\n", "line 2: press while the finger is already down"},
+        {"release\n", "line 1: release without a finger down"},
+        {"press 0 0\nwait 1\ntap-object X\n", "line 3: a tap while the finger is down"},
+        {"wait 1\n\n\nwat 2\n", "line 4: unknown command"},
+    };
+    for (const auto& [text, why] : bad) {
+        const bot::ScriptParseResult r = bot::ParseScript(text);
+        EXPECT_TRUE(r.commands.empty());
+        EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
+    }
+}
+
+}  // namespace

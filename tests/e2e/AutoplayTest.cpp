@@ -1,0 +1,51 @@
+// The whole game played by the bot, from the title back to the title, checked in the save.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "e2e/RunGame.h"
+
+namespace {
+
+nlohmann::json DumpGameData(const std::filesystem::path& dataDir) {
+    const e2e::RunResult dump =
+        e2e::Run(SUSHI_SAVE_BINARY, "dump '" + (dataDir / "Save" / "GameData.sav").string() + "'");
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    return nlohmann::json::parse(dump.out, nullptr, false);
+}
+
+int FishStock(const nlohmann::json& data, const std::string& name) {
+    for (const auto& fish : data.at("listFishes"))
+        if (fish.at("name") == name) return fish.at("number").get<int>();
+    return -1;
+}
+
+}  // namespace
+
+TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
+    const auto dir = e2e::FreshDir("autoplay");
+    // The bot ends the run itself; the frame cap (beyond its ten minutes) only guards the test.
+    const e2e::RunResult run = e2e::RunGame(
+        "--autoplay 虾生寿司 --headless --frames 42000 --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string last = e2e::LastLine(run.out);
+    EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
+        << last;
+
+    const nlohmann::json data = DumpGameData(dir);
+    ASSERT_FALSE(data.is_discarded());
+    EXPECT_GE(data.at("gold").get<int>(), 1);
+    EXPECT_LE(data.at("gold").get<int>(), 3);
+    EXPECT_EQ(FishStock(data, "虾"), 99);
+    EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
+    EXPECT_EQ(data.at("gameState").get<int>(), 0);
+}
+
+TEST(AutoplayTest, UnknownDishIsRefusedBeforeThePlay) {
+    const auto dir = e2e::FreshDir("autoplay-unknown");
+    const e2e::RunResult run =
+        e2e::RunGame("--autoplay 比萨饼 --headless --frames 5 --data-dir '" + dir.string() + "'");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("比萨饼"), std::string::npos) << run.err;
+}

@@ -1,0 +1,92 @@
+// The carried food between the stations and the restaurant.
+#include <gtest/gtest.h>
+
+#include "restaurant/RestaurantFixture.h"
+#include "restaurant/ResturantRole.h"
+#include "restaurant/SushiContainersBuilder.h"
+
+namespace {
+
+using restaurant::SushiContainers;
+
+class SushiContainersTest : public RestaurantTest {
+  protected:
+    engine::GameObject& Piece(const std::string& name, engine::Vec3 at) {
+        auto& piece = world().CreateObject(name);
+        piece.transform().SetPosition(at);
+        return piece;
+    }
+};
+
+TEST_F(SushiContainersTest, TheCarriedSetSurvivesAndALaterOneGivesWay) {
+    SushiContainers& carried = restaurant::BuildSushiContainers({.slots = 3});
+    carried.PushSushi(Piece("Shrimp", {-4, -4, 0}));
+    EXPECT_EQ(carried.curIndex, 1);
+    Frames(1);
+
+    eng().scenes().Load("寿司摆盘");
+    Frames(1);
+    SushiContainers& again = restaurant::BuildSushiContainers({.slots = 5});
+    EXPECT_EQ(&again, &carried);
+    Frames(1);
+    EXPECT_EQ(world().FindAllOfType<SushiContainers>(true).size(), 1u);
+    EXPECT_EQ(&SushiContainers::Instance(), &carried);
+    EXPECT_EQ(carried.containerCount(), 3);
+    engine::GameObject* shrimp = world().Find("Shrimp");
+    ASSERT_NE(shrimp, nullptr);
+    EXPECT_EQ(shrimp->parent(), &carried.objContainers[0]->sushiToEat->gameObject());
+}
+
+TEST_F(SushiContainersTest, PiecesAreTakenOutOnceEach) {
+    SushiContainers& set = restaurant::BuildSushiContainers({.slots = 2});
+    set.PushSushi(Piece("A", {1, 2, 0}));
+    set.PushSushi(Piece("B", {3, 2, 0}));
+    Frames(1);
+    engine::GameObject* first = set.GetSushi();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform().localPosition, engine::Vec3{});
+    EXPECT_EQ(first->children().front()->transform().localPosition, engine::Vec3{});
+    EXPECT_NE(set.GetSushi(), nullptr);
+    EXPECT_EQ(set.GetSushi(), nullptr);
+    EXPECT_EQ(set.GetSushi(), nullptr);
+
+    // The plating station hangs the holders elsewhere; the phase flow puts them back.
+    auto& plate = world().CreateObject("Plate");
+    first->SetParent(&plate);
+    set.ReadyToBeEat();
+    EXPECT_EQ(first->parent(), &set.objContainers[0]->gameObject());
+}
+
+TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
+    SushiContainers& set = restaurant::BuildSushiContainers({.slots = 3});
+    for (int i = 0; i < 3; ++i) set.PushSushi(Piece("P" + std::to_string(i), {0, 0, 0}));
+    Frames(1);
+    // Piece holders keep still while carried.
+    EXPECT_FALSE(set.objContainers[0]->sushiToEat->animator->enabled());
+    auto& customer = world().CreateObject("ResturantRole");
+    customer.transform().SetPosition({10, 0.28f, 0});
+    auto& role = customer.AddComponent<restaurant::ResturantRole>();
+    role.offset = {0.5f, 0, 0};
+
+    set.MoveFoodToRole();
+    for (int i = 0; i < 3; ++i) {
+        const auto& slot = *set.objContainers[static_cast<std::size_t>(i)];
+        const engine::Vec3 at = slot.transform().position();
+        EXPECT_FLOAT_EQ(at.x, 10.5f + static_cast<float>(i));
+        EXPECT_NEAR(at.y, 0, 1e-6);
+        EXPECT_TRUE(slot.sushiToEat->animator->enabled());
+        EXPECT_FLOAT_EQ(slot.sushiToEat->gameObject().children().front()->transform().localScale.x,
+                        0.2f);
+    }
+
+    set.MoveFoodToMouth();
+    EXPECT_FLOAT_EQ(set.objContainers[0]->transform().position().x, 10.5f);
+    EXPECT_EQ(set.curMoveFood, 1);
+    Seconds(0.4);
+    EXPECT_TRUE(world().Find("P0"));
+    Seconds(0.7);  // 0.5 s until "eat", then the 0.5 s flight into the mouth
+    EXPECT_FALSE(world().Find("P0"));
+    EXPECT_TRUE(world().Find("P1"));
+}
+
+}  // namespace

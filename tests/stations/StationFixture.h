@@ -1,0 +1,130 @@
+#pragma once
+// A headless engine with a private data folder and the two sushi stations registered; the
+// title and the restaurant are empty stand-ins. Touches are injected at world points through
+// the main camera as it is at that moment.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/io/DataFolder.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneNames.h"
+#include "save/DataManager.h"
+#include "stations/StationScenes.h"
+#include "support/EngineFixture.h"
+
+class StationTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("sushi-stations-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        EngineTest::SetUp();
+        engine::SetDataFolder(folder_.string());
+        presentation::SceneLoader::failLoudOnUnknown = false;
+        presentation::LanguageLocalization::Reset();
+        stations::RegisterScenes(eng().scenes());
+        for (const char* name :
+             {presentation::SceneNames::kTitle, presentation::SceneNames::kRestaurant})
+            eng().scenes().Register(name, [] {
+                auto& camera = engine::Engine::Get().world().CreateObject("Main Camera");
+                camera.SetTag("MainCamera");
+                camera.AddComponent<engine::Camera>();
+            });
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    save::DataManager& Data() { return save::DataManager::Instance(); }
+
+    // The state a dish card leaves behind: `dish` chosen and its first phase under way.
+    void ChooseDish(const std::string& dish, int curPhase) {
+        Data().SaveSelectDish(dish);
+        save::Dish d = *Data().GetDishData(dish);
+        d.curPhase = curPhase;
+        Data().UpdateDishData(d);
+        Data().SaveGameState(save::GameState::onGame);
+    }
+
+    void Load(const std::string& scene) {
+        eng().scenes().Load(scene);
+        Frames(2);
+    }
+
+    // Steps frames until `done` holds (true) or `seconds` of game time have passed (false).
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    [[nodiscard]] engine::GameObject* Find(const std::string& name) const {
+        return engine_->world().Find(name);
+    }
+    [[nodiscard]] engine::Vec2 WorldOf(const std::string& name) const {
+        engine::GameObject* o = Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->transform().position().xy() : engine::Vec2{};
+    }
+    [[nodiscard]] static engine::Vec2 ScreenOf(engine::Vec2 world) {
+        return engine::Camera::main()->WorldToScreen(world);
+    }
+
+    // Press and release one frame later.
+    void TapAt(engine::Vec2 world) {
+        const engine::Vec2 screen = ScreenOf(world);
+        eng().input().InjectDown(screen);
+        Frames(1);
+        eng().input().InjectUp(screen);
+        Frames(1);
+    }
+    void Tap(const std::string& name) { TapAt(WorldOf(name)); }
+
+    // Press at the first point, move in steps along the others, hold a moment, release.
+    void DragAlong(const std::vector<engine::Vec2>& points, int stepsPerLeg = 12) {
+        eng().input().InjectDown(ScreenOf(points.front()));
+        Frames(1);
+        for (std::size_t leg = 1; leg < points.size(); ++leg)
+            for (int i = 1; i <= stepsPerLeg; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(stepsPerLeg);
+                eng().input().InjectMove(
+                    ScreenOf(points[leg - 1] + (points[leg] - points[leg - 1]) * t));
+                Frames(1);
+            }
+        Frames(3);
+        eng().input().InjectUp(ScreenOf(points.back()));
+        Frames(1);
+    }
+    void Drag(engine::Vec2 from, engine::Vec2 to) { DragAlong({from, to}); }
+    void Drag(const std::string& object, const std::string& place) {
+        Drag(WorldOf(object), engine::Engine::Get()
+                                  .world()
+                                  .FindIncludingInactive(place)
+                                  ->transform()
+                                  .position()
+                                  .xy());
+    }
+
+    [[nodiscard]] static bool Logged(const std::string& text) {
+        return engine::Logger::Get().Contains(text);
+    }
+    [[nodiscard]] static std::size_t LogCount(const std::string& text) {
+        return engine::Logger::Get().Count(text);
+    }
+
+    std::filesystem::path folder_;
+};
