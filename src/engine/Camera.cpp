@@ -4,15 +4,37 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// Every camera ever made in this engine, in creation order; cameras are few and main() is asked
+// for many times a frame, so it walks this list instead of the whole world.
+class CameraRegistry : public EngineSystem {
+public:
+    std::vector<Ref<Camera>> cameras;
+};
+
+bool Usable(Camera* c) {
+    return c && c->enabled() && !c->gameObject().destroyPending() && c->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+void Camera::Awake() { Engine::Get().System<CameraRegistry>().cameras.emplace_back(this); }
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    World& world = Engine::Get().world();
-    for (Camera* c : world.FindAllOfType<Camera>())
-        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) return c;
-    for (Camera* c : world.FindAllOfType<Camera>())
-        if (c->enabled()) return c;
+    auto* registry = Engine::Get().FindSystem<CameraRegistry>();
+    if (!registry) return nullptr;
+    auto& cameras = registry->cameras;
+    std::erase_if(cameras, [](const Ref<Camera>& c) { return !c; });
+    for (const auto& ref : cameras)
+        if (Camera* c = ref.get(); Usable(c) && c->gameObject().CompareTag("MainCamera")) return c;
+    for (const auto& ref : cameras)
+        if (Camera* c = ref.get(); Usable(c)) return c;
     return nullptr;
 }
 

@@ -18,6 +18,8 @@ public:
     // The camera the scene is seen through: tagged "MainCamera", or the first active camera.
     [[nodiscard]] static Camera* main();
 
+    void Awake() override;
+
     [[nodiscard]] Vec2 ScreenToWorld(Vec2 screenPixels) const;
     [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
     // World units per logical pixel.

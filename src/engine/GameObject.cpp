@@ -12,35 +12,28 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
-void GameObject::PropagateActiveChange(bool wasActive) {
-    const bool nowActive = activeInHierarchy();
-    if (wasActive == nowActive) return;
-    if (!nowActive) {
-        for (auto& s : sequences_) s->Stop();
+void GameObject::RefreshActive() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!now) {
+        for (auto& seq : sequences_) seq->Stop();
         sequences_.clear();
+    } else {
+        world_->MarkStartsPending();
     }
     for (auto& c : std::vector<std::shared_ptr<Component>>(components_)) {
         if (c->destroyed_ || !c->enabled_) continue;
-        if (nowActive) c->OnEnable();
+        if (now) c->OnEnable();
         else c->OnDisable();
     }
-    for (GameObject* child : std::vector<GameObject*>(children_)) {
-        if (!child->active_) continue;
-        child->PropagateActiveChange(wasActive);
-    }
+    for (GameObject* child : std::vector<GameObject*>(children_)) child->RefreshActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
-    const bool wasActive = activeInHierarchy();
     active_ = active;
-    PropagateActiveChange(wasActive);
+    RefreshActive();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -55,6 +48,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    RefreshActive();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotationZ(worldRot);
@@ -93,6 +87,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
     world_->MarkUnstarted(component);
+    world_->MarkStartsPending();
     component->Awake();
     if (component->enabled_ && activeInHierarchy() && !component->destroyPending_) component->OnEnable();
 }

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool CompareTag(const std::string& tag) const { return tag_ == tag; }
 
     [[nodiscard]] bool activeSelf() const { return active_; }
-    [[nodiscard]] bool activeInHierarchy() const;
+    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     // Deactivating stops the sequences of this object and its children, as they would be
     // stopped on a real device when a panel is hidden.
     void SetActive(bool active);
@@ -75,12 +75,14 @@ private:
     friend class World;
     void AttachComponent(std::shared_ptr<Component> component);
     void AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta);
-    void PropagateActiveChange(bool wasActive);
+    // Recomputes the cached hierarchy flag of this object and, when it changed, of its children.
+    void RefreshActive();
 
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // cached: own flag and every parent's
     bool destroyPending_ = false;
     bool kept_ = false;
     std::uint64_t id_ = 0;

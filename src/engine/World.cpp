@@ -62,6 +62,8 @@ void World::RunStarts() {
     // Only components that have not started yet are visited; one that cannot start yet (its
     // object is inactive) stays in the list. Components added by a Start start in the same pass,
     // so nothing updates unstarted.
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (int round = 0; round < 8 && !unstarted_.empty(); ++round) {
         auto pending = std::move(unstarted_);
         unstarted_.clear();

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] bool inEndOfFrame() const { return inEndOfFrame_; }
     void MarkDestroyPending() { anyDestroyPending_ = true; }
     void MarkUnstarted(const std::shared_ptr<Component>& c) { unstarted_.push_back(c); }
+    // Something may have become startable (a component added, enabled or activated).
+    void MarkStartsPending() { startsPending_ = true; }
 
 private:
     template <class F>
@@ -60,6 +62,7 @@ private:
     std::uint64_t frame_ = 0;
     bool inEndOfFrame_ = false;
     bool anyDestroyPending_ = false;
+    bool startsPending_ = false;
     friend class GameObject;
 };
 

@@ -141,3 +141,40 @@ TEST_F(WorldTest, SceneLoadReplacesAllButKeptObjectsAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+struct EnableCounter : engine::Component {
+    int enables = 0, disables = 0, starts = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    void Start() override { ++starts; }
+};
+
+TEST_F(WorldTest, ActivityFollowsParentsThroughReparentingAndStartWaitsForIt) {
+    auto& hidden = world().CreateObject("hidden");
+    hidden.SetActive(false);
+    auto& child = world().CreateObject("child");
+    auto& counter = child.AddComponent<EnableCounter>();
+    EXPECT_EQ(counter.enables, 1);
+
+    child.SetParent(&hidden);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(counter.disables, 1);
+    Frames(3);
+    EXPECT_EQ(counter.starts, 0) << "an inactive object does not start";
+
+    hidden.SetActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_EQ(counter.enables, 2);
+    Frames(1);
+    EXPECT_EQ(counter.starts, 1);
+
+    child.SetActive(false);
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    EXPECT_FALSE(child.activeInHierarchy()) << "its own flag still holds it back";
+    EXPECT_EQ(counter.enables, 2);
+}
+
+}  // namespace
