@@ -10,6 +10,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/UiBuild.h"
 
 namespace presentation {
@@ -18,31 +19,27 @@ namespace {
 
 constexpr int kPauseCanvasOrder = 600;
 
-void SetActive(const engine::ObjectHandle& handle, bool active) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void GameUI::Pause() {
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(0);
-    SetActive(objUI, true);
-    SetActive(objPauseButton, false);
+    SetShown(objUI, true);
+    SetShown(objPauseButton, false);
 }
 
 void GameUI::Continue() {
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(1);
-    SetActive(objUI, false);
-    SetActive(objPauseButton, true);
+    SetShown(objUI, false);
+    SetShown(objPauseButton, true);
 }
 
 void GameUI::Replay() {
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(1);
     SceneLoader::ReloadCurrent();
-    SetActive(objUI, false);
+    SetShown(objUI, false);
     // Calls the old scene has pending would otherwise still fire before it is replaced.
     if (core::WaitToDoSomething::exists()) core::WaitToDoSomething::Instance().CancelAll();
 }
@@ -51,7 +48,7 @@ void GameUI::Return(const std::string& sceneName) {
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(1);
     SceneLoader::Instance().LoadScene(sceneName, true, false);
-    SetActive(objUI, false);
+    SetShown(objUI, false);
 }
 
 void GameUI::Start() {

@@ -1,6 +1,7 @@
 #include "presentation/HighRisersIsChanese.h"
 
 #include "presentation/LanguageLocalization.h"
+#include "presentation/ShownObjects.h"
 
 namespace presentation {
 
@@ -10,8 +11,7 @@ void HighRisersIsChanese::Start() {
         if (engine::GameObject* o = images[i].get())
             ApplyPicture(*o, LanguageLocalization::GetSprite(pictures[i]), false);
     const bool chinese = LanguageLocalization::IsChinese;
-    for (const auto& handle : chinese ? _chanese : _english)
-        if (engine::GameObject* o = handle.get()) o->SetActive(true);
+    SetAllShown(chinese ? _chanese : _english, true);
     for (const auto& handle : chinese ? _english : _chanese)
         if (engine::GameObject* o = handle.get()) o->Destroy();
 }

@@ -1,6 +1,7 @@
 #include "presentation/SushiIsChinese.h"
 
 #include "presentation/LanguageLocalization.h"
+#include "presentation/ShownObjects.h"
 
 namespace presentation {
 
@@ -12,8 +13,7 @@ void SushiIsChinese::Start() {
     for (std::size_t i = 0; i < images.size() && i < 2; ++i)
         if (engine::GameObject* o = images[i].get())
             ApplyPicture(*o, LanguageLocalization::GetSprite(pictures[i]), false);
-    for (const auto& handle : LanguageLocalization::IsChinese ? _chanese : _english)
-        if (engine::GameObject* o = handle.get()) o->SetActive(true);
+    SetAllShown(LanguageLocalization::IsChinese ? _chanese : _english, true);
 }
 
 }  // namespace presentation

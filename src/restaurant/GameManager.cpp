@@ -9,6 +9,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/AdBreak.h"
 #include "restaurant/SushiContainers.h"
@@ -18,9 +19,7 @@ namespace restaurant {
 
 namespace {
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
-}
+using presentation::SetShown;
 
 const ScrollDishData* FindChain(const std::vector<ScrollDishData>& table,
                                 const std::string& dishName) {

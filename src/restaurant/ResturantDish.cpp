@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/VoiceManager.h"
 #include "restaurant/FishBowlLink.h"
 #include "restaurant/GameManager.h"
@@ -19,9 +20,7 @@ namespace {
 constexpr engine::Color kDoneTint{0, 1, 0, 1};
 constexpr float kGrey = 0.6f;
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
-}
+using presentation::SetShown;
 
 void PlayEffect(const char* name) {
     presentation::AudioManager::Instance().PlayEffect(name);

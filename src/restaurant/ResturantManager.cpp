@@ -17,14 +17,6 @@ engine::GameObject* ResturantManager::GetRandomSeat() {
     return seat;
 }
 
-bool ResturantManager::TakeSeat(const engine::GameObject& seat) {
-    const auto it = std::find_if(listSeats.begin(), listSeats.end(),
-                                 [&](const engine::ObjectHandle& s) { return s.get() == &seat; });
-    if (it == listSeats.end()) return false;
-    listSeats.erase(it);
-    return true;
-}
-
 bool ResturantManager::IsFreeSeat(const engine::GameObject& object) const {
     return std::any_of(listSeats.begin(), listSeats.end(),
                        [&](const engine::ObjectHandle& s) { return s.get() == &object; });

@@ -21,8 +21,6 @@ class ResturantManager : public core::Singleton<ResturantManager> {
 
     // A free seat drawn uniformly and taken off the list; null when none is left.
     engine::GameObject* GetRandomSeat();
-    // Takes `seat` off the list; false when it is not free.
-    bool TakeSeat(const engine::GameObject& seat);
     [[nodiscard]] bool IsFreeSeat(const engine::GameObject& object) const;
 
     void ShowMenu();

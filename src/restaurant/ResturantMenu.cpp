@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/ShownObjects.h"
 #include "restaurant/ResturantRole.h"
 #include "save/DataManager.h"
 
@@ -10,9 +11,7 @@ namespace restaurant {
 
 namespace {
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
-}
+using presentation::SetShown;
 
 }  // namespace
 

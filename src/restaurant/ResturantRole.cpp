@@ -12,6 +12,7 @@
 #include "presentation/GameUI.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/VoiceManager.h"
 #include "restaurant/AdBreak.h"
 #include "restaurant/ResturantCamera.h"
@@ -26,9 +27,7 @@ namespace {
 
 constexpr const char* kRamen = "拉面";
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
-}
+using presentation::SetShown;
 
 void PlayEffect(const char* name) {
     presentation::AudioManager::Instance().PlayEffect(name);
@@ -127,15 +126,9 @@ bool ResturantRole::TappedSelf(engine::GameObject* hit) const {
 void ResturantRole::UpdateWaitToSitDown() {
     engine::GameObject* hit = ReleasedTapHit();
     if (!hit) return;
-    ResturantManager& manager = ResturantManager::Instance();
-    if (TappedSelf(hit)) {
-        engine::Log("点中" + hit->name());
-        if (engine::GameObject* seat = manager.GetRandomSeat()) GoToSeat(*seat);
-    } else if (manager.TakeSeat(*hit)) {
-        // The greeting asks the child to tap a stool: a free seat tapped is taken at once.
-        engine::Log("点中" + hit->name());
-        GoToSeat(*hit);
-    }
+    if (!TappedSelf(hit)) return;
+    engine::Log("点中" + hit->name());
+    if (engine::GameObject* seat = ResturantManager::Instance().GetRandomSeat()) GoToSeat(*seat);
 }
 
 void ResturantRole::GoToSeat(engine::GameObject& seat) {

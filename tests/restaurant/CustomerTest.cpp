@@ -125,12 +125,11 @@ TEST_F(CustomerTest, WalksToASeatOnTheLeftFacingLeft) {
     EXPECT_EQ(Role().roleState, State::waitToOrder);
 }
 
-TEST_F(CustomerTest, AFreeSeatTappedAtTheDoorIsTheSeatTaken) {
+TEST_F(CustomerTest, ATappedSeatIsNotATapOnTheCustomer) {
     OpenRestaurant();
     Tap("Seat3");
-    ASSERT_EQ(Role().roleState, State::walk);
-    EXPECT_EQ(Role().objSeat.get(), Find("Seat3"));
-    EXPECT_FALSE(restaurant::ResturantManager::Instance().IsFreeSeat(*Find("Seat3")));
+    EXPECT_EQ(Role().roleState, State::waitToSitDown);
+    EXPECT_TRUE(restaurant::ResturantManager::Instance().IsFreeSeat(*Find("Seat3")));
 }
 
 TEST_F(CustomerTest, SeatsAreNeverHandedOutTwice) {

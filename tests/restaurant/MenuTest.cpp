@@ -4,6 +4,7 @@
 #include "hub/FishBowl.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/ResturantMenu.h"
+#include "restaurant/ResturantRole.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class MenuTest : public RestaurantTest {
   protected:
     void Order() {
         OpenRestaurant();
-        Tap("Seat2");
+        Tap("ResturantRole");  // at the door: it walks to a seat (5 s)
         Seconds(5.2);
         Tap("ResturantRole");
         Seconds(1.0);
@@ -113,7 +114,8 @@ TEST_F(MenuTest, ChoosingALockedDishClearsItsLock) {
     EXPECT_FALSE(Data().GetDishData("虾生寿司")->isLock);
     EXPECT_FALSE(Shown(shrimp.objLock));
     EXPECT_EQ(Data().GetGameData().selectDishName, "虾生寿司");
-    EXPECT_EQ(Data().GetGameData().rolePos->x, Find("Seat2")->transform().position().x);
+    auto& role = *world().FindFirstOfType<restaurant::ResturantRole>();
+    EXPECT_EQ(Data().GetGameData().rolePos->x, role.objSeat->transform().position().x);
     Seconds(0.2);
     EXPECT_TRUE(PanelUp());
 }

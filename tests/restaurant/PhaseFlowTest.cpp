@@ -16,7 +16,7 @@ class PhaseFlowTest : public RestaurantTest {
     // The customer is seated and the menu open.
     void Order() {
         OpenRestaurant();
-        Tap("Seat1");
+        Tap("ResturantRole");  // at the door: it walks to a seat (5 s)
         Seconds(5.2);
         Tap("ResturantRole");
         Seconds(1.0);

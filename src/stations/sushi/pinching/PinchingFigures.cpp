@@ -6,7 +6,7 @@
 #include "engine/anim/Pose.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "stations/sushi/pinching/SpriteDrawOrder.h"
+#include "hub/PartDrawOrder.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiGroup.h"
@@ -50,7 +50,7 @@ engine::SpriteRenderer& Sprite(engine::GameObject& object, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.sortingLayer = kFoodLayer;
     sprite.sortingOrder = order;
-    SpriteDrawOrder::Attach(sprite);
+    object.AddComponent<hub::PartDrawOrder>();
     return sprite;
 }
 

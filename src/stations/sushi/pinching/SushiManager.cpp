@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/GameManager.h"
 #include "restaurant/SushiMakeTimer.h"
@@ -14,9 +15,7 @@ namespace stations {
 
 namespace {
 
-void SetShown(const engine::ObjectHandle& handle, bool shown) {
-    if (engine::GameObject* o = handle.get()) o->SetActive(shown);
-}
+using presentation::SetShown;
 
 }  // namespace
 

@@ -1,35 +1,22 @@
 #pragma once
 // A draggable plate piece. It follows the finger while held; touching a free place (tagged
 // "Circle") it glides onto it and stays; let go anywhere else it jumps back to where it began.
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/physics/Collider2D.h"
+#include "stations/sushi/plating/DragToPlace.h"
 
 namespace stations {
 
-class SushiAttribute : public engine::Component {
+class SushiAttribute : public DragToPlace {
   public:
-    enum class SuShiState { wait = 0, moving = 1, disable = 2, moveToDest = 3 };
-
     static constexpr const char* kPlaceTag = "Circle";
     static constexpr float kGlideSpeed = 15;  // world units per second onto the place
-    static constexpr float kSettleStep = 0.01f;
 
-    SuShiState sushiState = SuShiState::wait;
-    engine::Vec3 defaultPos{};  // where it began
-    engine::ObjectHandle objDest;
+    SushiAttribute() : DragToPlace(kGlideSpeed) {}
 
-    void Start() override { defaultPos = transform().position(); }
-    void Update() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override { Meet(other); }
-    void OnTriggerStay2D(engine::Collider2D& other) override { Meet(other); }
-
-  private:
-    void UpdateWait();
-    void UpdateMoving();
-    void UpdateMoveToDest();
-    void Meet(engine::Collider2D& other);
+  protected:
+    [[nodiscard]] bool Accepts(const engine::Collider2D& other) const override {
+        return other.CompareTag(kPlaceTag);
+    }
+    void OnLanded() override;
 };
 
 }  // namespace stations

@@ -1,0 +1,66 @@
+#include "stations/sushi/plating/DragToPlace.h"
+
+#include "engine/Engine.h"
+#include "presentation/AudioManager.h"
+#include "stations/sushi/pinching/TouchHit.h"
+
+namespace stations {
+
+void DragToPlace::Update() {
+    switch (sushiState) {
+        case SuShiState::wait:
+            UpdateWait();
+            break;
+        case SuShiState::moving:
+            UpdateMoving();
+            break;
+        case SuShiState::moveToDest:
+            UpdateMoveToDest();
+            break;
+        case SuShiState::disable:
+            break;
+    }
+}
+
+void DragToPlace::UpdateWait() {
+    if (PressedObject() != &gameObject()) return;
+    sushiState = SuShiState::moving;
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+}
+
+void DragToPlace::UpdateMoving() {
+    if (!TouchHeld()) {
+        transform().SetPosition(defaultPos);
+        sushiState = SuShiState::wait;
+        return;
+    }
+    transform().SetPosition({TouchWorldPoint(), 0});
+    OnDragged();
+}
+
+void DragToPlace::Meet(engine::Collider2D& other) {
+    if (sushiState != SuShiState::moving || !Accepts(other)) return;
+    engine::GameObject& place = other.gameObject();
+    objDest = &place;
+    OnClaimed();
+    // A place takes one thing.
+    place.SetActive(false);
+    sushiState = SuShiState::moveToDest;
+}
+
+void DragToPlace::UpdateMoveToDest() {
+    engine::GameObject* place = objDest.get();
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    if (!place || dt <= 0) return;  // paused: no step, so no landing either
+    engine::Transform& t = transform();
+    const engine::Vec3 p = t.position();
+    const engine::Vec3 target{place->transform().position().xy(), 0};
+    const engine::Vec3 next = engine::MoveTowards({p.x, p.y, 0}, target, glideSpeed_ * dt);
+    t.SetPosition(next);
+    if (engine::Vec3::Distance(next, {p.x, p.y, 0}) > kSettleStep) return;
+    t.SetPosition(target);
+    sushiState = SuShiState::disable;
+    OnLanded();
+}
+
+}  // namespace stations
