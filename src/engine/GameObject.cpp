@@ -83,6 +83,10 @@ GameObject& GameObject::Root() {
     return *o;
 }
 
+void GameObject::RegisterPasses(Component* component, bool update, bool fixedUpdate, bool lateUpdate) {
+    world_->AddToPasses(component, update, fixedUpdate, lateUpdate);
+}
+
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
@@ -114,6 +118,7 @@ SequenceHandle GameObject::StartSequence(Sequence sequence) {
         return {s};
     }
     sequences_.push_back(s);
+    world_->AddSequenceObject(this);
     s->Begin(world_->currentFrame(), world_->inEndOfFrame());
     return {s};
 }

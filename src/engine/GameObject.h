@@ -4,6 +4,7 @@
 // pointers only for the length of a call, or weak handles (ObjectHandle) across frames.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Component.h"
@@ -74,6 +75,7 @@ public:
 private:
     friend class World;
     void AttachComponent(std::shared_ptr<Component> component);
+    void RegisterPasses(Component* component, bool update, bool fixedUpdate, bool lateUpdate);
     void AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta);
     // Recomputes the cached hierarchy flag of this object and, when it changed, of its children.
     void RefreshActive();
@@ -85,6 +87,7 @@ private:
     bool activeInHierarchy_ = true;  // cached: own flag and every parent's
     bool destroyPending_ = false;
     bool kept_ = false;
+    bool inSequenceList_ = false;
     std::uint64_t id_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
@@ -131,6 +134,12 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    // A class that does not override a per-frame hook is left out of that frame pass: the
+    // member pointer then still names Component's own (empty) function.
+    using Hook = void (Component::*)();
+    RegisterPasses(component.get(), !std::is_same_v<decltype(&T::Update), Hook>,
+                        !std::is_same_v<decltype(&T::FixedUpdate), Hook>,
+                        !std::is_same_v<decltype(&T::LateUpdate), Hook>);
     AttachComponent(std::move(component));
     return ref;
 }

@@ -39,25 +39,6 @@ std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
     return out;
 }
 
-template <class F>
-void World::ForEachLiveComponent(F&& f) {
-    // Objects and components are only ever removed in FlushDestroyed, so plain pointers stay
-    // valid for the whole pass even when the vectors grow; objects created during the pass wait
-    // for the next frame.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
-        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
-        const std::size_t n = o->components_.size();
-        for (std::size_t k = 0; k < n && k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->destroyPending_ || c->destroyed_ || !c->enabled_) continue;
-            if (o->destroyPending_ || !o->activeInHierarchy()) break;
-            f(*c);
-        }
-    }
-}
-
 void World::RunStarts() {
     // Only components that have not started yet are visited; one that cannot start yet (its
     // object is inactive) stays in the list. Components added by a Start start in the same pass,
@@ -83,33 +64,70 @@ void World::RunStarts() {
     }
 }
 
+template <class F>
+void World::ForEachInPass(std::vector<Component*>& list, F&& f) {
+    // Components are only freed in FlushDestroyed, after they left the lists, so plain pointers
+    // are safe for the whole pass; components added during the pass wait for the next frame.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c->started_ || c->destroyPending_ || c->destroyed_ || !c->enabled_) continue;
+        GameObject* o = c->owner_;
+        if (o->destroyPending_ || !o->activeInHierarchy()) continue;
+        f(*c);
+    }
+}
+
 void World::RunFixedUpdates() {
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.FixedUpdate();
-    });
+    ForEachInPass(fixedList_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunUpdates() {
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.Update();
-    });
+    ForEachInPass(updateList_, [](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdates() {
-    ForEachLiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
+    ForEachInPass(lateList_, [](Component& c) { c.LateUpdate(); });
+}
+
+void World::AddToPasses(Component* c, bool update, bool fixedUpdate, bool lateUpdate) {
+    if (update) updateList_.push_back(c);
+    if (fixedUpdate) fixedList_.push_back(c);
+    if (lateUpdate) lateList_.push_back(c);
+}
+
+void World::PrunePassLists() {
+    const auto gone = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(updateList_, gone);
+    std::erase_if(fixedList_, gone);
+    std::erase_if(lateList_, gone);
+    std::erase_if(sequenceObjects_, [](GameObject* o) {
+        if (!o->destroyPending_) return false;
+        o->inSequenceList_ = false;
+        return true;
     });
+}
+
+void World::AddSequenceObject(GameObject* o) {
+    if (o->inSequenceList_) return;
+    o->inSequenceList_ = true;
+    sequenceObjects_.push_back(o);
 }
 
 void World::RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta) {
     inEndOfFrame_ = phase == Sequence::Phase::EndOfFrame;
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
-        GameObject* o = objects_[i].get();
+    const std::size_t count = sequenceObjects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* o = sequenceObjects_[i];
         if (o->destroyPending_) continue;
         o->AdvanceSequences(phase, frame, gameDelta, realDelta);
     }
     inEndOfFrame_ = false;
+    std::erase_if(sequenceObjects_, [](GameObject* o) {
+        if (o->destroyPending_ || !o->sequences_.empty()) return false;
+        o->inSequenceList_ = false;
+        return true;
+    });
 }
 
 bool World::FlushDestroyed() {
@@ -118,6 +136,7 @@ bool World::FlushDestroyed() {
     for (int round = 0; round < 16 && anyDestroyPending_; ++round) {
         anyDestroyPending_ = false;
         std::vector<std::shared_ptr<GameObject>> dying;
+        std::vector<std::shared_ptr<Component>> dead;  // kept alive until the lists let go
         for (const auto& o : objects_) {
             if (o->destroyPending_) {
                 dying.push_back(o);
@@ -130,6 +149,7 @@ bool World::FlushDestroyed() {
                 if (c->enabled_ && o->activeInHierarchy()) c->OnDisable();
                 c->OnDestroy();
                 std::erase(o->components_, c);
+                dead.push_back(c);
                 destroyedAny = true;
             }
         }
@@ -141,6 +161,7 @@ bool World::FlushDestroyed() {
                 c->OnDestroy();
             }
         }
+        PrunePassLists();
         if (dying.empty()) continue;
         destroyedAny = true;
         for (const auto& o : dying) {

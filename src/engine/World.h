@@ -52,10 +52,18 @@ public:
     void MarkUnstarted(const std::shared_ptr<Component>& c) { unstarted_.push_back(c); }
     // Something may have become startable (a component added, enabled or activated).
     void MarkStartsPending() { startsPending_ = true; }
+    void AddToPasses(Component* c, bool update, bool fixedUpdate, bool lateUpdate);
+    void AddSequenceObject(GameObject* o);
 
 private:
     template <class F>
-    void ForEachLiveComponent(F&& f);
+    void ForEachInPass(std::vector<Component*>& list, F&& f);
+    void PrunePassLists();
+    // Components that have an Update, FixedUpdate or LateUpdate of their own, in the order they
+    // were added; the frame passes visit only these.
+    std::vector<Component*> updateList_, fixedList_, lateList_;
+    // Objects with running sequences.
+    std::vector<GameObject*> sequenceObjects_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::weak_ptr<Component>> unstarted_;  // in the order they were added
     std::uint64_t nextId_ = 1;

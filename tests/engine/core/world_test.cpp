@@ -178,3 +178,24 @@ TEST_F(WorldTest, ActivityFollowsParentsThroughReparentingAndStartWaitsForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfRemover : engine::Component {
+    int* updates = nullptr;
+    void Update() override {
+        ++*updates;
+        DestroySelf();
+        gameObject().AddComponent<SelfRemover>().updates = updates;
+    }
+};
+
+TEST_F(WorldTest, ComponentsRemovedOrAddedDuringUpdateAreSafeAndRunOncePerFrame) {
+    int updates = 0;
+    world().CreateObject("churn").AddComponent<SelfRemover>().updates = &updates;
+    Frames(5);
+    EXPECT_EQ(updates, 5) << "one update a frame: each replacement starts and updates the next frame";
+    EXPECT_EQ(world().Find("churn")->components().size(), 1u);
+}
+
+}  // namespace
