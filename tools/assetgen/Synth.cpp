@@ -140,14 +140,14 @@ std::size_t SecondsToSamples(double seconds) {
     return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
 }
 
-Samples RenderTone(const ToneSpec& spec) {
-    const std::size_t n = SecondsToSamples(spec.duration);
+Samples RenderTone(const ToneSpec& tone) {
+    const std::size_t n = SecondsToSamples(tone.duration);
     Samples out(n, 0.0f);
     if (n == 0) return out;
-    const std::vector<Partial> partials = PartialsOf(spec.wave);
-    const double baseDecay = spec.envelope.decay > 0 ? spec.envelope.decay : 0.6;
+    const std::vector<Partial> partials = PartialsOf(tone.wave);
+    const double baseDecay = tone.envelope.decay > 0 ? tone.envelope.decay : 0.6;
     const double highest =
-        std::max(spec.startHz, spec.endHz) * std::pow(2.0, std::abs(spec.vibratoSemitones) / 12.0);
+        std::max(tone.startHz, tone.endHz) * std::pow(2.0, std::abs(tone.vibratoSemitones) / 12.0);
 
     // Per-sample products instead of pow/exp calls: the glide is geometric, decays exponential.
     struct Voice {
@@ -163,21 +163,21 @@ Samples RenderTone(const ToneSpec& spec) {
             p.decayScale > 0 ? std::exp(-1.0 / (kSampleRate * baseDecay * p.decayScale)) : 1.0;
         voices.push_back({p.ratio, p.amplitude, fall});
     }
-    const double glide = spec.startHz > 0 && spec.endHz > 0 && spec.startHz != spec.endHz
-                             ? std::pow(spec.endHz / spec.startHz, 1.0 / double(n))
+    const double glide = tone.startHz > 0 && tone.endHz > 0 && tone.startHz != tone.endHz
+                             ? std::pow(tone.endHz / tone.startHz, 1.0 / double(n))
                              : 1.0;
-    const Envelope& env = spec.envelope;
+    const Envelope& env = tone.envelope;
     const std::size_t attackEnd = SecondsToSamples(env.attack);
     const std::size_t releaseStart = n - std::min(n, SecondsToSamples(env.release));
     const double decayFall = env.decay > 0 ? std::exp(-1.0 / (kSampleRate * env.decay)) : 1.0;
     double decayLevel = 1;
-    double hz = spec.startHz;
+    double hz = tone.startHz;
     double vibratoPhase = 0;
     for (std::size_t i = 0; i < n; ++i) {
         double step = hz / kSampleRate;
-        if (spec.vibratoHz > 0) {
-            step *= std::exp2(spec.vibratoSemitones * FastSin(vibratoPhase) / 12.0);
-            vibratoPhase += spec.vibratoHz / kSampleRate;
+        if (tone.vibratoHz > 0) {
+            step *= std::exp2(tone.vibratoSemitones * FastSin(vibratoPhase) / 12.0);
+            vibratoPhase += tone.vibratoHz / kSampleRate;
             vibratoPhase -= std::floor(vibratoPhase);
         }
         double sum = 0;
@@ -198,18 +198,18 @@ Samples RenderTone(const ToneSpec& spec) {
     return out;
 }
 
-Samples RenderNoise(const NoiseSpec& spec, std::uint64_t seed) {
-    const std::size_t n = SecondsToSamples(spec.duration);
+Samples RenderNoise(const NoiseSpec& noise, std::uint64_t seed) {
+    const std::size_t n = SecondsToSamples(noise.duration);
     Samples out(n, 0.0f);
     Random random(seed);
     Svf filter;
     double popLevel = 0;
     double popDecay = 0;
-    const double popChance = spec.cracklePerSecond / kSampleRate;
+    const double popChance = noise.cracklePerSecond / kSampleRate;
     for (std::size_t i = 0; i < n; ++i) {
         const double t = double(i) / kSampleRate;
         double x = random.Bipolar();
-        if (spec.cracklePerSecond > 0) {
+        if (noise.cracklePerSecond > 0) {
             if (random.Uniform() < popChance) {
                 popLevel = 0.3 + 0.7 * random.Uniform();
                 popDecay = std::exp(-1.0 / (kSampleRate * (0.001 + 0.004 * random.Uniform())));
@@ -217,9 +217,9 @@ Samples RenderNoise(const NoiseSpec& spec, std::uint64_t seed) {
             x *= popLevel;
             popLevel *= popDecay;
         }
-        const double cutoff = Glide(spec.startCutoffHz, spec.endCutoffHz, t / spec.duration);
-        const double y = filter.Process(x, cutoff, spec.q, spec.mode);
-        out[i] = static_cast<float>(y * spec.envelope.At(t, spec.duration));
+        const double cutoff = Glide(noise.startCutoffHz, noise.endCutoffHz, t / noise.duration);
+        const double y = filter.Process(x, cutoff, noise.q, noise.mode);
+        out[i] = static_cast<float>(y * noise.envelope.At(t, noise.duration));
     }
     return out;
 }

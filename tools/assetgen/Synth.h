@@ -49,10 +49,10 @@ struct NoiseSpec {
 };
 
 // A tone at unit scale (peak at most 1).
-Samples RenderTone(const ToneSpec& spec);
+Samples RenderTone(const ToneSpec& tone);
 
 // Noise through a resonant filter; the same seed gives the same noise.
-Samples RenderNoise(const NoiseSpec& spec, std::uint64_t seed);
+Samples RenderNoise(const NoiseSpec& noise, std::uint64_t seed);
 
 double Peak(const Samples& samples);
 
