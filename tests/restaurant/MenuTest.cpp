@@ -14,13 +14,6 @@ using MenuState = ResturantMenu::MenuState;
 
 class MenuTest : public RestaurantTest {
   protected:
-    void Order() {
-        OpenRestaurant();
-        Tap("ResturantRole");  // at the door: it walks to a seat (5 s)
-        Seconds(5.2);
-        Tap("ResturantRole");
-        Seconds(1.0);
-    }
     ResturantDish& Card(const std::string& dish) {
         return *world().FindIncludingInactive("Dish_" + dish)->GetComponent<ResturantDish>();
     }

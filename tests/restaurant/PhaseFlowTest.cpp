@@ -13,14 +13,6 @@ using restaurant::SushiMakeTimer;
 
 class PhaseFlowTest : public RestaurantTest {
   protected:
-    // The customer is seated and the menu open.
-    void Order() {
-        OpenRestaurant();
-        Tap("ResturantRole");  // at the door: it walks to a seat (5 s)
-        Seconds(5.2);
-        Tap("ResturantRole");
-        Seconds(1.0);
-    }
     [[nodiscard]] const std::string& Asked() {
         return presentation::SceneLoader::Instance().GetSceneName();
     }

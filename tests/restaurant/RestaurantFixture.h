@@ -95,6 +95,15 @@ class RestaurantTest : public EngineTest {
 
     save::DataManager& Data() { return save::DataManager::Instance(); }
 
+    // Seats the customer and opens the menu, as a child would.
+    void Order() {
+        OpenRestaurant();
+        Tap("ResturantRole");  // at the door: it walks to a seat (5 s)
+        Seconds(5.2);
+        Tap("ResturantRole");
+        Seconds(1.0);
+    }
+
     // Loads the restaurant as the title would, with `role` as the chosen customer.
     void OpenRestaurant(const std::string& role = "小狗") {
         Data().SaveSelectRole(role);
