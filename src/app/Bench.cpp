@@ -3,9 +3,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -76,7 +76,8 @@ int RunBench(const Options& options, double startSeconds) {
             engine.Step();
             engine::DrawList frame;
             engine.BuildDrawList(frame);
-            std::printf("bench: start-up to the first title frame: %.1f ms\n", (Now() - startSeconds) * 1000.0);
+            std::printf("bench: start-up to the first title frame: %.1f ms\n",
+                        (Now() - startSeconds) * 1000.0);
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }

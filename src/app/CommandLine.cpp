@@ -27,13 +27,16 @@ bool ParseDouble(const std::string& text, double& out) {
 std::string HelpText() {
     return "usage: sushi [options]\n"
            "  --data-dir DIR     folder of the save files, preferences and log\n"
-           "                     (default: $XDG_DATA_HOME/sushi-shop or ~/.local/share/sushi-shop)\n"
+           "                     (default: $XDG_DATA_HOME/sushi-shop or "
+           "~/.local/share/sushi-shop)\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as possible\n"
            "  --frames N         quit after N frames\n"
            "  --seconds S        quit after S seconds (S x 60 frames when headless)\n"
            "  --scene NAME       start in the scene NAME\n"
-           "  --lang zh|en       language of texts for this run (default: the stored choice, Chinese)\n"
-           "  --script FILE      play the input lines of FILE (tap, press, move, release, wait, ...)\n"
+           "  --lang zh|en       language of texts for this run (default: the stored choice, "
+           "Chinese)\n"
+           "  --script FILE      play the input lines of FILE (tap, press, move, release, wait, "
+           "...)\n"
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
            "  --screenshot FILE  write a PNG of the last frame before quitting\n"
            "  --bench            measure frame costs and print them\n"
@@ -69,12 +72,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--frames") {
             long n = 0;
             if (!need(i, arg, value)) return r;
-            if (!ParseLong(value, n) || n < 1) return r.error = "--frames needs a whole number of at least 1, not '" + value + "'", r;
+            if (!ParseLong(value, n) || n < 1)
+                return r.error = "--frames needs a whole number of at least 1, not '" + value + "'",
+                       r;
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!need(i, arg, value)) return r;
-            if (!ParseDouble(value, s) || s <= 0) return r.error = "--seconds needs a number above 0, not '" + value + "'", r;
+            if (!ParseDouble(value, s) || s <= 0)
+                return r.error = "--seconds needs a number above 0, not '" + value + "'", r;
             o.seconds = s;
         } else if (arg == "--scene") {
             if (!need(i, arg, o.scene)) return r;
@@ -82,7 +88,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!need(i, arg, o.screenshot)) return r;
         } else if (arg == "--lang") {
             if (!need(i, arg, o.lang)) return r;
-            if (o.lang != "zh" && o.lang != "en") return r.error = "--lang takes zh or en, not '" + o.lang + "'", r;
+            if (o.lang != "zh" && o.lang != "en")
+                return r.error = "--lang takes zh or en, not '" + o.lang + "'", r;
         } else if (arg == "--script") {
             if (!need(i, arg, o.script)) return r;
         } else if (arg == "--autoplay") {

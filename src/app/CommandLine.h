@@ -6,16 +6,16 @@
 namespace app {
 
 struct Options {
-    std::string dataDir;          // empty: the user's data folder
+    std::string dataDir;  // empty: the user's data folder
     bool headless = false;
-    std::optional<long> frames;   // quit after N frames
+    std::optional<long> frames;     // quit after N frames
     std::optional<double> seconds;  // quit after S seconds of unscaled time
-    std::string scene;            // empty: the title scene
-    std::string screenshot;       // PNG of the last frame
+    std::string scene;              // empty: the title scene
+    std::string screenshot;         // PNG of the last frame
     bool verbose = false;
-    std::string lang;             // "zh" or "en"; empty keeps the stored choice
-    std::string script;           // scripted input file
-    std::string autoplay;         // dish name the bot plays
+    std::string lang;      // "zh" or "en"; empty keeps the stored choice
+    std::string script;    // scripted input file
+    std::string autoplay;  // dish name the bot plays
     bool bench = false;
     bool help = false;
 };

@@ -13,17 +13,20 @@ namespace {
 // Every camera ever made in this engine, in creation order; cameras are few and main() is asked
 // for many times a frame, so it walks this list instead of the whole world.
 class CameraRegistry : public EngineSystem {
-public:
+  public:
     std::vector<Ref<Camera>> cameras;
 };
 
 bool Usable(Camera* c) {
-    return c && c->enabled() && !c->gameObject().destroyPending() && c->gameObject().activeInHierarchy();
+    return c && c->enabled() && !c->gameObject().destroyPending() &&
+           c->gameObject().activeInHierarchy();
 }
 
 }  // namespace
 
-void Camera::Awake() { Engine::Get().System<CameraRegistry>().cameras.emplace_back(this); }
+void Camera::Awake() {
+    Engine::Get().System<CameraRegistry>().cameras.emplace_back(this);
+}
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -38,9 +41,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::unitsPerPixel() const { return 2.0f * orthographicSize / Input::kDesignHeight; }
+float Camera::unitsPerPixel() const {
+    return 2.0f * orthographicSize / Input::kDesignHeight;
+}
 
-float Camera::halfWidth() const { return orthographicSize * Input::kDesignWidth / Input::kDesignHeight; }
+float Camera::halfWidth() const {
+    return orthographicSize * Input::kDesignWidth / Input::kDesignHeight;
+}
 
 Vec2 Camera::ScreenToWorld(Vec2 s) const {
     const Vec3 p = transform().position();

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     static constexpr float kDefaultSize = 5.4f;
 
     float orthographicSize = kDefaultSize;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static constexpr float kFixedStepSeconds = 0.02f;
     // Frame times are clamped so that a stall (a debugger, a dragged window) is not one giant step.
     static constexpr float kMaxFrameSeconds = 0.1f;
@@ -26,7 +26,7 @@ public:
     // Number of fixed steps due this frame (from scaled time), consuming the accumulator.
     [[nodiscard]] int TakeFixedSteps();
 
-private:
+  private:
     float deltaTime_ = 0;
     float unscaledDeltaTime_ = 0;
     double time_ = 0;

@@ -5,15 +5,19 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (value && owner_) owner_->world().MarkStartsPending();
     if (owner_ && owner_->activeInHierarchy()) {
-        if (value) OnEnable();
-        else OnDisable();
+        if (value)
+            OnEnable();
+        else
+            OnDisable();
     }
 }
 

@@ -13,7 +13,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -49,7 +49,7 @@ public:
     // Destroys this component (not the object) at the end of the frame.
     void DestroySelf();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;  // the owning object outlives its components

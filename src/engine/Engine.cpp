@@ -35,7 +35,9 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
     // A hook may create further systems; walk a snapshot.
@@ -70,7 +72,8 @@ void Engine::Step(double realDeltaSeconds) {
     }
     ForEachSystem(&EngineSystem::PreUpdate);
     world_.RunUpdates();
-    world_.RunSequences(Sequence::Phase::Frame, clock_.frameCount(), clock_.deltaTime(), clock_.unscaledDeltaTime());
+    world_.RunSequences(Sequence::Phase::Frame, clock_.frameCount(), clock_.deltaTime(),
+                        clock_.unscaledDeltaTime());
     world_.RunLateUpdates();
     ForEachSystem(&EngineSystem::PostUpdate);
 

@@ -19,7 +19,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
     // `platform` may be null: a headless engine without audio or drawing (unit tests).
@@ -60,7 +60,7 @@ public:
     void Quit() { quit_ = true; }
     [[nodiscard]] bool quitRequested() const { return quit_; }
 
-private:
+  private:
     void ForEachSystem(void (EngineSystem::*hook)());
     std::unique_ptr<Platform> platform_;
     World world_;
@@ -83,8 +83,9 @@ S& Engine::System() {
     S& ref = *system;
     systems_.emplace(typeid(S), std::move(system));
     ordered_.push_back(&ref);
-    std::stable_sort(ordered_.begin(), ordered_.end(),
-                     [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
+    std::stable_sort(
+        ordered_.begin(), ordered_.end(),
+        [](const EngineSystem* a, const EngineSystem* b) { return a->order() < b->order(); });
     return ref;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 class DrawList;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Lower runs first within each hook.
     [[nodiscard]] virtual int order() const { return 0; }

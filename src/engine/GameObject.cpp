@@ -24,8 +24,10 @@ void GameObject::RefreshActive() {
     }
     for (auto& c : std::vector<std::shared_ptr<Component>>(components_)) {
         if (c->destroyed_ || !c->enabled_) continue;
-        if (now) c->OnEnable();
-        else c->OnDisable();
+        if (now)
+            c->OnEnable();
+        else
+            c->OnDisable();
     }
     for (GameObject* child : std::vector<GameObject*>(children_)) child->RefreshActive();
 }
@@ -83,7 +85,8 @@ GameObject& GameObject::Root() {
     return *o;
 }
 
-void GameObject::RegisterPasses(Component* component, bool update, bool fixedUpdate, bool lateUpdate) {
+void GameObject::RegisterPasses(Component* component, bool update, bool fixedUpdate,
+                                bool lateUpdate) {
     world_->AddToPasses(component, update, fixedUpdate, lateUpdate);
 }
 
@@ -93,7 +96,8 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     world_->MarkUnstarted(component);
     world_->MarkStartsPending();
     component->Awake();
-    if (component->enabled_ && activeInHierarchy() && !component->destroyPending_) component->OnEnable();
+    if (component->enabled_ && activeInHierarchy() && !component->destroyPending_)
+        component->OnEnable();
 }
 
 void GameObject::Destroy() {
@@ -103,7 +107,9 @@ void GameObject::Destroy() {
     for (GameObject* child : children_) child->Destroy();
 }
 
-void GameObject::KeepAcrossScenes() { Root().kept_ = true; }
+void GameObject::KeepAcrossScenes() {
+    Root().kept_ = true;
+}
 
 bool GameObject::keptAcrossScenes() const {
     const GameObject* o = this;
@@ -129,11 +135,12 @@ void GameObject::StopAllSequences() {
 }
 
 std::size_t GameObject::runningSequences() const {
-    return static_cast<std::size_t>(
-        std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->finished(); }));
+    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
+                                                  [](const auto& s) { return !s->finished(); }));
 }
 
-void GameObject::AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta) {
+void GameObject::AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta,
+                                  double realDelta) {
     if (sequences_.empty()) return;
     // A step may start or stop sequences of this object: walk a snapshot.
     const auto snapshot = sequences_;

@@ -16,7 +16,7 @@ namespace engine {
 class World;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(World& world, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -56,7 +56,9 @@ public:
     [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const;
-    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Component>>& components() const {
+        return components_;
+    }
 
     // Destroyed (with its children) at the end of the frame.
     void Destroy();
@@ -72,11 +74,12 @@ public:
     [[nodiscard]] World& world() const { return *world_; }
     [[nodiscard]] std::uint64_t id() const { return id_; }
 
-private:
+  private:
     friend class World;
     void AttachComponent(std::shared_ptr<Component> component);
     void RegisterPasses(Component* component, bool update, bool fixedUpdate, bool lateUpdate);
-    void AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta);
+    void AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta,
+                          double realDelta);
     // Recomputes the cached hierarchy flag of this object and, when it changed, of its children.
     void RefreshActive();
 
@@ -98,9 +101,10 @@ private:
 
 // A handle to an object that knows when the object has died.
 class ObjectHandle {
-public:
+  public:
     ObjectHandle() = default;
-    ObjectHandle(GameObject* object) : object_(object ? object->weak_from_this() : std::weak_ptr<GameObject>{}) {}
+    ObjectHandle(GameObject* object)
+        : object_(object ? object->weak_from_this() : std::weak_ptr<GameObject>{}) {}
     [[nodiscard]] GameObject* get() const {
         auto p = object_.lock();
         return p ? p.get() : nullptr;
@@ -109,22 +113,24 @@ public:
     explicit operator bool() const { return alive(); }
     GameObject* operator->() const { return get(); }
 
-private:
+  private:
     std::weak_ptr<GameObject> object_;
 };
 
 // A handle to a component that knows when it (or its object) has died.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(T* component) : weak_(component ? component->weak_from_this() : std::weak_ptr<Component>{}), raw_(component) {}
+    Ref(T* component)
+        : weak_(component ? component->weak_from_this() : std::weak_ptr<Component>{}),
+          raw_(component) {}
     [[nodiscard]] T* get() const { return weak_.expired() ? nullptr : raw_; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
-private:
+  private:
     std::weak_ptr<Component> weak_;
     T* raw_ = nullptr;
 };
@@ -138,8 +144,8 @@ T& GameObject::AddComponent(Args&&... args) {
     // member pointer then still names Component's own (empty) function.
     using Hook = void (Component::*)();
     RegisterPasses(component.get(), !std::is_same_v<decltype(&T::Update), Hook>,
-                        !std::is_same_v<decltype(&T::FixedUpdate), Hook>,
-                        !std::is_same_v<decltype(&T::LateUpdate), Hook>);
+                   !std::is_same_v<decltype(&T::FixedUpdate), Hook>,
+                   !std::is_same_v<decltype(&T::LateUpdate), Hook>);
     AttachComponent(std::move(component));
     return ref;
 }

@@ -12,11 +12,15 @@ void Input::BeginFrame() {
     // delivered this frame and the up waits for the next one.
     while (!queue_.empty()) {
         const PointerEvent e = queue_.front();
-        auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == e.id; });
+        auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                               [&](const Pointer& p) { return p.id == e.id; });
         if (e.type == PointerEvent::Type::Down) {
-            if (it == pointers_.end()) pointers_.push_back({e.id, e.screen, true, true, false});
-            else if (it->ended) break;
-            else it->screen = e.screen;
+            if (it == pointers_.end())
+                pointers_.push_back({e.id, e.screen, true, true, false});
+            else if (it->ended)
+                break;
+            else
+                it->screen = e.screen;
         } else {
             if (it == pointers_.end()) {
                 queue_.pop_front();

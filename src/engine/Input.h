@@ -26,7 +26,7 @@ struct Pointer {
 };
 
 class Input {
-public:
+  public:
     static constexpr float kDesignWidth = 1920.0f;
     static constexpr float kDesignHeight = 1080.0f;
 
@@ -42,11 +42,17 @@ public:
     [[nodiscard]] const std::vector<Pointer>& pointers() const { return pointers_; }
     [[nodiscard]] int touchCount() const { return static_cast<int>(pointers_.size()); }
     // The primary pointer (the first one down), as a mouse: button 0.
-    [[nodiscard]] bool GetPointerDown() const { return !pointers_.empty() && pointers_.front().began; }
+    [[nodiscard]] bool GetPointerDown() const {
+        return !pointers_.empty() && pointers_.front().began;
+    }
     [[nodiscard]] bool GetPointer() const { return !pointers_.empty() && pointers_.front().held; }
-    [[nodiscard]] bool GetPointerUp() const { return !pointers_.empty() && pointers_.front().ended; }
+    [[nodiscard]] bool GetPointerUp() const {
+        return !pointers_.empty() && pointers_.front().ended;
+    }
     [[nodiscard]] Vec2 pointerPosition() const { return lastPosition_; }
-    [[nodiscard]] const Pointer* primary() const { return pointers_.empty() ? nullptr : &pointers_.front(); }
+    [[nodiscard]] const Pointer* primary() const {
+        return pointers_.empty() ? nullptr : &pointers_.front();
+    }
 
     // Marks the primary pointer's press as taken by an interface widget for this frame.
     void ConsumeByWidget() { consumedByWidget_ = true; }
@@ -54,7 +60,7 @@ public:
 
     void Reset();
 
-private:
+  private:
     std::deque<PointerEvent> queue_;
     std::vector<Pointer> pointers_;
     Vec2 lastPosition_{kDesignWidth / 2, kDesignHeight / 2};

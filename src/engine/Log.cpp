@@ -11,9 +11,12 @@ constexpr std::size_t kMaxMemoryLines = 20000;
 
 const char* LevelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
-        default: return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+        default:
+            return "I";
     }
 }
 }  // namespace
@@ -27,10 +30,12 @@ void Logger::Write(LogLevel level, std::string_view text) {
     try {
         LogLine line{level, 0, 0.0, std::string(text)};
         if (stamp_) stamp_(line.frame, line.gameSeconds);
-        if (lines_.size() >= kMaxMemoryLines) lines_.erase(lines_.begin(), lines_.begin() + kMaxMemoryLines / 2);
+        if (lines_.size() >= kMaxMemoryLines)
+            lines_.erase(lines_.begin(), lines_.begin() + kMaxMemoryLines / 2);
         char prefix[64];
-        std::snprintf(prefix, sizeof prefix, "[%llu %.3f %s] ", static_cast<unsigned long long>(line.frame),
-                      line.gameSeconds, LevelTag(level));
+        std::snprintf(prefix, sizeof prefix, "[%llu %.3f %s] ",
+                      static_cast<unsigned long long>(line.frame), line.gameSeconds,
+                      LevelTag(level));
         if (file_.is_open() && !fileFailed_) {
             file_ << prefix << line.text << '\n';
             file_.flush();
@@ -54,7 +59,9 @@ void Logger::CloseFile() {
     fileFailed_ = false;
 }
 
-bool Logger::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Logger::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 std::size_t Logger::Count(std::string_view text) const {
     std::size_t n = 0;

@@ -21,7 +21,7 @@ struct LogLine {
 };
 
 class Logger {
-public:
+  public:
     // The process-wide logger (an engine service).
     static Logger& Get();
 
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] std::size_t Count(std::string_view text) const;
     void ClearMemory() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     std::ofstream file_;
     bool fileFailed_ = false;
@@ -49,9 +49,15 @@ private:
 };
 
 // Short forms used throughout the game.
-inline void Log(std::string_view text) { Logger::Get().Write(LogLevel::Normal, text); }
-inline void LogWarning(std::string_view text) { Logger::Get().Write(LogLevel::Warning, text); }
-inline void LogError(std::string_view text) { Logger::Get().Write(LogLevel::Error, text); }
+inline void Log(std::string_view text) {
+    Logger::Get().Write(LogLevel::Normal, text);
+}
+inline void LogWarning(std::string_view text) {
+    Logger::Get().Write(LogLevel::Warning, text);
+}
+inline void LogError(std::string_view text) {
+    Logger::Get().Write(LogLevel::Error, text);
+}
 
 // Number in the short default format used by log lines: "1", "0.5", "2.25".
 std::string FormatNumber(double value);

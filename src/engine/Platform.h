@@ -11,7 +11,7 @@ class DrawList;
 class AudioDevice;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     [[nodiscard]] virtual bool headless() const = 0;
     // Feeds device events into the input queue; sets `quit` when the window is closed.

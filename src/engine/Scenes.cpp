@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Scenes::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void Scenes::Register(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
 std::vector<std::string> Scenes::Names() const {
     std::vector<std::string> out;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scenes {
-public:
+  public:
     using Builder = std::function<void()>;
     using LoadedCallback = std::function<void()>;
 
@@ -30,7 +30,7 @@ public:
     // Returns true when a scene was replaced.
     bool RunPendingLoad();
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
     std::string pending_;
     LoadedCallback pendingCallback_;

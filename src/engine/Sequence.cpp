@@ -91,9 +91,12 @@ bool Sequence::Advance(Phase phase, std::uint64_t frame, double gameDelta, doubl
             if (phase == Phase::EndOfFrame) done = frame > armedFrame_ || !armedInEndOfFrame_;
             break;
         case Kind::Until:
-            if (phase == Phase::Frame && frame > armedFrame_) done = !step.predicate || step.predicate();
+            if (phase == Phase::Frame && frame > armedFrame_)
+                done = !step.predicate || step.predicate();
             break;
-        case Kind::Do: done = true; break;
+        case Kind::Do:
+            done = true;
+            break;
     }
     if (done) {
         ++current_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Sequence {
-public:
+  public:
     Sequence& Wait(float gameSeconds);
     Sequence& WaitRealtime(float seconds);
     Sequence& WaitEndOfFrame();
@@ -33,7 +33,7 @@ public:
     void Begin(std::uint64_t frame, bool inEndOfFrame);
     void Stop() { finished_ = true; }
 
-private:
+  private:
     enum class Kind { Wait, WaitRealtime, EndOfFrame, Until, Do };
     struct Step {
         Kind kind;

@@ -11,14 +11,16 @@ class GameObject;
 struct Affine2D {
     // [a c tx; b d ty]
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    [[nodiscard]] Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    [[nodiscard]] Vec2 Apply(Vec2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     [[nodiscard]] Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     [[nodiscard]] Affine2D operator*(const Affine2D& o) const;
     [[nodiscard]] Affine2D Inverse() const;
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition{};
@@ -39,11 +41,13 @@ public:
     [[nodiscard]] Affine2D LocalMatrix() const;
     [[nodiscard]] Affine2D WorldMatrix() const;
     [[nodiscard]] Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
-    [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+    [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const {
+        return WorldMatrix().Inverse().Apply(world);
+    }
 
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
-private:
+  private:
     GameObject* owner_;  // the transform is a member of its object
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
@@ -114,7 +116,8 @@ void World::AddSequenceObject(GameObject* o) {
     sequenceObjects_.push_back(o);
 }
 
-void World::RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta) {
+void World::RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta,
+                         double realDelta) {
     inEndOfFrame_ = phase == Sequence::Phase::EndOfFrame;
     const std::size_t count = sequenceObjects_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -165,7 +168,8 @@ bool World::FlushDestroyed() {
         if (dying.empty()) continue;
         destroyedAny = true;
         for (const auto& o : dying) {
-            if (o->parent_ && !o->parent_->destroyPending_) std::erase(o->parent_->children_, o.get());
+            if (o->parent_ && !o->parent_->destroyPending_)
+                std::erase(o->parent_->children_, o.get());
             o->parent_ = nullptr;
             o->children_.clear();
         }

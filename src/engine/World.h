@@ -11,7 +11,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     World() = default;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -29,7 +29,9 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindAllOfType(bool includeInactive = false) const;
 
-    [[nodiscard]] const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
     [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
 
     // Frame passes, called by the engine.
@@ -37,7 +39,8 @@ public:
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
-    void RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta, double realDelta);
+    void RunSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta,
+                      double realDelta);
     // Destroys every object marked for destruction; returns true when anything was destroyed.
     bool FlushDestroyed();
     // Marks every object not kept across scenes for destruction.
@@ -55,7 +58,7 @@ public:
     void AddToPasses(Component* c, bool update, bool fixedUpdate, bool lateUpdate);
     void AddSequenceObject(GameObject* o);
 
-private:
+  private:
     template <class F>
     void ForEachInPass(std::vector<Component*>& list, F&& f);
     void PrunePassLists();

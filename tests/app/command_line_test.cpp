@@ -1,13 +1,13 @@
 // The game binary's command line: argument errors, headless runs and their log.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <algorithm>
 
 #include "app/CommandLine.h"
 
@@ -31,7 +31,8 @@ RunResult RunGame(const std::string& args) {
 }
 
 std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("sushi-app-" + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("sushi-app-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -54,13 +55,15 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
         const RunResult r = RunGame(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << " said: " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1)
+            << c.args << " said: " << r.output;
     }
 }
 
 TEST(CommandLineTest, ParsesEveryFlag) {
-    const char* argv[] = {"sushi", "--data-dir", "/tmp/x", "--headless", "--frames", "12", "--seconds", "2.5",
-                          "--scene", "餐馆内部", "--lang", "en", "--verbose", "--screenshot", "a.png"};
+    const char* argv[] = {"sushi",  "--data-dir", "/tmp/x",    "--headless",   "--frames",
+                          "12",     "--seconds",  "2.5",       "--scene",      "餐馆内部",
+                          "--lang", "en",         "--verbose", "--screenshot", "a.png"};
     const auto r = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
@@ -85,7 +88,8 @@ TEST(CommandLineTest, HeadlessScreenshotWritesA1280x720Png) {
     const auto dir = FreshDir("shot");
     std::filesystem::create_directories(dir);
     const auto png = dir / "shot.png";
-    const RunResult r = RunGame("--headless --frames 3 --data-dir " + dir.string() + " --screenshot " + png.string());
+    const RunResult r = RunGame("--headless --frames 3 --data-dir " + dir.string() +
+                                " --screenshot " + png.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     FILE* f = std::fopen(png.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -94,7 +98,8 @@ TEST(CommandLineTest, HeadlessScreenshotWritesA1280x720Png) {
     std::fclose(f);
     EXPECT_EQ(header[1], 'P');
     const unsigned width = (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
-    const unsigned height = (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
+    const unsigned height =
+        (header[20] << 24) | (header[21] << 16) | (header[22] << 8) | header[23];
     EXPECT_EQ(width, 1280u);
     EXPECT_EQ(height, 720u);
     std::filesystem::remove_all(dir);

@@ -9,7 +9,7 @@
 #include "engine/io/Preferences.h"
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Logger::Get().ClearMemory();
         engine::Preferences::Get().CloseForTests();

@@ -14,8 +14,10 @@ std::string& Current() {
 }  // namespace
 
 std::string DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/sushi-shop";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/sushi-shop";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/sushi-shop";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/sushi-shop";
     return "./sushi-shop-data";
 }
 

@@ -23,9 +23,12 @@ void Preferences::Open(const std::string& filePath) {
         const auto doc = nlohmann::json::parse(*text);
         for (const auto& [key, entry] : doc.items()) {
             const std::string type = entry.at("t").get<std::string>();
-            if (type == "i") values_[key] = entry.at("v").get<int>();
-            else if (type == "f") values_[key] = entry.at("v").get<float>();
-            else values_[key] = entry.at("v").get<std::string>();
+            if (type == "i")
+                values_[key] = entry.at("v").get<int>();
+            else if (type == "f")
+                values_[key] = entry.at("v").get<float>();
+            else
+                values_[key] = entry.at("v").get<std::string>();
         }
     } catch (const std::exception&) {
         values_.clear();
@@ -43,7 +46,9 @@ void Preferences::CloseForTests() {
     path_.clear();
 }
 
-bool Preferences::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool Preferences::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 int Preferences::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);
@@ -94,11 +99,15 @@ void Preferences::Save() const {
     if (path_.empty()) return;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) doc[key] = {{"t", "i"}, {"v", *i}};
-        else if (const float* f = std::get_if<float>(&value)) doc[key] = {{"t", "f"}, {"v", *f}};
-        else doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            doc[key] = {{"t", "i"}, {"v", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            doc[key] = {{"t", "f"}, {"v", *f}};
+        else
+            doc[key] = {{"t", "s"}, {"v", std::get<std::string>(value)}};
     }
-    if (!WriteFileAtomically(path_, doc.dump(1))) LogWarning("preference file could not be written: " + path_);
+    if (!WriteFileAtomically(path_, doc.dump(1)))
+        LogWarning("preference file could not be written: " + path_);
 }
 
 }  // namespace engine

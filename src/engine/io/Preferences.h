@@ -9,7 +9,7 @@
 namespace engine {
 
 class Preferences {
-public:
+  public:
     static Preferences& Get();
 
     // Loads the store from `filePath` (created on the first write). Without Open, the store
@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool HasKey(const std::string& key) const;
     [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0) const;
     [[nodiscard]] float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
-    [[nodiscard]] std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    [[nodiscard]] std::string GetString(const std::string& key,
+                                        const std::string& defaultValue = "") const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
@@ -29,7 +30,7 @@ public:
 
     [[nodiscard]] const std::string& FilePath() const { return path_; }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void Save() const;
     std::map<std::string, Value> values_;

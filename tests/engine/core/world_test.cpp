@@ -194,7 +194,8 @@ TEST_F(WorldTest, ComponentsRemovedOrAddedDuringUpdateAreSafeAndRunOncePerFrame)
     int updates = 0;
     world().CreateObject("churn").AddComponent<SelfRemover>().updates = &updates;
     Frames(5);
-    EXPECT_EQ(updates, 5) << "one update a frame: each replacement starts and updates the next frame";
+    EXPECT_EQ(updates, 5)
+        << "one update a frame: each replacement starts and updates the next frame";
     EXPECT_EQ(world().Find("churn")->components().size(), 1u);
 }
 
