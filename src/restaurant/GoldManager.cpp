@@ -25,8 +25,9 @@ void GoldManager::RerushGold() {
 
 GoldManager& GoldManager::Build(engine::GameObject& canvas) {
     namespace ui = presentation::ui;
-    auto& plate = ui::MakeImage("GoldCounter", canvas, {300, 120}, {780, 460},
-                                engine::Color::Hex(0xFFF1DC, 0.92f));
+    auto& plate =
+        ui::MakeImage("GoldCounter", canvas, {300, 120}, {780, 460},
+                      engine::Color::Hex(0xFFF1DC));  // opaque: the room's lanterns pass behind it
     plate.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
     auto& manager = plate.gameObject().AddComponent<GoldManager>();
     manager.imageGold =
