@@ -72,6 +72,11 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{1, 1, 1, 0};
 
+// Twice the signed area of the triangle (o, a, b): positive when a -> b turns left around o.
+[[nodiscard]] inline float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
 [[nodiscard]] inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }

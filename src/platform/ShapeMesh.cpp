@@ -29,10 +29,6 @@ void Fan(Mesh& mesh, const std::vector<Vec2>& outline) {
         AddTriangle(mesh, base, base + i, base + i + 1);
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
     const bool neg = d1 < 0 || d2 < 0 || d3 < 0;

@@ -13,10 +13,6 @@ constexpr float kWeldDistance = 0.005f;
 constexpr float kMinArea = 1e-5f;
 constexpr float kMinRadius = 1e-3f;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
 float SignedArea(const std::vector<Vec2>& pts) {
     float area = 0;
     for (std::size_t i = 0, n = pts.size(); i < n; ++i) {
