@@ -51,8 +51,10 @@ int RunApp(int argc, char** argv) {
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
     presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
 
-    // Check the scene name before any window opens.
-    const std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
+    // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene.
+    std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
+    if (opt.scene.empty() && bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
+        first = opt.autoplay;
     {
         engine::Scenes probe;
         RegisterScenes(probe);
@@ -74,7 +76,7 @@ int RunApp(int argc, char** argv) {
     std::unique_ptr<bot::Autoplay> autoplay;
     if (!opt.autoplay.empty()) {
         std::string error;
-        autoplay = bot::Autoplay::Create(opt.autoplay, error);
+        autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error);
         if (!autoplay) {
             std::cerr << "sushi: " << error << "\n";
             return 2;

@@ -1,15 +1,60 @@
 #include "app/SceneTable.h"
 
+#include "bot/RestaurantPlayer.h"
+#include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
+#include "kit/SceneRegistry.h"
+#include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
-#include "stations/StationScenes.h"
+#include "stations/sushi/pinching/PinchingPlayer.h"
+#include "stations/sushi/pinching/PinchingSceneBuilder.h"
+#include "stations/sushi/plating/PlatingPlayer.h"
+#include "stations/sushi/plating/PlatingSceneBuilder.h"
 
 namespace app {
 
+namespace {
+
+using kit::SceneKind;
+
+// A player factory for scene players that need nothing of the goal.
+template <class P>
+auto Player() {
+    return [](const std::string&) -> std::unique_ptr<bot::ScenePlayer> {
+        return std::make_unique<P>();
+    };
+}
+
+}  // namespace
+
+const kit::SceneTable& SceneTable() {
+    static const kit::SceneTable table = {
+        {.name = kEntrySceneName,
+         .kind = SceneKind::place,
+         .build = hub::BuildTitleScene,
+         .player = Player<bot::TitlePlayer>()},
+        {.name = presentation::SceneNames::kRestaurant,
+         .kind = SceneKind::place,
+         .build = restaurant::BuildRestaurantScene,
+         .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
+             return std::make_unique<bot::RestaurantPlayer>(goal);
+         }},
+        {.name = stations::kPinchingSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildPinchingScene,
+         .player = Player<stations::PinchingPlayer>()},
+        // Plating is the calm last step: it does not count towards the dish's cooking time.
+        {.name = stations::kPlatingSceneName,
+         .allowanceSeconds = 60,
+         .measuresTime = false,
+         .build = stations::BuildPlatingScene,
+         .player = Player<stations::PlatingPlayer>()},
+    };
+    return table;
+}
+
 void RegisterScenes(engine::Scenes& scenes) {
-    scenes.Register(kEntrySceneName, hub::BuildTitleScene);
-    restaurant::RegisterScenes(scenes);
-    stations::RegisterScenes(scenes);
+    kit::RegisterScenes(scenes, SceneTable());
 }
 
 }  // namespace app

@@ -16,11 +16,19 @@ std::string KnownDishes() {
 
 }  // namespace
 
-std::unique_ptr<Autoplay> Autoplay::Create(const std::string& dishName, std::string& error) {
+std::unique_ptr<Autoplay> Autoplay::Create(const std::string& dishName,
+                                           const kit::SceneTable& scenes, std::string& error) {
+    if (dishName.empty()) {
+        error = "autoplay: no dish or scene given";
+        return nullptr;
+    }
+    if (BotDirector::IsSceneGoal(scenes, dishName))
+        return std::unique_ptr<Autoplay>(new Autoplay(dishName, scenes));
     bool known = false;
     for (const auto& d : save::InitialDishes()) known = known || d.name == dishName;
     if (!known) {
-        error = "autoplay: unknown dish '" + dishName + "'; the dishes are: " + KnownDishes();
+        error =
+            "autoplay: unknown dish or scene '" + dishName + "'; the dishes are: " + KnownDishes();
         return nullptr;
     }
     const restaurant::ScrollDishTable table = restaurant::ScrollDishTable::Load();
@@ -30,12 +38,12 @@ std::unique_ptr<Autoplay> Autoplay::Create(const std::string& dishName, std::str
         return nullptr;
     }
     for (const restaurant::ScrollPhaseData& phase : chain->phaseData)
-        if (!BotDirector::CanPlay(phase.gameName)) {
+        if (!BotDirector::CanPlay(scenes, phase.gameName)) {
             error = "autoplay: the bot cannot play the station '" + phase.gameName +
                     "' of the dish '" + dishName + "' yet";
             return nullptr;
         }
-    return std::unique_ptr<Autoplay>(new Autoplay(dishName));
+    return std::unique_ptr<Autoplay>(new Autoplay(dishName, scenes));
 }
 
 std::string Autoplay::lastLine() const {
@@ -44,7 +52,8 @@ std::string Autoplay::lastLine() const {
 }
 
 void Autoplay::Stop() {
-    director_.GiveUp("the game stopped before the order was paid");
+    director_.GiveUp(playsScene_ ? "the game stopped before the scene ended"
+                                 : "the game stopped before the order was paid");
 }
 
 }  // namespace bot

@@ -9,6 +9,11 @@
 // Result: exitCode() 0 and lastLine() "order paid in <seconds> s of game time"; or, when the
 // order is not paid within ten minutes of game time, exitCode() 1 and a lastLine() naming the
 // scene and the state the bot was stuck in.
+//
+// `--autoplay SCENE` (a scene of the table that the bot can play) plays that scene alone, from
+// where the game starts it, until the scene ends: a station's "<scene> finished in <seconds> s
+// of game time", a mini-game's own result line ("<scene> won in ..."); exit code 0 for a
+// success.
 #include <memory>
 #include <string>
 
@@ -19,10 +24,14 @@ namespace bot {
 
 class Autoplay : public Driver {
   public:
-    // Null, with `error` set to one line, for a dish the game does not have or one with a
-    // station the bot cannot play yet.
-    [[nodiscard]] static std::unique_ptr<Autoplay> Create(const std::string& dishName,
+    // Null, with `error` set to one line, for a goal that is neither a scene the bot can play
+    // nor a dish of the game, or a dish with a station the bot cannot play yet. `table` must
+    // outlive the Autoplay.
+    [[nodiscard]] static std::unique_ptr<Autoplay> Create(const std::string& goal,
+                                                          const kit::SceneTable& table,
                                                           std::string& error);
+    // True when `goal` is a scene name to play alone rather than a dish.
+    [[nodiscard]] bool playsScene() const { return playsScene_; }
 
     void Frame() override { director_.Frame(); }
 
@@ -35,11 +44,15 @@ class Autoplay : public Driver {
     // run as stuck where it is, so that exitCode() is 1 and lastLine() names the place.
     void Stop();
 
-    [[nodiscard]] const std::string& dishName() const { return dish_; }
+    [[nodiscard]] const std::string& goal() const { return goal_; }
 
   private:
-    explicit Autoplay(std::string dishName) : dish_(dishName), director_(std::move(dishName)) {}
-    std::string dish_;
+    Autoplay(std::string goal, const kit::SceneTable& table)
+        : goal_(goal),
+          playsScene_(BotDirector::IsSceneGoal(table, goal)),
+          director_(std::move(goal), table) {}
+    std::string goal_;
+    bool playsScene_ = false;
     BotDirector director_;
 };
 

@@ -2,17 +2,12 @@
 
 #include <cstdio>
 
-#include "bot/PinchingPlayer.h"
-#include "bot/PlatingPlayer.h"
-#include "bot/RestaurantPlayer.h"
-#include "bot/TitlePlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/SceneResult.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "save/DataManager.h"
-#include "stations/sushi/pinching/PinchingSceneBuilder.h"
-#include "stations/sushi/plating/PlatingSceneBuilder.h"
 
 namespace bot {
 
@@ -26,26 +21,21 @@ std::string OneDecimal(double seconds) {
 
 }  // namespace
 
-BotDirector::BotDirector(std::string dishName) : dish_(std::move(dishName)) {}
+BotDirector::BotDirector(std::string goal, const kit::SceneTable& table)
+    : goal_(std::move(goal)), table_(table), sceneGoal_(IsSceneGoal(table, goal_)) {}
 
-std::vector<std::string> BotDirector::PlayableScenes() {
-    return {presentation::SceneNames::kTitle, presentation::SceneNames::kRestaurant,
-            stations::kPinchingSceneName, stations::kPlatingSceneName};
+bool BotDirector::CanPlay(const kit::SceneTable& table, const std::string& sceneName) {
+    const kit::SceneEntry* entry = kit::FindScene(table, sceneName);
+    return entry && entry->player;
 }
 
-bool BotDirector::CanPlay(const std::string& sceneName) {
-    for (const std::string& s : PlayableScenes())
-        if (s == sceneName) return true;
-    return false;
+bool BotDirector::IsSceneGoal(const kit::SceneTable& table, const std::string& goal) {
+    return CanPlay(table, goal);
 }
 
 std::unique_ptr<ScenePlayer> BotDirector::MakePlayer(const std::string& scene) const {
-    if (scene == presentation::SceneNames::kTitle) return std::make_unique<TitlePlayer>();
-    if (scene == presentation::SceneNames::kRestaurant)
-        return std::make_unique<RestaurantPlayer>(dish_);
-    if (scene == stations::kPinchingSceneName) return std::make_unique<PinchingPlayer>();
-    if (scene == stations::kPlatingSceneName) return std::make_unique<PlatingPlayer>();
-    return nullptr;
+    const kit::SceneEntry* entry = kit::FindScene(table_, scene);
+    return entry && entry->player ? entry->player(goal_) : nullptr;
 }
 
 bool BotDirector::SceneShown() {
@@ -90,12 +80,20 @@ void BotDirector::Frame() {
         startReal_ = clock.unscaledTime();
     }
     if (eng.scenes().loadCount() != loadCount_) EnterScene();
+    if (sceneGoal_ && scene_ == goal_) {
+        if (const std::optional<kit::SceneResult> result = kit::ActiveSceneResult()) {
+            Finish(result->success ? 0 : 1, result->summary + " in " +
+                                                OneDecimal(result->gameSeconds - startGame_) +
+                                                " s of game time");
+            return;
+        }
+    }
 
     const double game = clock.time() - startGame_;
     const double real = clock.unscaledTime() - startReal_;
     if (game >= kTimeLimitSeconds || real >= kTimeLimitSeconds) {
-        GiveUp("the order was not paid within " + OneDecimal(kTimeLimitSeconds) +
-               " s of game time");
+        GiveUp(std::string(sceneGoal_ ? "the scene did not end" : "the order was not paid") +
+               " within " + OneDecimal(kTimeLimitSeconds) + " s of game time");
         return;
     }
 
@@ -121,7 +119,7 @@ void BotDirector::Frame() {
         baselineTaken_ = true;
         basePlays_ = save::DataManager::Instance().GetGameData().playGameTimes;
     }
-    if (scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
+    if (!sceneGoal_ && scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
         titleChecked_ = true;
         if (OrderPaid()) {
             Finish(0, "order paid in " + OneDecimal(game) + " s of game time");

@@ -1,17 +1,20 @@
 #pragma once
-// Runs the bot through the scenes: picks the scene player for the active scene, keeps the
-// finger and the pace (a short pause after every touch, as a quick child), waits while a
-// scene is loading, notices when the order has been paid (back on the title with one more
-// play counted) and gives up after kTimeLimitSeconds with the scene and state it was stuck in.
+// Runs the bot through the scenes: picks the scene player for the active scene from the table
+// of scenes, keeps the finger and the pace (a short pause after every touch, as a quick child),
+// waits while a scene is loading, and notices when its goal is reached: for a dish, the order
+// paid (back on the title with one more play counted); for a scene name, that scene's result
+// (a station done, a mini-game round over). Gives up after kTimeLimitSeconds with the scene and
+// state it was stuck in.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bot/BotActions.h"
-#include "bot/Finger.h"
-#include "bot/ScenePlayer.h"
+#include "kit/SceneEntry.h"
+#include "kit/bot/BotActions.h"
+#include "kit/bot/Finger.h"
+#include "kit/bot/ScenePlayer.h"
 
 namespace bot {
 
@@ -26,11 +29,13 @@ class BotDirector {
     static constexpr float kMinPauseSeconds = 0.2f;
     static constexpr float kMaxPauseSeconds = 0.45f;
 
-    explicit BotDirector(std::string dishName);
+    // `goal` is a dish name or the name of a scene of `table`; the table must outlive this.
+    BotDirector(std::string goal, const kit::SceneTable& table);
 
-    // The scenes the bot can play.
-    [[nodiscard]] static bool CanPlay(const std::string& sceneName);
-    [[nodiscard]] static std::vector<std::string> PlayableScenes();
+    // The scenes of `table` the bot can play.
+    [[nodiscard]] static bool CanPlay(const kit::SceneTable& table, const std::string& sceneName);
+    // True when `goal` names a scene of `table` the bot can play (rather than a dish).
+    [[nodiscard]] static bool IsSceneGoal(const kit::SceneTable& table, const std::string& goal);
 
     void Frame();
 
@@ -50,7 +55,9 @@ class BotDirector {
     void Finish(int code, std::string line);
     [[nodiscard]] float NextPause();
 
-    std::string dish_;
+    std::string goal_;
+    const kit::SceneTable& table_;
+    bool sceneGoal_ = false;
     Finger finger_;
     BotActions actions_{finger_};
     std::unique_ptr<ScenePlayer> player_;

@@ -7,7 +7,7 @@
 // soon as it can be picked up.
 #include <string>
 
-#include "bot/ScenePlayer.h"
+#include "kit/bot/ScenePlayer.h"
 
 namespace bot {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

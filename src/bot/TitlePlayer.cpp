@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "hub/CustumerAnimation.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The title "寿司游戏入口": taps a customer walking past (at its touch area "objTouch"),
 // then waits while it walks into the shop and the restaurant loads.
-#include "bot/ScenePlayer.h"
+#include "kit/bot/ScenePlayer.h"
 
 namespace bot {
 

@@ -3,6 +3,7 @@
 #include "core/CheckClickUIObj.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "hub/StartSuShi.h"
@@ -95,11 +96,7 @@ void CustumerAnimation::UpdateGoToMiddle() {
     else if (position.x <= middlePos.x && scale.x > 0)
         scale.x = -1;
 
-    const engine::Vec3 from{position.x, position.y, 0};
-    const engine::Vec3 target{middlePos.x, middlePos.y, 0};
-    const engine::Vec3 next = engine::MoveTowards(from, target, kDoorSpeed * dt);
-    transform().SetPosition(next);
-    if (engine::Vec3::Distance(from, next) <= kArriveDistance) EnterShop();
+    if (engine::StepToward(transform(), middlePos.xy(), kDoorSpeed, dt)) EnterShop();
 }
 
 void CustumerAnimation::EnterShop() {

@@ -19,9 +19,8 @@ class CustumerAnimation : public engine::Component {
     enum class CustumerState { walk = 0, goTOMiddle = 1, wait = 2 };
 
     static constexpr const char* kWalkClip = "Walk";
-    static constexpr float kDoorSpeed = 6;           // world units per second, on the way in
-    static constexpr float kArriveDistance = 0.01f;  // a step this short means it has arrived
-    static constexpr float kBackViewRise = 2;        // the back view stands on the door step
+    static constexpr float kDoorSpeed = 6;     // world units per second, on the way in
+    static constexpr float kBackViewRise = 2;  // the back view stands on the door step
 
     engine::ObjectHandle objTouch;
     std::string roleName;

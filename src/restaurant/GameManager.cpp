@@ -165,10 +165,7 @@ void GameManager::PanelSequence() {
         StartCountdown(kNextStationSeconds);
     }
 
-    if (engine::Engine::Get().scenes().activeScene() == presentation::SceneNames::kSushiPlating) {
-        engine::Log("将寿司放回盘内");
-        SushiContainers::Instance().ReadyToBeEat();
-    }
+    if (onPanelShown) onPanelShown();
     data.UpdateDishData(dish);
 }
 

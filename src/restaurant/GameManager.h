@@ -6,6 +6,7 @@
 // the close button (offered before the first station only) gives up the dish.
 //
 // Build it with AddPhaseFlow (PhaseFlow.h), which also makes the panel's objects.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ class GameManager : public core::Singleton<GameManager> {
     ScrollDishData curDishData;
     std::string sceneName;
     bool showPs = false;
+    // The scene's own step when the panel comes up (set by the station kit; the plate hands
+    // its pieces back to the carried food then).
+    std::function<void()> onPanelShown;
 
     void Awake() override { RegisterInstance(); }
     void Start() override;

@@ -1,7 +1,9 @@
 #include "restaurant/Gold.h"
 
+#include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/Sequence.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +11,6 @@
 #include "restaurant/GoldManager.h"
 #include "restaurant/RestaurantLayers.h"
 #include "restaurant/ResturantRole.h"
-#include "restaurant/TapProbe.h"
 
 namespace restaurant {
 
@@ -40,7 +41,7 @@ void Gold::Update() {
 }
 
 void Gold::UpdateIdle() {
-    engine::GameObject* hit = ReleasedTapHit();
+    engine::GameObject* hit = core::ReleasedObject();
     if (!hit || hit != objTouch.get()) return;
     engine::Log("点中" + hit->name());
     if (engine::Animator* a = animator.get()) a->SetInteger(kStateParameter, 0);
@@ -61,11 +62,7 @@ void Gold::UpdateBeTouch() {
     const engine::Vec2 p = transform().position().xy();
     // Without a counter in the scene the coin is counted where it lies.
     const engine::Vec2 target = bag ? bag->transform().position().xy() : p;
-    const float before = engine::Vec2::Distance(p, target);
-    const engine::Vec3 next = engine::MoveTowards(
-        {p, 0}, {target, 0}, kFlySpeed * engine::Engine::Get().clock().deltaTime());
-    transform().SetPosition({next.x, next.y, 0});
-    if (before > kArriveDistance) return;
+    if (!engine::StepToward(transform(), target, kFlySpeed)) return;
     GoldManager::Instance().AddGold(1);
     if (ResturantRole::exists()) ResturantRole::Instance().RemoveGold();
     presentation::AudioManager::Instance().PlayEffect("金币收到工具栏");

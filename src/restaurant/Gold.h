@@ -17,7 +17,6 @@ class Gold : public engine::Component {
     static constexpr float kAppearSeconds = 0.5f;
     static constexpr float kPickSeconds = 0.25f;
     static constexpr float kFlySpeed = 20.0f;  // world units per second
-    static constexpr float kArriveDistance = 0.01f;
 
     engine::ObjectHandle objTouch;
     engine::Ref<engine::Animator> animator;  // int "state": 0 appearing or picked, 2 waiting

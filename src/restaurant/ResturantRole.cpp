@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/Random.h"
+#include "core/TouchProbe.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "engine/physics/Collider2D.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameUI.h"
@@ -18,7 +20,6 @@
 #include "restaurant/ResturantCamera.h"
 #include "restaurant/ResturantManager.h"
 #include "restaurant/SushiContainers.h"
-#include "restaurant/TapProbe.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
@@ -124,7 +125,7 @@ bool ResturantRole::TappedSelf(engine::GameObject* hit) const {
 }
 
 void ResturantRole::UpdateWaitToSitDown() {
-    engine::GameObject* hit = ReleasedTapHit();
+    engine::GameObject* hit = core::ReleasedObject();
     if (!hit) return;
     if (!TappedSelf(hit)) return;
     engine::Log("点中" + hit->name());
@@ -140,7 +141,7 @@ void ResturantRole::GoToSeat(engine::GameObject& seat) {
     const engine::Vec3 to = seat.transform().position();
     moveSpeed = std::fabs(to.x - from.x) / kWalkSeconds;
     // A seat straight above or below would otherwise never be reached.
-    if (moveSpeed < kArriveDistance)
+    if (moveSpeed < kMinWalkSpeed)
         moveSpeed = std::max(engine::Vec2::Distance(from.xy(), to.xy()) / kWalkSeconds, 1.0f);
     if (engine::SkeletonAnimation* bone = roleBone.get()) bone->PlayAnimation("Walk", 0);
     roleState = RoleState::walk;
@@ -149,13 +150,8 @@ void ResturantRole::GoToSeat(engine::GameObject& seat) {
 void ResturantRole::UpdateWalk() {
     engine::GameObject* seat = objSeat.get();
     if (!seat) return;
-    const engine::Vec2 p = transform().position().xy();
     const engine::Vec2 target = seat->transform().position().xy();
-    const float before = engine::Vec2::Distance(p, target);
-    const engine::Vec3 next = engine::MoveTowards(
-        {p, 0}, {target, 0}, moveSpeed * engine::Engine::Get().clock().deltaTime());
-    transform().SetPosition({next.x, next.y, 0});
-    if (before > kArriveDistance) return;
+    if (!engine::StepToward(transform(), target, moveSpeed)) return;
     transform().SetPosition({target.x, kSeatedY, 0});
     SetTips(false, true);
     ShowStanding(false);
@@ -164,7 +160,7 @@ void ResturantRole::UpdateWalk() {
 }
 
 void ResturantRole::UpdateWaitToOrder() {
-    engine::GameObject* hit = ReleasedTapHit();
+    engine::GameObject* hit = core::ReleasedObject();
     if (!TappedSelf(hit)) return;
     engine::Log("点中" + hit->name());
     SetTips(false, false);

@@ -38,7 +38,8 @@ class ResturantRole : public core::Singleton<ResturantRole> {
 
     static constexpr float kSeatedY = 0.28f;     // the customer's y on a seat
     static constexpr float kWalkSeconds = 5.0f;  // a walk to a level seat
-    static constexpr float kArriveDistance = 0.01f;
+    static constexpr float kMinWalkSpeed =
+        0.01f;  // below this a walk counts as straight up or down
     static constexpr float kEatVoiceDelaySeconds = 0.8f;
     static constexpr const char* kEatVoice = "xxx(吃东西声音)";
     static constexpr const char* kBadVoice = "味道怪怪的";

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneTable.h"
 #include "engine/Camera.h"
 #include "engine/io/DataFolder.h"
+#include "kit/SceneRegistry.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "save/DataManager.h"
-#include "stations/StationScenes.h"
 #include "support/EngineFixture.h"
 
 class StationTest : public EngineTest {
@@ -32,7 +33,7 @@ class StationTest : public EngineTest {
         engine::SetDataFolder(folder_.string());
         presentation::SceneLoader::failLoudOnUnknown = false;
         presentation::LanguageLocalization::Reset();
-        stations::RegisterScenes(eng().scenes());
+        RegisterStations();
         for (const char* name :
              {presentation::SceneNames::kTitle, presentation::SceneNames::kRestaurant})
             eng().scenes().Register(name, [] {
@@ -45,6 +46,15 @@ class StationTest : public EngineTest {
         EngineTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Every station and mini-game row of the game's table of scenes (not the title and the
+    // restaurant, which are stand-ins here).
+    void RegisterStations() {
+        kit::SceneTable rows;
+        for (const kit::SceneEntry& e : app::SceneTable())
+            if (e.kind != kit::SceneKind::place) rows.push_back(e);
+        kit::RegisterScenes(eng().scenes(), rows);
     }
 
     save::DataManager& Data() { return save::DataManager::Instance(); }

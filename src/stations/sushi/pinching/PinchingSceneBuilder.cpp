@@ -9,7 +9,6 @@
 #include "presentation/TipsFinger.h"
 #include "restaurant/Container.h"
 #include "restaurant/GameManager.h"
-#include "restaurant/PhaseFlow.h"
 #include "restaurant/SceneSprites.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiContainersBuilder.h"
@@ -32,7 +31,6 @@ using engine::Vec3;
 
 constexpr int kPieces = 3;
 constexpr int kStepsPerPiece = 2;  // the rice, then the topping
-constexpr float kStationAllowanceSeconds = 60;
 constexpr Vec3 kRiceSourceAt{-6.6f, -2.0f, 0};
 constexpr Vec3 kToppingSourceAt{6.6f, -2.0f, 0};
 constexpr float kSourceRadius = 1.4f;
@@ -141,7 +139,6 @@ void BuildPinchingScene() {
     const Topping topping = ToppingOf(dish);
 
     BuildCamera();
-    restaurant::AddPhaseFlow({.allTime = kStationAllowanceSeconds});
     BuildBoard();
     auto& shrimp = BuildToppingSet("虾盘", Topping::shrimp);
     auto& squid = BuildToppingSet("鱿鱼盘", Topping::squid);

@@ -1,12 +1,13 @@
 #include "stations/sushi/pinching/Sushi.h"
 
+#include "core/TouchProbe.h"
 #include "engine/Engine.h"
+#include "engine/Motion.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TipsFinger.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiManager.h"
-#include "stations/sushi/pinching/TouchHit.h"
 
 namespace stations {
 
@@ -49,21 +50,14 @@ void Sushi::UpdateMove() {
     engine::SkeletonAnimation* body = boneSushi.get();
     if (!body) return;
     engine::Transform& t = body->transform();
-    const engine::Vec3 p = t.position();
-    const engine::Vec3 dest{destPos, 0};
-    if (engine::Vec2::Distance(p.xy(), destPos) <= kArriveDistance) {
-        t.SetPosition(dest);
-        SushiController::Instance().Ready();
-        presentation::TipsFinger::Create().Show(destPos + kFingerOffset);
-        sushiState = SushiState::waitToPinch;
-        return;
-    }
-    const float dt = engine::Engine::Get().clock().deltaTime();
-    t.SetPosition(engine::MoveTowards({p.x, p.y, 0}, dest, moveSpeed * dt));
+    if (!engine::StepToward(t, destPos, moveSpeed)) return;
+    SushiController::Instance().Ready();
+    presentation::TipsFinger::Create().Show(destPos + kFingerOffset);
+    sushiState = SushiState::waitToPinch;
 }
 
 void Sushi::UpdateWaitToPinch() {
-    if (TouchReleased()) Pinch();
+    if (core::TouchReleased()) Pinch();
 }
 
 void Sushi::Pinch() {

@@ -16,7 +16,6 @@ class Sushi : public engine::Component {
   public:
     enum class SushiState { wait = 0, move = 1, waitToPinch = 2, pinching = 3 };
 
-    static constexpr float kArriveDistance = 0.1f;
     static constexpr engine::Vec2 kFingerOffset{2, 0};  // the tap hint beside the portion
 
     engine::Ref<engine::SkeletonAnimation> boneSushi;  // the body; it is this object that moves

@@ -1,6 +1,7 @@
 #include "stations/sushi/pinching/SushiController.h"
 
 #include "engine/Engine.h"
+#include "engine/Motion.h"
 
 namespace stations {
 
@@ -55,12 +56,7 @@ void SushiController::UpdatePinchOver() {
 bool SushiController::MoveRightHand(engine::Vec2 target) {
     engine::SkeletonAnimation* hand = boneRightHand.get();
     if (!hand) return true;
-    engine::Transform& t = hand->transform();
-    const engine::Vec3 p = t.position();
-    const bool wasThere = engine::Vec2::Distance(p.xy(), target) <= kArriveDistance;
-    const float dt = engine::Engine::Get().clock().deltaTime();
-    t.SetPosition(engine::MoveTowards({p.x, p.y, 0}, {target, 0}, rightHandMoveSpeed * dt));
-    return wasThere;
+    return engine::StepToward(hand->transform(), target, rightHandMoveSpeed);
 }
 
 void SushiController::PlayBoth(const char* clip, int times) {

@@ -21,7 +21,6 @@ class SushiController : public core::Singleton<SushiController> {
         pinchOver = 4
     };
 
-    static constexpr float kArriveDistance = 0.1f;
     static constexpr const char* kStartClip = "Start";  // one press
     static constexpr const char* kIdleClip = "Idle";
 

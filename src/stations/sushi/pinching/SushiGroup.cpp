@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Motion.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
 namespace stations {
@@ -16,15 +17,14 @@ void SushiGroup::MoveTo(engine::GameObject& obj) {
 void SushiGroup::Update() {
     if (sushiGroupState != SushiGroupState::move) return;
     engine::Transform& t = transform();
-    const engine::Vec3 p = t.position();
-    const float before = engine::Vec2::Distance(p.xy(), destPos);
-    const float dt = engine::Engine::Get().clock().deltaTime();
-    t.SetPosition(engine::MoveTowards({p.x, p.y, 0}, {destPos, 0}, kMoveSpeed * dt));
+    const bool there = engine::StepToward(t, destPos, kMoveSpeed);
+    // Shrinks toward the slot's size as it closes in: full size at the start, slot size there.
+    const float left = engine::Vec2::Distance(t.position().xy(), destPos);
     const float whole = disToDest.Length();
-    const float r = whole > 1e-6f ? before / whole : 0.0f;
+    const float r = whole > 1e-6f ? left / whole : 0.0f;
     const float scale = r + (1 - r) * kSlotScale;
     t.localScale = {scale, scale, scale};
-    if (before > kArriveDistance) return;
+    if (!there) return;
     engine::Log("移动完毕");
     if (engine::GameObject* slot = objDest.get()) gameObject().SetParent(slot, true);
     sushiGroupState = SushiGroupState::moveOver;

@@ -11,8 +11,7 @@ class SushiGroup : public engine::Component {
   public:
     enum class SushiGroupState { wait = 0, move = 1, moveOver = 2 };
 
-    static constexpr float kMoveSpeed = 10;  // world units per second
-    static constexpr float kArriveDistance = 0.1f;
+    static constexpr float kMoveSpeed = 10;    // world units per second
     static constexpr float kSlotScale = 0.2f;  // its size in the slot
 
     engine::Vec2 destPos{};

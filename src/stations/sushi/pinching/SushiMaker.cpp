@@ -1,5 +1,6 @@
 #include "stations/sushi/pinching/SushiMaker.h"
 
+#include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
@@ -8,7 +9,6 @@
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiManager.h"
-#include "stations/sushi/pinching/TouchHit.h"
 
 namespace stations {
 
@@ -17,7 +17,7 @@ void SushiMaker::Start() {
 }
 
 void SushiMaker::Update() {
-    if (PressedObject() == &gameObject()) Take();
+    if (core::PressedObject() == &gameObject()) Take();
 }
 
 void SushiMaker::Take() {

@@ -2,11 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "presentation/SceneLoader.h"
+#include "kit/Station.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/GameManager.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiGroup.h"
@@ -25,8 +24,6 @@ void SushiManager::Start() {
     SpawnSushiGroup();
     ShowToppingSet(save::DataManager::Instance().GetGameData().selectDishName.value_or(
         restaurant::GameManager::kDefaultDish));
-    restaurant::SushiMakeTimer::Instance().StartTimer();
-    presentation::SceneLoader::Instance().ShowScene();
 }
 
 void SushiManager::ClearEarlierTry() {
@@ -99,10 +96,7 @@ void SushiManager::ShowPhase() {
     if (finished_) return;
     finished_ = true;
     engine::Log("东西全部捏好");
-    restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
-    timer.RecordTime();
-    timer.StopTimer();
-    restaurant::GameManager::Instance().GameFinished();
+    kit::Station::Instance().Complete();
 }
 
 engine::GameObject* SushiManager::GetCurSushiGroup() const {

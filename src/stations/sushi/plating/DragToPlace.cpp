@@ -1,8 +1,8 @@
 #include "stations/sushi/plating/DragToPlace.h"
 
+#include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "presentation/AudioManager.h"
-#include "stations/sushi/pinching/TouchHit.h"
 
 namespace stations {
 
@@ -23,18 +23,18 @@ void DragToPlace::Update() {
 }
 
 void DragToPlace::UpdateWait() {
-    if (PressedObject() != &gameObject()) return;
+    if (core::PressedObject() != &gameObject()) return;
     sushiState = SuShiState::moving;
     presentation::AudioManager::Instance().PlayEffect("按钮");
 }
 
 void DragToPlace::UpdateMoving() {
-    if (!TouchHeld()) {
+    if (!core::TouchHeld()) {
         transform().SetPosition(defaultPos);
         sushiState = SuShiState::wait;
         return;
     }
-    transform().SetPosition({TouchWorldPoint(), 0});
+    transform().SetPosition({core::TouchWorldPoint(), 0});
     OnDragged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -11,7 +12,6 @@
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/Sushi.h"
-#include "stations/sushi/pinching/TouchHit.h"
 
 namespace stations {
 
@@ -83,10 +83,10 @@ void GetSushiFromContainer::ApplyScale() {
 }
 
 void GetSushiFromContainer::Update() {
-    if (!select && PressedObject() == &gameObject()) {
+    if (!select && core::PressedObject() == &gameObject()) {
         select = true;
         MaxOrder();
-    } else if (select && !TouchHeld()) {
+    } else if (select && !core::TouchHeld()) {
         select = false;
         NormalOrder();
     }

@@ -5,12 +5,14 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "kit/Station.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/PhaseFlow.h"
 #include "restaurant/SceneSprites.h"
+#include "restaurant/SushiContainers.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/SuShiDecorationAttribute.h"
@@ -26,10 +28,6 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kStationAllowanceSeconds = 60;
-// Plating is the calm last step: it does not count towards the dish's cooking time, so the
-// make timer is left out of this scene (true would add it with its own allowance).
-constexpr bool kMeasuresTime = false;
 constexpr float kCameraZ = -10;
 // The pieces wait where the carried slots lie (the pinching station's slot row).
 constexpr Vec3 kPieceAt[] = {{-3, 3.3f, 0}, {0, 3.3f, 0}, {3, 3.3f, 0}};
@@ -123,7 +121,13 @@ presentation::TipsDirection& BuildHint(const std::string& name) {
 
 void BuildPlatingScene() {
     BuildCamera();
-    restaurant::AddPhaseFlow({.makeTimer = kMeasuresTime, .allTime = kStationAllowanceSeconds});
+    kit::Station& station = kit::Station::Instance();
+    station.introVoice = "拖动食材开始摆盘";
+    // The pieces go back into the carried food when the panel announces the serving.
+    station.onPhasePanel = [] {
+        engine::Log("将寿司放回盘内");
+        restaurant::SushiContainers::Instance().ReadyToBeEat();
+    };
     BuildTable();
 
     std::vector<engine::GameObject*> places;
@@ -142,7 +146,6 @@ void BuildPlatingScene() {
 
     auto& object = World().CreateObject("SuShiManager");
     auto& manager = object.AddComponent<SuShiManager>();
-    manager.measuresTime = kMeasuresTime;
     manager.tipsFinger1 = &BuildHint("tipsFinger1");
     manager.tipsFinger2 = &BuildHint("tipsFinger2");
     manager.objSushi = pieces.front();

@@ -1,9 +1,6 @@
 #include "stations/sushi/plating/SuShiManager.h"
 
-#include "presentation/SceneLoader.h"
-#include "presentation/VoiceManager.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SushiMakeTimer.h"
+#include "kit/Station.h"
 
 namespace stations {
 
@@ -29,9 +26,6 @@ void CloseHint(const engine::Ref<presentation::TipsDirection>& hint) {
 void SuShiManager::Start() {
     ShowHint(tipsFinger1, objSushi, objSushiDest);
     ShowHint(tipsFinger2, objFlower, objFlowerDest);
-    presentation::SceneLoader::Instance().ShowScene();
-    presentation::VoiceManager::Instance().PlayVoices("拖动食材开始摆盘");
-    if (measuresTime) restaurant::SushiMakeTimer::Instance().StartTimer();
 }
 
 void SuShiManager::FinishedSushi() {
@@ -49,12 +43,7 @@ void SuShiManager::FinishedFlower() {
 void SuShiManager::Complete() {
     if (finished_) return;
     finished_ = true;
-    if (measuresTime) {
-        restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
-        timer.RecordTime();
-        timer.StopTimer();
-    }
-    restaurant::GameManager::Instance().GameFinished();
+    kit::Station::Instance().Complete();
 }
 
 }  // namespace stations

@@ -26,8 +26,6 @@ class SuShiManager : public engine::Component {
     engine::ObjectHandle objFlowerDest;
     int curSushi = 0;
     int curFlower = 0;
-    // The scene runs the make timer: started with the scene, recorded when the plate is done.
-    bool measuresTime = true;
 
     void Awake() override { instance = this; }
     void Start() override;

@@ -1,4 +1,4 @@
-#include "bot/PlatingPlayer.h"
+#include "stations/sushi/plating/PlatingPlayer.h"
 
 #include <string>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "stations/sushi/plating/SuShiDecorationAttribute.h"
 #include "stations/sushi/plating/SushiAttribute.h"
 
-namespace bot {
+namespace stations {
 
 namespace {
 
@@ -18,12 +18,12 @@ constexpr std::pair<const char*, const char*> kDecorations[] = {{"柠檬", "柠�
 
 }  // namespace
 
-void PlatingPlayer::Begin(BotActions& act) {
-    ScenePlayer::Begin(act);
+void PlatingPlayer::Begin(bot::BotActions& act) {
+    bot::ScenePlayer::Begin(act);
     drags_ = 0;
 }
 
-void PlatingPlayer::Play(BotActions& act) {
+void PlatingPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
 
     engine::GameObject* freePlace = nullptr;
@@ -66,4 +66,4 @@ void PlatingPlayer::Play(BotActions& act) {
              std::to_string(drags_) + " drags)");
 }
 
-}  // namespace bot
+}  // namespace stations

@@ -1,4 +1,4 @@
-#include "bot/ScenePlayer.h"
+#include "kit/bot/ScenePlayer.h"
 
 namespace bot {
 

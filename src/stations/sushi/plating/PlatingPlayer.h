@@ -3,17 +3,17 @@
 // place ("寿司位1" .. "寿司位3") and each decoration ("柠檬", "叶子") onto its own place
 // ("柠檬位", "叶子位"); a piece that jumped back is dragged again. When the station is done
 // it taps go on the phase panel.
-#include "bot/ScenePlayer.h"
+#include "kit/bot/ScenePlayer.h"
 
-namespace bot {
+namespace stations {
 
-class PlatingPlayer : public ScenePlayer {
+class PlatingPlayer : public bot::ScenePlayer {
   public:
-    void Begin(BotActions& act) override;
-    void Play(BotActions& act) override;
+    void Begin(bot::BotActions& act) override;
+    void Play(bot::BotActions& act) override;
 
   private:
     int drags_ = 0;
 };
 
-}  // namespace bot
+}  // namespace stations

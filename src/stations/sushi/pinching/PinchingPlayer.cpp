@@ -1,4 +1,4 @@
-#include "bot/PinchingPlayer.h"
+#include "stations/sushi/pinching/PinchingPlayer.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 
-namespace bot {
+namespace stations {
 
 namespace {
 
@@ -16,12 +16,12 @@ constexpr const char* kBoard = "案板";
 
 }  // namespace
 
-void PinchingPlayer::Begin(BotActions& act) {
-    ScenePlayer::Begin(act);
+void PinchingPlayer::Begin(bot::BotActions& act) {
+    bot::ScenePlayer::Begin(act);
     sourceTaps_ = pinches_ = 0;
 }
 
-void PinchingPlayer::Play(BotActions& act) {
+void PinchingPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
 
     for (const char* prefix : {kRicePrefix, kToppingPrefix})
@@ -64,4 +64,4 @@ void PinchingPlayer::Play(BotActions& act) {
              " pinches)");
 }
 
-}  // namespace bot
+}  // namespace stations

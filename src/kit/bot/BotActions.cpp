@@ -1,6 +1,6 @@
-#include "bot/BotActions.h"
+#include "kit/bot/BotActions.h"
 
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 
 namespace bot {

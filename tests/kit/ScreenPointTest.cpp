@@ -2,7 +2,7 @@
 // stands after moving and zooming.
 #include <gtest/gtest.h>
 
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 #include "engine/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"

@@ -1,4 +1,4 @@
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "bot/Finger.h"
+#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 

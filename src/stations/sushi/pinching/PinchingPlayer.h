@@ -4,20 +4,20 @@
 // zooming onto it, then, once the portion has reached the board and the right hand is in
 // place, taps the board ("案板") once per pinch, each after the pressing animation has
 // played. When the station is done it taps go on the phase panel.
-#include "bot/ScenePlayer.h"
+#include "kit/bot/ScenePlayer.h"
 
-namespace bot {
+namespace stations {
 
-class PinchingPlayer : public ScenePlayer {
+class PinchingPlayer : public bot::ScenePlayer {
   public:
     static constexpr int kPieces = 3;
 
-    void Begin(BotActions& act) override;
-    void Play(BotActions& act) override;
+    void Begin(bot::BotActions& act) override;
+    void Play(bot::BotActions& act) override;
 
   private:
     int sourceTaps_ = 0;
     int pinches_ = 0;
 };
 
-}  // namespace bot
+}  // namespace stations

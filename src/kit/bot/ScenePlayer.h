@@ -5,7 +5,7 @@
 // the actions, or waits; either way it notes what it is doing.
 #include <string>
 
-#include "bot/BotActions.h"
+#include "kit/bot/BotActions.h"
 
 namespace bot {
 

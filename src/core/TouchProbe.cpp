@@ -1,18 +1,36 @@
-#include "stations/sushi/pinching/TouchHit.h"
+#include "core/TouchProbe.h"
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 
-namespace stations {
+namespace core {
 
-engine::GameObject* PressedObject() {
+namespace {
+
+// The primary pointer when `flag` holds for it this frame and no widget took it.
+const engine::Pointer* PrimaryFor(bool engine::Pointer::*flag) {
     const engine::Input& input = engine::Engine::Get().input();
     const engine::Pointer* p = input.primary();
-    if (!p || !p->began || input.consumedByWidget()) return nullptr;
+    if (!p || !(p->*flag) || input.consumedByWidget()) return nullptr;
+    return p;
+}
+
+engine::GameObject* HitUnder(const engine::Pointer* p) {
+    if (!p) return nullptr;
     const engine::RaycastHit2D hit = engine::PhysicsSystem::Get().RaycastFromScreen(p->screen);
     return hit ? &hit.collider->gameObject() : nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* PressedObject() {
+    return HitUnder(PrimaryFor(&engine::Pointer::began));
+}
+
+engine::GameObject* ReleasedObject() {
+    return HitUnder(PrimaryFor(&engine::Pointer::ended));
 }
 
 bool TouchReleased() {
@@ -27,6 +45,10 @@ bool TouchReleased() {
     return false;
 }
 
+bool TouchPressed() {
+    return PrimaryFor(&engine::Pointer::began) != nullptr;
+}
+
 bool TouchHeld() {
     return engine::Engine::Get().input().GetPointer();
 }
@@ -37,4 +59,4 @@ engine::Vec2 TouchWorldPoint() {
     return camera ? camera->ScreenToWorld(input.pointerPosition()) : engine::Vec2{};
 }
 
-}  // namespace stations
+}  // namespace core

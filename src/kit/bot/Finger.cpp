@@ -1,8 +1,8 @@
-#include "bot/Finger.h"
+#include "kit/bot/Finger.h"
 
 #include <algorithm>
 
-#include "bot/ScreenPoint.h"
+#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 
 namespace bot {

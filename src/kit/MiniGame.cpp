@@ -1,0 +1,71 @@
+#include "kit/MiniGame.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/io/Preferences.h"
+#include "presentation/AudioManager.h"
+#include "presentation/GameUI.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneNames.h"
+#include "presentation/VoiceManager.h"
+
+namespace kit {
+
+namespace {
+
+engine::Preferences& Prefs() {
+    return engine::Preferences::Get();
+}
+
+}  // namespace
+
+void MiniGame::Start() {
+    presentation::SceneLoader::Instance().ShowScene();
+    if (!playCountKey.empty()) Prefs().SetInt(playCountKey, Prefs().GetInt(playCountKey, 0) + 1);
+    if (!music.empty()) presentation::AudioManager::Instance().PlayBGM(music);
+    if (!introVoice.empty()) presentation::VoiceManager::Instance().PlayVoices({introVoice});
+}
+
+int MiniGame::Level() const {
+    return levelKey.empty() ? firstLevel : Prefs().GetInt(levelKey, firstLevel);
+}
+
+void MiniGame::SetLevel(int level) {
+    if (!levelKey.empty()) Prefs().SetInt(levelKey, level);
+}
+
+bool MiniGame::FirstRun() const {
+    return !tutorialKey.empty() && Prefs().GetInt(tutorialKey, 0) == 0;
+}
+
+void MiniGame::MarkTutorialSeen() {
+    if (!tutorialKey.empty()) Prefs().SetInt(tutorialKey, 1);
+}
+
+void MiniGame::Finish(bool won, std::string summary) {
+    if (result_) {
+        engine::LogWarning("mini-game " + sceneName + ": finished twice; counted once");
+        return;
+    }
+    if (summary.empty()) summary = sceneName + (won ? " won" : " lost");
+    result_ = SceneResult{won, std::move(summary), engine::Engine::Get().clock().time()};
+    if (onResult) onResult(won);
+}
+
+void MiniGame::Replay() {
+    presentation::SceneLoader::ReloadCurrent();
+}
+
+void MiniGame::ReturnToTitle() {
+    presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true, true);
+}
+
+MiniGame& BuildMiniGame(const SceneEntry& entry) {
+    auto& object = engine::Engine::Get().world().CreateObject("MiniGame");
+    auto& game = object.AddComponent<MiniGame>();
+    game.sceneName = entry.name;
+    if (entry.pauseButton) presentation::BuildGameUI(presentation::SceneNames::kTitle);
+    return game;
+}
+
+}  // namespace kit

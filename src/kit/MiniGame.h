@@ -1,0 +1,62 @@
+#pragma once
+// The lifecycle every mini-game shares, in one component that the kit puts into the scene
+// before the game's own builder runs:
+// - on start it lifts the loader's cover, counts the play (playCountKey) and starts the music;
+// - the stored level (levelKey) and the first-run tutorial (tutorialKey) are read and written
+//   here, through the preference store;
+// - Finish(won) ends a round once: it records the result for the bot and the tests and hands
+//   it to the game's onResult hook, which shows the result panel. Replay reloads the scene.
+//
+//   kit::MiniGame& game = kit::MiniGame::Instance();   // in the game's builder
+//   game.levelKey = "huarongdaoLevel";
+//   game.onResult = [](bool won) { ...show the panel... };
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "kit/SceneEntry.h"
+#include "kit/SceneResult.h"
+
+namespace kit {
+
+class MiniGame : public core::Singleton<MiniGame> {
+  public:
+    std::string sceneName;  // from the table
+
+    // Set by the game's builder.
+    std::string levelKey;      // preference key of the stored level ("" none)
+    int firstLevel = 1;        // the level of a first visit
+    std::string playCountKey;  // preference key counted up once per start ("" none)
+    std::string tutorialKey;   // preference key of the first-run tutorial ("" none)
+    std::string music;         // background music name ("" keeps what plays)
+    std::string introVoice;    // voice line played on start ("" none)
+    // Shows the game's result panel; called once per round by Finish.
+    std::function<void(bool won)> onResult;
+
+    void Awake() override { RegisterInstance(); }
+    void Start() override;
+
+    [[nodiscard]] int Level() const;
+    void SetLevel(int level);
+    [[nodiscard]] bool FirstRun() const;
+    void MarkTutorialSeen();
+
+    // Ends the round: once; later calls are logged and ignored. `summary` is what the bot
+    // reports ("<scene> won" / "<scene> lost" when empty).
+    void Finish(bool won, std::string summary = "");
+    [[nodiscard]] const std::optional<SceneResult>& result() const { return result_; }
+    // Plays the scene again from its start (the result panel's replay).
+    void Replay();
+    // Leaves for the title behind the loader's cover (the result panel's return).
+    void ReturnToTitle();
+
+  private:
+    std::optional<SceneResult> result_;
+};
+
+// Makes the MiniGame object (and the pause button when the row asks for it) for `entry`; the
+// scene registry calls it before the game's builder.
+MiniGame& BuildMiniGame(const SceneEntry& entry);
+
+}  // namespace kit

@@ -1,0 +1,12 @@
+#pragma once
+// Registers every row of a scene table with the engine's scenes: a station row gets the kit's
+// station lifecycle (kit::Station, the phase flow and its make timer) and a mini-game row the
+// mini-game lifecycle (kit::MiniGame) before the row's own builder runs.
+#include "engine/Scenes.h"
+#include "kit/SceneEntry.h"
+
+namespace kit {
+
+void RegisterScenes(engine::Scenes& scenes, const SceneTable& table);
+
+}  // namespace kit

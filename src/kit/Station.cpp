@@ -1,0 +1,90 @@
+#include "kit/Station.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/io/Preferences.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneNames.h"
+#include "presentation/VoiceManager.h"
+#include "restaurant/GameManager.h"
+#include "restaurant/PhaseFlow.h"
+#include "restaurant/ScrollDishTable.h"
+#include "restaurant/SushiMakeTimer.h"
+#include "save/DataManager.h"
+
+namespace kit {
+
+void Station::Start() {
+    presentation::SceneLoader::Instance().ShowScene();
+    if (!introVoice.empty()) presentation::VoiceManager::Instance().PlayVoices({introVoice});
+    if (startTimerAtStart) StartTimer();
+    if (onPhasePanel) {
+        engine::Ref<Station> self(this);
+        restaurant::GameManager::Instance().onPanelShown = [self] {
+            if (self && self->onPhasePanel) self->onPhasePanel();
+        };
+    }
+}
+
+void Station::StartTimer() {
+    if (measuresTime && restaurant::SushiMakeTimer::exists())
+        restaurant::SushiMakeTimer::Instance().StartTimer();
+}
+
+bool Station::FirstRun() const {
+    return !tutorialKey.empty() && engine::Preferences::Get().GetInt(tutorialKey, 0) == 0;
+}
+
+void Station::MarkTutorialSeen() {
+    if (!tutorialKey.empty()) engine::Preferences::Get().SetInt(tutorialKey, 1);
+}
+
+void Station::Complete() {
+    if (finished_) {
+        engine::LogWarning("station " + sceneName + ": completed twice; counted once");
+        return;
+    }
+    finished_ = true;
+    finishedAt_ = engine::Engine::Get().clock().time();
+    if (measuresTime && restaurant::SushiMakeTimer::exists()) {
+        restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+        timer.RecordTime();
+        timer.StopTimer();
+    }
+    if (onComplete) onComplete();
+    if (ending == Ending::title || !IsStepOfChosenDish()) {
+        EndOnTitle();
+        return;
+    }
+    restaurant::GameManager::Instance().GameFinished();
+}
+
+bool Station::IsStepOfChosenDish() const {
+    const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
+        restaurant::GameManager::kDefaultDish);
+    const restaurant::ScrollDishTable table = restaurant::ScrollDishTable::Load();
+    const restaurant::ScrollDishData* chain = table.Find(dish);
+    if (!chain) return false;
+    for (const restaurant::ScrollPhaseData& phase : chain->phaseData)
+        if (phase.gameName == sceneName) return true;
+    return false;
+}
+
+void Station::EndOnTitle() {
+    engine::Log("station " + sceneName + ": done, back to the title");
+    presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true, true);
+}
+
+Station& BuildStation(const SceneEntry& entry) {
+    restaurant::AddPhaseFlow({.makeTimer = entry.measuresTime,
+                              .allTime = entry.allowanceSeconds,
+                              .pauseButton = entry.pauseButton});
+    auto& object = engine::Engine::Get().world().CreateObject("Station");
+    auto& station = object.AddComponent<Station>();
+    station.sceneName = entry.name;
+    station.measuresTime = entry.measuresTime;
+    station.ending = entry.ending;
+    return station;
+}
+
+}  // namespace kit
