@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "bot/Autoplay.h"
 #include "engine/Camera.h"
 #include "engine/io/DataFolder.h"
 #include "kit/SceneRegistry.h"
@@ -127,6 +128,25 @@ class StationTest : public EngineTest {
                                   ->transform()
                                   .position()
                                   .xy());
+    }
+
+    // Plays `scene` (already chosen with ChooseDish, or started alone) through its bot player,
+    // by touch alone, until the scene ends or `maxSeconds` of game time have passed. Returns the
+    // bot's last line ("<scene> finished in ... s of game time" on success, else where it
+    // stuck); `exitCode` is 0 for a success.
+    std::string PlayWithBot(const std::string& scene, int* exitCode = nullptr,
+                            double maxSeconds = 300) {
+        std::string error;
+        std::unique_ptr<bot::Autoplay> bot = bot::Autoplay::Create(scene, app::SceneTable(), error);
+        EXPECT_TRUE(bot) << error;
+        if (!bot) return error;
+        bot->AttachTo(eng());
+        eng().scenes().Load(scene);
+        for (int frame = 0; frame < static_cast<int>(maxSeconds * 60) && !bot->finished(); ++frame)
+            Frames(1);
+        if (!bot->finished()) bot->Stop();
+        if (exitCode) *exitCode = bot->exitCode();
+        return bot->lastLine();
     }
 
     [[nodiscard]] static bool Logged(const std::string& text) {
