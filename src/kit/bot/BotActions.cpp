@@ -1,7 +1,10 @@
 #include "kit/bot/BotActions.h"
 
-#include "kit/bot/ScreenPoint.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -41,6 +44,52 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     if (!Touchable(from, a) || !Touchable(to, b)) return false;
     // The press point is taken once: the dragged thing follows the finger from then on.
     finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
+    return true;
+}
+
+bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
+                           float unitsPerSecond) {
+    engine::Vec2 start;
+    if (path.empty() || !Touchable(from, start)) return false;
+    const auto startWorld = ScreenToWorld(start);
+    if (!startWorld) return false;
+    std::vector<engine::Vec2> screen;
+    float length = 0;
+    engine::Vec2 at = *startWorld;
+    for (engine::Vec2 p : path) {
+        const auto s = WorldToScreen(p);
+        if (!s || !OnScreen(*s, kEdgePixels)) return false;
+        screen.push_back(*s);
+        length += engine::Vec2::Distance(at, p);
+        at = p;
+    }
+    const float seconds = unitsPerSecond > 0 ? length / unitsPerSecond : kDragSlideSeconds;
+    finger_.Trace(TouchTarget::At(start), screen, seconds, kDragRestSeconds);
+    return true;
+}
+
+bool BotActions::Circle(engine::GameObject& from, engine::Vec2 centre, float turns, bool clockwise,
+                        float secondsPerTurn) {
+    engine::Vec2 start;
+    if (!Touchable(from, start)) return false;
+    const auto startWorld = ScreenToWorld(start);
+    if (!startWorld) return false;
+    const engine::Vec2 arm = *startWorld - centre;
+    const float radius = arm.Length();
+    if (radius <= 0 || turns <= 0) return false;
+    // A point every 15 degrees: a round circle at any speed a finger turns.
+    constexpr float kStepDegrees = 15;
+    const int steps = std::max(1, static_cast<int>(std::ceil(turns * 360 / kStepDegrees)));
+    const float startRadians = std::atan2(arm.y, arm.x);
+    const float sweep = (clockwise ? -1.0f : 1.0f) * turns * 2 * engine::kPi;
+    std::vector<engine::Vec2> screen;
+    for (int i = 1; i <= steps; ++i) {
+        const float a = startRadians + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const auto s = WorldToScreen(centre + engine::Vec2{std::cos(a), std::sin(a)} * radius);
+        if (!s || !OnScreen(*s, kEdgePixels)) return false;
+        screen.push_back(*s);
+    }
+    finger_.Trace(TouchTarget::At(start), screen, secondsPerTurn * turns, kDragRestSeconds);
     return true;
 }
 

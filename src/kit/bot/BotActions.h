@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 
@@ -37,6 +38,15 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+    // Presses `from`, slides through the world points `path` in turn at `unitsPerSecond`, lets
+    // go at the last; false (and nothing done) when a point is off screen.
+    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
+                   float unitsPerSecond);
+    // Presses `from` and goes `turns` times round the world point `centre` (clockwise as the
+    // player sees it, or not), `secondsPerTurn` a turn, then lets go; false (and nothing done)
+    // when the circle leaves the screen.
+    bool Circle(engine::GameObject& from, engine::Vec2 centre, float turns, bool clockwise,
+                float secondsPerTurn);
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -29,6 +29,25 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::press, from, 0});
     steps_.push_back({Kind::slide, to, slideSeconds});
     steps_.push_back({Kind::release, to, restSeconds});
+}
+
+void Finger::Trace(TouchTarget from, const std::vector<engine::Vec2>& path, float slideSeconds,
+                   float restSeconds) {
+    steps_.push_back({Kind::press, from, 0});
+    float total = 0;
+    engine::Vec2 at = from.Resolve();
+    for (engine::Vec2 p : path) {
+        total += engine::Vec2::Distance(at, p);
+        at = p;
+    }
+    at = from.Resolve();
+    for (engine::Vec2 p : path) {
+        const float leg = engine::Vec2::Distance(at, p);
+        const float share = total > 0 ? leg / total : 1.0f / static_cast<float>(path.size());
+        steps_.push_back({Kind::slide, TouchTarget::At(p), slideSeconds * share});
+        at = p;
+    }
+    steps_.push_back({Kind::release, TouchTarget::At(at), restSeconds});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {

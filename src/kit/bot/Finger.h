@@ -29,6 +29,11 @@ class Finger {
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
     // Press on `from`, slide to `to` over `slideSeconds`, rest there `restSeconds`, release.
     void Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds);
+    // Press on `from`, slide through the screen points `path` in turn (a stroke, a circle),
+    // the whole way taking `slideSeconds` shared out by the legs' lengths, rest at the last
+    // point `restSeconds`, release there.
+    void Trace(TouchTarget from, const std::vector<engine::Vec2>& path, float slideSeconds,
+               float restSeconds);
 
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
