@@ -10,6 +10,9 @@
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/roll/RollNames.h"
+#include "stations/sushi/roll/RollPlayer.h"
+#include "stations/sushi/roll/RollSceneBuilder.h"
 
 namespace app {
 
@@ -43,6 +46,11 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        // Two stages in one scene (spreading the rice, then filling and rolling): more time.
+        {.name = stations::roll::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildRollScene,
+         .player = Player<stations::RollPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = stations::kPlatingSceneName,
          .allowanceSeconds = 60,
