@@ -107,6 +107,7 @@ void RollSushiManager::StartRollUp() {
     }
     presentation::TipsDirection::Create().Show(HandlePoint(), TipsDirectionType::up);
     moveDis = 0;
+    // Only a new press rolls: the finger that laid the last piece may still be down.
     pressed_ = false;
     rollSushiState = RollSushiState::rollUp;
     ClipToRollingEdge(sheetParts);
@@ -115,8 +116,8 @@ void RollSushiManager::StartRollUp() {
 }
 
 void RollSushiManager::StartRollDown() {
+    // A finger still down goes on unrolling when it turns back.
     moveDis = 0;
-    pressed_ = false;
     // Everything on the sheet is inside the roll now; the roll lies under the rolled mat.
     for (const engine::ObjectHandle& part : sheetParts)
         if (engine::GameObject* p = part.get()) p->SetActive(false);
