@@ -6,6 +6,9 @@
 #include "kit/SceneRegistry.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/sushi/mixer/MixerNames.h"
+#include "stations/sushi/mixer/MixerPlayer.h"
+#include "stations/sushi/mixer/MixerSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
@@ -51,6 +54,12 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 90,
          .build = stations::BuildRollScene,
          .player = Player<stations::RollPlayer>()},
+        // No step of any dish yet: started alone it ends on the title; as a dish's phase it
+        // tells the phase flow like every station.
+        {.name = stations::mixer::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildMixerScene,
+         .player = Player<stations::MixerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = stations::kPlatingSceneName,
          .allowanceSeconds = 60,
