@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -29,6 +29,23 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::press, from, 0});
     steps_.push_back({Kind::slide, to, slideSeconds});
     steps_.push_back({Kind::release, to, restSeconds});
+}
+
+void Finger::Press(TouchTarget target) {
+    steps_.push_back({Kind::press, target, 0});
+}
+
+void Finger::SlideTo(TouchTarget target, float seconds) {
+    steps_.push_back({Kind::slide, target, seconds});
+}
+
+void Finger::Hold(float seconds) {
+    // A slide onto the point where the finger already is: it stays down and still.
+    steps_.push_back({Kind::slide, TouchTarget::At(last_), seconds});
+}
+
+void Finger::Release(float waitSeconds) {
+    steps_.push_back({Kind::release, TouchTarget::At(last_), waitSeconds});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {
