@@ -7,6 +7,9 @@
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitPlayer.h"
 #include "minigames/arcade/fruit/FruitSceneBuilder.h"
+#include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzlePlayer.h"
+#include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
@@ -56,6 +59,10 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fruit::BuildFruitScene,
          .player = Player<minigames::fruit::FruitPlayer>()},
+        {.name = minigames::puzzle::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::puzzle::BuildPuzzleScene,
+         .player = Player<minigames::puzzle::PuzzlePlayer>()},
     };
     return table;
 }

@@ -40,12 +40,12 @@ void Finger::SlideTo(TouchTarget target, float seconds) {
 }
 
 void Finger::Hold(float seconds) {
-    // A slide onto the point where the finger already is: it stays down and still.
-    steps_.push_back({Kind::slide, TouchTarget::At(last_), seconds});
+    // A slide onto the point where the finger is when the step runs: it stays down and still.
+    steps_.push_back({Kind::slide, {}, seconds, true});
 }
 
 void Finger::Release(float waitSeconds) {
-    steps_.push_back({Kind::release, TouchTarget::At(last_), waitSeconds});
+    steps_.push_back({Kind::release, {}, waitSeconds, true});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {
@@ -70,6 +70,7 @@ void Finger::Frame(float dt) {
     // At most one event per frame, so that the game sees every step of a gesture.
     if (steps_.empty()) return;
     Step& step = steps_.front();
+    if (step.here && stepClock_ == 0) step.target = TouchTarget::At(last_);
     stepClock_ += dt;
     if (step.kind == Kind::slide) {
         const engine::Vec2 to = step.target.Resolve();
