@@ -64,7 +64,7 @@ bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::V
         at = p;
     }
     const float seconds = unitsPerSecond > 0 ? length / unitsPerSecond : kDragSlideSeconds;
-    finger_.Trace(TouchTarget::At(start), screen, seconds, kDragRestSeconds);
+    Trace(start, screen, seconds);
     return true;
 }
 
@@ -89,8 +89,50 @@ bool BotActions::Circle(engine::GameObject& from, engine::Vec2 centre, float tur
         if (!s || !OnScreen(*s, kEdgePixels)) return false;
         screen.push_back(*s);
     }
-    finger_.Trace(TouchTarget::At(start), screen, secondsPerTurn * turns, kDragRestSeconds);
+    Trace(start, screen, secondsPerTurn * turns);
     return true;
+}
+
+void BotActions::Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path,
+                       float slideSeconds) {
+    float total = 0;
+    engine::Vec2 at = start;
+    for (engine::Vec2 p : path) {
+        total += engine::Vec2::Distance(at, p);
+        at = p;
+    }
+    finger_.Press(TouchTarget::At(start));
+    at = start;
+    // Each leg takes its share of the time by its length: a steady finger.
+    for (engine::Vec2 p : path) {
+        const float leg = engine::Vec2::Distance(at, p);
+        const float share = total > 0 ? leg / total : 1.0f / static_cast<float>(path.size());
+        finger_.SlideTo(TouchTarget::At(p), slideSeconds * share);
+        at = p;
+    }
+    finger_.Release(kDragRestSeconds);
+}
+
+bool BotActions::Press(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    finger_.Press(TouchTarget::At(screen));
+    return true;
+}
+
+bool BotActions::SlideHeldTo(engine::Vec2 world, float seconds) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.SlideTo(TouchTarget::At(*screen), seconds);
+    return true;
+}
+
+void BotActions::HoldFor(float seconds) {
+    finger_.Hold(seconds);
+}
+
+void BotActions::Lift() {
+    finger_.Release();
 }
 
 void BotActions::Reset() {

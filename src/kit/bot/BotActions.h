@@ -48,6 +48,15 @@ class BotActions {
     bool Circle(engine::GameObject& from, engine::Vec2 centre, float turns, bool clockwise,
                 float secondsPerTurn);
 
+    // A finger that stays down across the player's turns: press on the object (false when its
+    // point is off screen); slide the held finger to a world point; keep it still a while; lift.
+    bool Press(engine::GameObject& object);
+    bool SlideHeldTo(engine::Vec2 world, float seconds);
+    void HoldFor(float seconds);
+    void Lift();
+    // The finger is down (pressed and not lifted).
+    [[nodiscard]] bool holding() const { return finger_.down(); }
+
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }
     [[nodiscard]] const std::string& state() const { return state_; }
@@ -55,6 +64,9 @@ class BotActions {
     void Reset();
 
   private:
+    // Presses the screen point `start`, slides through `path` (screen points) in
+    // `slideSeconds`, rests, lets go.
+    void Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path, float slideSeconds);
     [[nodiscard]] bool Touchable(engine::GameObject& object, engine::Vec2& screen) const;
 
     struct Seen {
