@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "bot/Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/PlatformFactory.h"
@@ -52,6 +53,16 @@ std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
     return p;
 }
 
+// The bot that plays `name` alone while it is measured: stations and mini-games, so that the
+// frames carry the scene's gestures and what they draw (painted rice, a rolling mat). Null for
+// the places and for scenes the bot cannot play.
+std::unique_ptr<bot::Autoplay> ScenePlayer(const std::string& name) {
+    const kit::SceneEntry* entry = kit::FindScene(SceneTable(), name);
+    if (!entry || entry->kind == kit::SceneKind::place || !entry->player) return nullptr;
+    std::string error;
+    return bot::Autoplay::Create(name, SceneTable(), error);
+}
+
 }  // namespace
 
 int RunBench(const Options& options, double startSeconds) {
@@ -81,14 +92,21 @@ int RunBench(const Options& options, double startSeconds) {
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }
+        std::unique_ptr<bot::Autoplay> player = ScenePlayer(name);
+        if (player) player->AttachTo(engine);
+        // A played scene advances 1/60 s of game time a frame, so that the bot's touches come
+        // at a child's pace however fast the frames are.
+        const bool fixedSteps = headless || player;
         engine.StepFrames(kWarmupFrames);
         std::vector<double> frameMs, drawMs;
         frameMs.reserve(kMeasuredFrames);
         engine::DrawList frame;
         double last = Now();
         for (int i = 0; i < kMeasuredFrames && !engine.quitRequested(); ++i) {
+            // Once the bot has finished the scene, the frames are no longer the scene's.
+            if (player && player->finished()) break;
             const double t0 = Now();
-            engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : t0 - last);
+            engine.Step(fixedSteps ? engine::Engine::kHeadlessFrameSeconds : t0 - last);
             const double t1 = Now();
             last = t0;
             frameMs.push_back((t1 - t0) * 1000.0);
@@ -105,7 +123,9 @@ int RunBench(const Options& options, double startSeconds) {
             const Stats d = Summarise(drawMs);
             std::printf("; draw list median %.3f ms", d.median);
         }
-        std::printf("; %zu objects\n", engine.world().objectCount());
+        std::printf("; %zu objects", engine.world().objectCount());
+        if (player) std::printf("; played by its bot (%zu frames)", frameMs.size());
+        std::printf("\n");
     }
     std::printf("bench: peak memory %.1f MB\n", PeakMegabytes());
     return 0;
