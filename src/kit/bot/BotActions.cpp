@@ -47,24 +47,17 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     return true;
 }
 
-bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
-                           float unitsPerSecond) {
+bool BotActions::DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
+                           float slideSeconds) {
     engine::Vec2 start;
-    if (path.empty() || !Touchable(from, start)) return false;
-    const auto startWorld = ScreenToWorld(start);
-    if (!startWorld) return false;
+    if (path.empty() || !Touchable(grab, start)) return false;
     std::vector<engine::Vec2> screen;
-    float length = 0;
-    engine::Vec2 at = *startWorld;
     for (engine::Vec2 p : path) {
         const auto s = WorldToScreen(p);
         if (!s || !OnScreen(*s, kEdgePixels)) return false;
         screen.push_back(*s);
-        length += engine::Vec2::Distance(at, p);
-        at = p;
     }
-    const float seconds = unitsPerSecond > 0 ? length / unitsPerSecond : kDragSlideSeconds;
-    Trace(start, screen, seconds);
+    Trace(start, screen, slideSeconds);
     return true;
 }
 
@@ -89,27 +82,14 @@ bool BotActions::Circle(engine::GameObject& from, engine::Vec2 centre, float tur
         if (!s || !OnScreen(*s, kEdgePixels)) return false;
         screen.push_back(*s);
     }
-    Trace(start, screen, secondsPerTurn * turns);
+    Trace(start, screen, secondsPerTurn * turns / static_cast<float>(steps));
     return true;
 }
 
 void BotActions::Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path,
-                       float slideSeconds) {
-    float total = 0;
-    engine::Vec2 at = start;
-    for (engine::Vec2 p : path) {
-        total += engine::Vec2::Distance(at, p);
-        at = p;
-    }
+                       float legSeconds) {
     finger_.Press(TouchTarget::At(start));
-    at = start;
-    // Each leg takes its share of the time by its length: a steady finger.
-    for (engine::Vec2 p : path) {
-        const float leg = engine::Vec2::Distance(at, p);
-        const float share = total > 0 ? leg / total : 1.0f / static_cast<float>(path.size());
-        finger_.SlideTo(TouchTarget::At(p), slideSeconds * share);
-        at = p;
-    }
+    for (engine::Vec2 p : path) finger_.SlideTo(TouchTarget::At(p), legSeconds);
     finger_.Release(kDragRestSeconds);
 }
 

@@ -38,10 +38,11 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
-    // Presses `from`, slides through the world points `path` in turn at `unitsPerSecond`, lets
-    // go at the last; false (and nothing done) when a point is off screen.
-    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
-                   float unitsPerSecond);
+    // Presses `grab` at its touch point, slides through the world points of `path` in turn
+    // (`slideSeconds` each), lets go on the last; false (nothing done) when any point is off
+    // screen. The points are placed through the camera as it stands now.
+    bool DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
+                   float slideSeconds = kDragSlideSeconds);
     // Presses `from` and goes `turns` times round the world point `centre` (clockwise as the
     // player sees it, or not), `secondsPerTurn` a turn, then lets go; false (and nothing done)
     // when the circle leaves the screen.
@@ -64,9 +65,9 @@ class BotActions {
     void Reset();
 
   private:
-    // Presses the screen point `start`, slides through `path` (screen points) in
-    // `slideSeconds`, rests, lets go.
-    void Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path, float slideSeconds);
+    // Presses the screen point `start`, slides through `path` (screen points), `legSeconds`
+    // each, rests, lets go.
+    void Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path, float legSeconds);
     [[nodiscard]] bool Touchable(engine::GameObject& object, engine::Vec2& screen) const;
 
     struct Seen {

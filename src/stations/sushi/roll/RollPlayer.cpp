@@ -1,5 +1,7 @@
 #include "stations/sushi/roll/RollPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,21 @@ namespace {
 using Stage = RollSushiManager::RollSushiState;
 constexpr float kEdgeMargin = 0.3f;     // keep the stroke on the sheet
 constexpr float kRollOvershoot = 0.4f;  // drag a little further than needed
+
+// The path cut into legs of about kLegUnits, so that a finger sliding each leg in the same
+// time goes at one steady speed.
+constexpr float kLegUnits = 0.25f;
+std::vector<engine::Vec2> EvenLegs(engine::Vec2 from, const std::vector<engine::Vec2>& path) {
+    std::vector<engine::Vec2> legs;
+    for (engine::Vec2 to : path) {
+        const int n =
+            std::max(1, static_cast<int>(std::ceil(engine::Vec2::Distance(from, to) / kLegUnits)));
+        for (int i = 1; i <= n; ++i)
+            legs.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
+        from = to;
+    }
+    return legs;
+}
 
 bool PieceUnderWay() {
     for (const RollSushi* piece : engine::Engine::Get().world().FindAllOfType<RollSushi>())
@@ -85,7 +102,8 @@ void RollPlayer::Rub(bot::BotActions& act) {
         leftward = !leftward;
     }
     act.Note("rubbing the rice over the sheet (" + std::to_string(rubs_) + " rubs so far)");
-    if (act.DragAlong(*brush, path, kRubUnitsPerSecond)) ++rubs_;
+    const engine::Vec2 grip = brush->transform().position().xy();
+    if (act.DragAlong(*brush, EvenLegs(grip, path), kLegUnits / kRubUnitsPerSecond)) ++rubs_;
 }
 
 void RollPlayer::LayFilling(bot::BotActions& act) {
@@ -131,7 +149,8 @@ void RollPlayer::DragHandle(bot::BotActions& act, bool up) {
     act.Note(std::string(up ? "rolling the mat up" : "unrolling the mat") + " (" +
              std::to_string(manager.moveDis) + " of " + std::to_string(manager.maxMoveDis) +
              " done)");
-    act.DragAlong(*handle, {at + engine::Vec2{0, up ? way : -way}}, kRollUnitsPerSecond);
+    act.DragAlong(*handle, EvenLegs(at, {at + engine::Vec2{0, up ? way : -way}}),
+                  kLegUnits / kRollUnitsPerSecond);
 }
 
 }  // namespace stations
