@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/bot/ScreenPoint.h"
 #include "stations/sushi/roll/BrushColliderManager.h"
 #include "stations/sushi/roll/RollNames.h"
 #include "stations/sushi/roll/RollSushi.h"
@@ -102,8 +103,14 @@ void RollPlayer::Rub(bot::BotActions& act) {
         leftward = !leftward;
     }
     act.Note("rubbing the rice over the sheet (" + std::to_string(rubs_) + " rubs so far)");
-    const engine::Vec2 grip = brush->transform().position().xy();
-    if (act.DragAlong(*brush, EvenLegs(grip, path), kLegUnits / kRubUnitsPerSecond)) ++rubs_;
+    // The finger goes down where it touches the brush, and slides on from there.
+    const auto touch = bot::TouchPoint(*brush);
+    const auto grip = touch ? bot::ScreenToWorld(*touch) : std::nullopt;
+    if (!grip) {
+        act.Note("the brush is there but cannot be touched");
+        return;
+    }
+    if (act.DragAlong(*brush, EvenLegs(*grip, path), kLegUnits / kRubUnitsPerSecond)) ++rubs_;
 }
 
 void RollPlayer::LayFilling(bot::BotActions& act) {
