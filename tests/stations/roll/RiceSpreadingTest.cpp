@@ -74,10 +74,12 @@ TEST_F(RiceSpreadingTest, TheRiceIsPaintedUnderTheFingerAndNowhereElse) {
     Stroke(path);
     ASSERT_GT(Painter().mask->paintedCount(), 0u);
     ASSERT_LT(Painter().mask->paintedCount(), engine::RenderTarget::kMaxKeptStamps);
-    // Every stamp lies on the finger's way (a frame's move bends it by a hair at most).
-    const float reach = 0.15f;
-    for (const engine::DrawItem& stamp : Painter().mask->stamps()) {
-        const engine::Vec2 at{stamp.transform.tx, stamp.transform.ty};
+    // Every stamp lies on the finger's way (a frame's move bends it by a hair at most), every
+    // grain under the stroke.
+    const float stampRadius = Painter().brush.size.x * Painter().radius / 2;
+    int grains = 0;
+    for (const engine::DrawItem& item : Painter().mask->stamps()) {
+        const engine::Vec2 at{item.transform.tx, item.transform.ty};
         float nearest = 1e9f;
         for (std::size_t i = 1; i < path.size(); ++i) {
             const engine::Vec2 a = path[i - 1], ab = path[i] - a;
@@ -85,10 +87,12 @@ TEST_F(RiceSpreadingTest, TheRiceIsPaintedUnderTheFingerAndNowhereElse) {
                 engine::Clamp01(engine::Vec2::Dot(at - a, ab) / engine::Vec2::Dot(ab, ab));
             nearest = std::min(nearest, engine::Vec2::Distance(at, a + ab * t));
         }
-        EXPECT_LT(nearest, reach) << at.x << ", " << at.y;
+        const bool stamp = item.size == Painter().brush.size;
+        grains += !stamp;
+        EXPECT_LT(nearest, stamp ? 0.15f : stampRadius) << at.x << ", " << at.y;
     }
-    // Grains are strewn along the stroke too.
-    EXPECT_GT(Painter().grains->paintedCount(), 0u);
+    EXPECT_GT(grains, 0);
+    EXPECT_GT(Painter().grainsPainted(), 0u);
 }
 
 TEST_F(RiceSpreadingTest, AStrokePaintsFromItsSecondHeldFrameAndNotForTinyMoves) {

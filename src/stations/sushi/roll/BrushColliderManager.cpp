@@ -86,6 +86,8 @@ void BrushColliderManager::UpdateShowing() {
     if (alpha < 1) return;
     engine::Log("显示完毕");
     bcmState = BCMState::showOver;
+    // The painted rice lies wholly under the whole layer now.
+    if (DrawMask::exists()) DrawMask::Instance().gameObject().SetActive(false);
     presentation::TipsFinger::Create().Close();
     presentation::TipsDirection::Create().Close();
     if (engine::GameObject* unshow = objUnshow.get()) unshow->SetActive(false);

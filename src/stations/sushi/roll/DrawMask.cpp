@@ -65,6 +65,7 @@ void DrawMask::StampAlong(const std::vector<engine::Vec2>& screenPoints) {
 }
 
 void DrawMask::EndStroke() {
+    LayGrains({}, -1);
     stamped_ = false;
     onEndDraw.Invoke(VectorTransfer(TouchScreenPoint()));
     startDraw = false;
@@ -92,20 +93,29 @@ engine::Vec2 DrawMask::VectorTransfer(engine::Vec2 point) {
 
 void DrawMask::InstanceBrush(engine::Vec2 pos) {
     ++stamps_;
+    const float stampRadius = brush.size.x * radius / 2;
     if (mask) {
         engine::DrawItem stamp = brush;
         stamp.transform = {radius, 0, 0, radius, pos.x, pos.y};
         mask->Paint(std::move(stamp));
     }
-    // Now and then a grain somewhere under the stamp, so that rubbed rice looks like rice.
-    if (grains && stamps_ % kStampsPerGrain == 0) {
-        const float reach = brush.size.x * radius * 0.42f;
-        const auto seed = static_cast<std::uint32_t>(stamps_ * 2);
-        const float a = Hash01(seed) * 2 * engine::kPi;
-        const float r = reach * std::sqrt(Hash01(seed + 1));
-        PaintGrain(*grains, pos + engine::Vec2{std::cos(a), std::sin(a)} * r, a * engine::kRadToDeg,
-                   0.16f);
-    }
+    LayGrains(pos, stampRadius + kGrainLength);
+    // A grain somewhere under every stamp, laid once the stroke has gone past it.
+    const auto seed = static_cast<std::uint32_t>(stamps_ * 2);
+    const float a = Hash01(seed) * 2 * engine::kPi;
+    const float r = stampRadius * 0.85f * std::sqrt(Hash01(seed + 1));
+    waitingGrains_.push_back(pos + engine::Vec2{std::cos(a), std::sin(a)} * r);
+}
+
+void DrawMask::LayGrains(engine::Vec2 pos, float clearance) {
+    std::erase_if(waitingGrains_, [&](engine::Vec2 grain) {
+        if (clearance >= 0 && engine::Vec2::Distance(grain, pos) <= clearance) return false;
+        ++grains_;
+        if (mask)
+            PaintGrain(*mask, grain, Hash01(static_cast<std::uint32_t>(grains_)) * 180,
+                       kGrainLength);
+        return true;
+    });
 }
 
 }  // namespace stations

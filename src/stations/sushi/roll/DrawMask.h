@@ -6,7 +6,9 @@
 // current one, bent by the point before (Beizier), with a point every `radius` pixels of it;
 // a stamp goes on each point but those lying within a sliver of the stamp before (they would
 // add nothing to the picture, which keeps only its latest stamps). Grains of rice are strewn
-// along the stroke on a second picture above it.
+// along the stroke into the same picture, each laid once the stroke has moved on past it, so
+// that the stroke's own stamps do not cover it.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,8 +24,8 @@ class DrawMask : public core::Singleton<DrawMask> {
   public:
     static constexpr float kStillPixels = 0.5f;  // a touch that moved no more paints nothing
     // Stamps closer than this share of a stamp's width to the previous one are left out.
-    static constexpr float kStampSpacing = 0.12f;
-    static constexpr int kStampsPerGrain = 2;
+    static constexpr float kStampSpacing = 0.2f;
+    static constexpr float kGrainLength = 0.16f;  // world units
 
     float radius = 0.5f;       // stamp scale, and pixels of stroke per stamp
     engine::DrawItem brush;    // one stamp at scale 1, centred on the origin
@@ -34,9 +36,8 @@ class DrawMask : public core::Singleton<DrawMask> {
     bool able = false;         // painting is allowed
     engine::EventList<engine::Vec2> onStartDraw, onEndDraw, drawing;  // world points
 
-    // The pictures painted into: the rice, and the grains over it (optional).
+    // The picture painted into.
     std::shared_ptr<engine::RenderTarget> mask;
-    std::shared_ptr<engine::RenderTarget> grains;
 
     void Awake() override { RegisterInstance(); }
     void Update() override { GetInput(); }
@@ -53,11 +54,16 @@ class DrawMask : public core::Singleton<DrawMask> {
     [[nodiscard]] static engine::Vec2 VectorTransfer(engine::Vec2 point);
 
     [[nodiscard]] std::uint64_t stampsPainted() const { return stamps_; }
+    [[nodiscard]] std::uint64_t grainsPainted() const { return grains_; }
 
   private:
     void EndStroke();
     void StampAlong(const std::vector<engine::Vec2>& screenPoints);
+    // Lays the waiting grains farther than `clearance` from `pos` (all with a negative one).
+    void LayGrains(engine::Vec2 pos, float clearance);
     std::uint64_t stamps_ = 0;
+    std::uint64_t grains_ = 0;
+    std::vector<engine::Vec2> waitingGrains_;
     bool stamped_ = false;  // the stroke has a stamp
     engine::Vec2 lastStamp_{};
 };

@@ -48,6 +48,7 @@ constexpr Vec2 kSheetCentre{-1.0f, -0.9f};
 constexpr Vec2 kSheetSize{9.0f, 5.6f};
 constexpr float kRiceTop = 1.2f;
 constexpr int kMaskPixelsPerUnit = 100;
+constexpr std::size_t kPaintedStampsKept = 8192;
 // The mat lies under the sheet; its handle rests along the near (bottom) edge.
 constexpr Vec2 kMatSize{9.8f, 6.2f};
 constexpr float kMatBottom = -3.9f;
@@ -107,11 +108,12 @@ engine::SpriteRenderer& TargetSprite(const std::string& name, GameObject* parent
     return sprite;
 }
 
-std::shared_ptr<engine::RenderTarget> RiceTarget() {
+// `keptStamps`: how many of its latest stamps the picture keeps for making it again.
+std::shared_ptr<engine::RenderTarget> RiceTarget(std::size_t keptStamps) {
     const Vec2 size = RiceSize();
     return std::make_shared<engine::RenderTarget>(static_cast<int>(size.x * kMaskPixelsPerUnit),
                                                   static_cast<int>(size.y * kMaskPixelsPerUnit),
-                                                  RiceCentre(), size);
+                                                  RiceCentre(), size, keptStamps);
 }
 
 struct Sheet {
@@ -128,17 +130,15 @@ Sheet BuildSheet() {
                       .gameObject();
     sheet.nori->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.04f;
 
-    auto mask = RiceTarget();
-    auto grains = RiceTarget();
+    // Room for a long rubbing: a few passes over the whole sheet, stamps and grains.
+    auto mask = RiceTarget(kPaintedStampsKept);
     auto& painted = TargetSprite(roll::kPaintedRice, nullptr, mask, kPaintedRiceOrder);
-    TargetSprite("米粒", &painted.gameObject(), grains, kPaintedRiceOrder + 1);
     auto& painter = painted.gameObject().AddComponent<DrawMask>();
     painter.brush = RiceStamp();
     painter.mask = mask;
-    painter.grains = grains;
     sheet.painted = &painted.gameObject();
 
-    auto whole = RiceTarget();
+    auto whole = RiceTarget(engine::RenderTarget::kMaxKeptStamps);
     PaintRiceSheet(*whole);
     sheet.riceLayer = &TargetSprite(roll::kRiceLayer, nullptr, whole, kRiceLayerOrder);
     return sheet;
