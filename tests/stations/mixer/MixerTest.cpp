@@ -200,4 +200,12 @@ TEST_F(MixerTest, FiveTurnsMixTheDoughAndEndTheStation) {
     EXPECT_EQ(Blender().turnsMade(), 5);
 }
 
+TEST_F(StationTest, TheMixersBotPlaysItAloneToTheEndByTouch) {
+    int exitCode = -1;
+    const std::string line = PlayWithBot(mixer::kSceneName, &exitCode);
+    EXPECT_EQ(exitCode, 0) << line;
+    EXPECT_EQ(line.rfind(std::string(mixer::kSceneName) + " finished in ", 0), 0u) << line;
+    EXPECT_EQ(Mincer::Instance().turnsMade(), mixer::kRounds);
+}
+
 }  // namespace
