@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -75,14 +76,25 @@ void FrameDrawer::Draw(const engine::DrawList& frame) {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     outputScale_ = std::max(0.05f, std::min(sx, sy));
     ResetClip();
-    // Bars outside the design view stay black; the view gets the camera's background.
+    // Bars outside the design view stay black; the view gets the camera's background. An
+    // output of the design view's own shape has no bars: one clear paints it all.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Color bg = ToSdl(frame.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    const SDL_FRect full{0, 0, kViewWidth, kViewHeight};
-    SDL_RenderFillRectF(renderer_, &full);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool bars = std::abs(static_cast<long>(outputW) * static_cast<long>(kViewHeight) -
+                               static_cast<long>(outputH) * static_cast<long>(kViewWidth)) >
+                      static_cast<long>(kViewWidth);  // off by more than a pixel
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_FRect full{0, 0, kViewWidth, kViewHeight};
+        SDL_RenderFillRectF(renderer_, &full);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const View world{WorldToPixels(frame), kViewWidth, kViewHeight, true};
@@ -135,7 +147,8 @@ void FrameDrawer::UpdateRenderTargets(const engine::DrawList& frame) {
         ResetClip();
         if (clear) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            const SDL_Color bg = ToSdl(target->background());
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderClear(renderer_);
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -38,8 +38,14 @@ class RenderTarget {
     // Adds a stamp (world units; its space, layer and order are ignored: stamps land in the
     // order they are painted).
     void Paint(DrawItem stamp);
-    // Makes the picture transparent again and forgets every stamp.
+    // Makes the picture its background again (transparent unless set) and forgets every stamp.
     void Clear();
+    // The colour the picture starts from and clears to: a sheet to paint on.
+    void SetBackground(Color color) {
+        background_ = color;
+        Clear();
+    }
+    [[nodiscard]] Color background() const { return background_; }
     // Stamps held now (at most maxKeptStamps()).
     [[nodiscard]] std::size_t stampCount() const { return stamps_.size(); }
     [[nodiscard]] std::size_t maxKeptStamps() const { return maxKept_; }
@@ -61,6 +67,7 @@ class RenderTarget {
     Vec2 viewCenter_;
     Vec2 viewSize_;
     std::size_t maxKept_;
+    Color background_{0, 0, 0, 0};
     std::deque<DrawItem> stamps_;
     std::uint64_t painted_ = 0;
     std::uint64_t clearGeneration_ = 0;
