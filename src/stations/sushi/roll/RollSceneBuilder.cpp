@@ -122,16 +122,19 @@ struct Sheet {
     engine::SpriteRenderer* riceLayer = nullptr;
 };
 
-// The nori, the painted rice with its painter, and the whole rice layer over them.
+// The nori and the rice painted on it, with its painter, and the whole rice layer over them.
+// The painted picture starts as nori, so only the strip above the rice needs a nori sprite.
 Sheet BuildSheet() {
     Sheet sheet;
-    sheet.nori = &sp::Shape(roll::kSheet, nullptr, {kSheetCentre, 0}, kSheetSize, kNoriColor,
-                            kRollLayer, engine::ShapeKind::RoundedRect, kNoriOrder)
+    const float stripHeight = kSheetCentre.y + kSheetSize.y / 2 - kRiceTop;
+    sheet.nori = &sp::Shape(roll::kSheet, nullptr, {kSheetCentre.x, kRiceTop + stripHeight / 2, 0},
+                            {kSheetSize.x, stripHeight}, kNoriColor, kRollLayer,
+                            engine::ShapeKind::Rect, kNoriOrder)
                       .gameObject();
-    sheet.nori->GetComponent<engine::SpriteRenderer>()->cornerRadius = 0.04f;
 
     // Room for a long rubbing: a few passes over the whole sheet, stamps and grains.
     auto mask = RiceTarget(kPaintedStampsKept);
+    mask->SetBackground(kNoriColor);
     auto& painted = TargetSprite(roll::kPaintedRice, nullptr, mask, kPaintedRiceOrder);
     auto& painter = painted.gameObject().AddComponent<DrawMask>();
     painter.brush = RiceStamp();
