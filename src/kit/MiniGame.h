@@ -20,7 +20,7 @@
 
 namespace kit {
 
-class MiniGame : public core::Singleton<MiniGame> {
+class MiniGame : public core::SceneRole<MiniGame> {
   public:
     std::string sceneName;  // from the table
 

@@ -66,7 +66,7 @@ void GameManager::GameFinished() {
     }
     engine::Log("开始获取当前菜式");
     if (scrollDishData.empty()) {
-        // Made on demand rather than by AddPhaseFlow: no panel, but the chains still lead on.
+        // Built without its panel (not by AddPhaseFlow): no panel, but the chains still lead on.
         ScrollDishTable table = ScrollDishTable::Load();
         scrollDishData = std::move(table.dishes);
         stationLooks = std::move(table.stations);

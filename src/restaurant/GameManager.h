@@ -23,7 +23,7 @@
 
 namespace restaurant {
 
-class GameManager : public core::Singleton<GameManager> {
+class GameManager : public core::SceneRole<GameManager> {
   public:
     static constexpr float kNextStationSeconds = 3.0f;
     static constexpr float kBackToRestaurantSeconds = 2.0f;

@@ -133,7 +133,7 @@ void ResturantDish::Show() {
     if (data.GetGameData().selectDishName.value_or("") == "拉面") {
         ResturantRole::Instance().StartEatNoodle();
     } else {
-        SushiContainers::Instance().MoveFoodToRole();
+        if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
         ResturantRole::Instance().StartEat();
     }
     Close();
