@@ -163,8 +163,7 @@ TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsKeptForTheNextRun) {
 
     // The choice is not kept: the next run starts in the scene's language, and only the first
     // LanguageMgr of a run sets it.
-    LanguageLocalization::Reset();
-    LanguageMgr::ResetRun();
+    StartRun();
     engine::Preferences::Get().Open(file);
     EXPECT_FALSE(engine::Preferences::Get().HasKey("CurrentLanguage"));
     world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);
