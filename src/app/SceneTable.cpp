@@ -39,12 +39,12 @@ const kit::SceneTable& SceneTable() {
          .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
              return std::make_unique<bot::RestaurantPlayer>(goal);
          }},
-        {.name = stations::kPinchingSceneName,
+        {.name = presentation::SceneNames::kPinching,
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
-        {.name = stations::kPlatingSceneName,
+        {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
          .measuresTime = false,
          .build = stations::BuildPlatingScene,

@@ -50,7 +50,9 @@ class RestaurantTest : public GameTest {
         GameTest::SetUp();
         restaurant::RegisterScenes(eng().scenes());
         // The title and the stations the shrimp sushi passes through: empty stand-ins.
-        for (const char* name : {presentation::SceneNames::kTitle, "捏寿司", "寿司摆盘"})
+        for (const char* name :
+             {presentation::SceneNames::kTitle, presentation::SceneNames::kPinching,
+              presentation::SceneNames::kPlating})
             Stub(name);
     }
     void Stub(const std::string& name) {

@@ -25,7 +25,7 @@ TEST_F(SushiContainersTest, TheCarriedSetSurvivesAndALaterOneGivesWay) {
     EXPECT_EQ(carried.curIndex, 1);
     Frames(1);
 
-    eng().scenes().Load("寿司摆盘");
+    eng().scenes().Load(presentation::SceneNames::kPlating);
     Frames(1);
     SushiContainers& again = restaurant::BuildSushiContainers({.slots = 5});
     EXPECT_EQ(&again, &carried);
