@@ -1,5 +1,6 @@
 #include "restaurant/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -70,6 +71,7 @@ void GameManager::GameFinished() {
         ScrollDishTable table = ScrollDishTable::Load();
         scrollDishData = std::move(table.dishes);
         stationLooks = std::move(table.stations);
+        adBreakAfterPhases = std::move(table.adBreakAfterPhases);
     }
     save::DataManager& data = save::DataManager::Instance();
     std::string name = data.GetGameData().selectDishName.value_or("");
@@ -136,7 +138,9 @@ void GameManager::PanelSequence() {
         SetShown(objCloseBtn, false);
     }
     const int before = dish.curPhase;
-    if ((before == 0 || before == 2 || before == 4) && before != phases) LoadNShow(true);
+    const bool adBreak = std::find(adBreakAfterPhases.begin(), adBreakAfterPhases.end(), before) !=
+                         adBreakAfterPhases.end();
+    if (adBreak && before != phases) LoadNShow(true);
     dish.curPhase += 1;
 
     save::DataManager& data = save::DataManager::Instance();

@@ -19,14 +19,13 @@
 #include "restaurant/AdBreak.h"
 #include "restaurant/ResturantCamera.h"
 #include "restaurant/ResturantManager.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
 
 namespace {
-
-constexpr const char* kRamen = "拉面";
 
 using presentation::SetShown;
 
@@ -88,7 +87,7 @@ void ResturantRole::StartReturning() {
     if (auto dish = data.GetDishData(dishName))
         for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
 
-    if (dishName == kRamen) {
+    if (FactsOfDish(dishName).eatenAs == EatenAs::noodles) {
         StartEatNoodle();
     } else {
         if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
