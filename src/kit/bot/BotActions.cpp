@@ -1,7 +1,7 @@
 #include "kit/bot/BotActions.h"
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -42,6 +42,28 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     // The press point is taken once: the dragged thing follows the finger from then on.
     finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
     return true;
+}
+
+bool BotActions::Press(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    finger_.Press(TouchTarget::At(screen));
+    return true;
+}
+
+bool BotActions::SlideHeldTo(engine::Vec2 world, float seconds) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.SlideTo(TouchTarget::At(*screen), seconds);
+    return true;
+}
+
+void BotActions::HoldFor(float seconds) {
+    finger_.Hold(seconds);
+}
+
+void BotActions::Lift() {
+    finger_.Release();
 }
 
 void BotActions::Reset() {

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 
@@ -37,6 +37,15 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+
+    // A finger that stays down across the player's turns: press on the object (false when its
+    // point is off screen); slide the held finger to a world point; keep it still a while; lift.
+    bool Press(engine::GameObject& object);
+    bool SlideHeldTo(engine::Vec2 world, float seconds);
+    void HoldFor(float seconds);
+    void Lift();
+    // The finger is down (pressed and not lifted).
+    [[nodiscard]] bool holding() const { return finger_.down(); }
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }
