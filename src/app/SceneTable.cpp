@@ -10,6 +10,9 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/FishingPlayer.h"
+#include "minigames/fishing/FishingSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
@@ -63,6 +66,10 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::puzzle::BuildPuzzleScene,
          .player = Player<minigames::puzzle::PuzzlePlayer>()},
+        {.name = minigames::fishing::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fishing::BuildFishingScene,
+         .player = Player<minigames::fishing::FishingPlayer>()},
     };
     return table;
 }
