@@ -21,7 +21,8 @@ namespace {
 constexpr engine::Color kPlateColor = engine::Color::Hex(0xFFF6D8);
 constexpr engine::Color kEdgeColor = engine::Color::Hex(0xE07A1F);
 constexpr engine::Color kTitleColor = engine::Color::Hex(0xB03A00);
-constexpr engine::Vec2 kPanelSize{1640, 440};
+// Clear of the gear button and the coin counter at the top right.
+constexpr engine::Vec2 kPanelSize{1220, 440};
 constexpr engine::Vec2 kPanelPosition{0, 290};
 
 // The text of `key` in one language table, with "\n" as a line break.
@@ -64,14 +65,15 @@ SaveNotice& SaveNotice::Create() {
 void SaveNotice::Build() {
     auto& canvas = ui::MakeCanvas("SaveNoticeCanvas", kSortingOrder, &gameObject());
     auto& edge = ui::MakeImage("SaveNoticePanel", canvas, kPanelSize + engine::Vec2{16, 16},
-                               kPanelPosition, kEdgeColor);
+                               kPanelPosition, kEdgeColor, engine::ShapeKind::RoundedRect, 0.1f);
     edge.gameObject().AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
-    auto& plate = ui::MakeImage("Plate", edge.gameObject(), kPanelSize, {}, kPlateColor);
-    ui::MakeGlyph("Glyph", plate.gameObject(), {120, 120}, {-700, 120}, "💾");
+    auto& plate = ui::MakeImage("Plate", edge.gameObject(), kPanelSize, {}, kPlateColor,
+                                engine::ShapeKind::RoundedRect, 0.1f);
+    ui::MakeGlyph("Glyph", plate.gameObject(), {110, 110}, {-520, 135}, "💾");
     title_ =
-        &ui::MakeLabel("Title", plate.gameObject(), {1400, 110}, {60, 140}, "", 46, kTitleColor)
+        &ui::MakeLabel("Title", plate.gameObject(), {1000, 110}, {40, 140}, "", 46, kTitleColor)
              .gameObject();
-    body_ = &ui::MakeLabel("Body", plate.gameObject(), {1580, 260}, {0, -70}, "", 30).gameObject();
+    body_ = &ui::MakeLabel("Body", plate.gameObject(), {1180, 260}, {0, -70}, "", 30).gameObject();
     panel_ = &edge.gameObject();
     edge.gameObject().SetActive(false);
 }
