@@ -182,7 +182,11 @@ int RunApp(int argc, char** argv) {
     }
     if (autoplay) {
         if (!autoplay->finished()) autoplay->Stop();
-        std::cout << autoplay->lastLine() << std::endl;
+        // The paid line is the run's result; a failure is an error line like every other.
+        if (autoplay->exitCode() == 0)
+            std::cout << autoplay->lastLine() << std::endl;
+        else
+            std::cerr << "sushi: " << autoplay->lastLine() << std::endl;
         rc = std::max(rc, autoplay->exitCode());
     }
     if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
