@@ -101,6 +101,24 @@ TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
 }
 
+TEST_F(PhaseFlowTest, ReturnFromThePausePanelWinsOverThePhaseCountdown) {
+    Data().SaveSelectDish("虾生寿司");
+    Station("捏寿司", 1);
+    Station("寿司摆盘", 1);
+    eng().scenes().Load("捏寿司");
+    Frames(1);
+    for (int i = 0; i < 60 * 10 && !GameManager::Instance().countdownPending(); ++i) Frames(1);
+    ASSERT_TRUE(GameManager::Instance().countdownPending());
+    Seconds(2.5);  // half a second left: it runs out while the cover is up for the return
+
+    TapWidget("PauseButton");
+    TapWidget("ReturnButton");
+    EXPECT_EQ(Asked(), presentation::SceneNames::kTitle);
+    Seconds(3);
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kTitle);
+    EXPECT_EQ(Asked(), presentation::SceneNames::kTitle);
+}
+
 TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     Order();
     Data().SaveMakeTimeAndAllTime(12, 60);
