@@ -80,6 +80,10 @@ class ResturantRole : public core::SceneRole<ResturantRole> {
 
   private:
     void StartFresh();
+    // A fresh visit starts with no dish under way: an order left half made (the restaurant
+    // replayed, or left another way after a dish was chosen) is given up as the phase panel's
+    // close button does, so its next order starts at its first station.
+    void GiveUpHalfMadeOrder();
     void StartReturning();
     void UpdateWaitToSitDown();
     void UpdateWalk();

@@ -141,6 +141,28 @@ TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     EXPECT_TRUE(Find("PhasePanel"));
 }
 
+TEST_F(PhaseFlowTest, ReplayingTheRestaurantGivesUpTheChosenDishAsClosingThePanelDoes) {
+    Order();
+    Tap("选择_虾生寿司");
+    Seconds(0.5);
+    ASSERT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
+    TapWidget("PauseButton");
+    TapWidget("ReplayButton");
+    Frames(1);
+    EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 0);
+    EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 0);
+
+    // The next order of that dish starts at its first station again.
+    Tap("ResturantRole");
+    Seconds(5.2);
+    Tap("ResturantRole");
+    Seconds(1.0);
+    Tap("选择_虾生寿司");
+    Seconds(3);
+    EXPECT_EQ(GameManager::Instance().sceneName, "捏寿司");
+    EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
+}
+
 TEST_F(PhaseFlowTest, AStationStartedOnItsOwnCountsAsTheDishsPhase) {
     // No dish chosen, no phase counted: the default dish, and this station is its first phase.
     Station(presentation::SceneNames::kPinching, 1);
