@@ -58,12 +58,14 @@ void BuildRoom() {
     for (int i = 0; i < 5; ++i)
         sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
                   Color::Hex(0x3D5A80), kRoomLayer, engine::ShapeKind::Rect, 3);
-    sp::Label("Sign", &room, {-2.2f, 3.9f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
+    // The sign and the wall's pictures stay below y 3.4: the pause button and the coin counter
+    // sit in the view's top corners (down to y 3.5), and the room scrolls under them.
+    sp::Label("Sign", &room, {-2.2f, 2.75f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
               kRoomLayer, 3);
     for (float x = 2.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Window", &room, {x, 2.9f, 0}, 2.4f, "🪟", kRoomLayer, 2);
+        sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", kRoomLayer, 2);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Lantern", &room, {x, 4.4f, 0}, 1.3f, "🏮", kRoomLayer, 2);
+        sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", kRoomLayer, 2);
     sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", kFurnitureLayer, 2);
     sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", kFurnitureLayer, 2);
 }
