@@ -14,6 +14,7 @@
 #include "restaurant/ResturantCamera.h"
 #include "restaurant/ResturantData.h"
 #include "restaurant/ResturantManager.h"
+#include "restaurant/ResturantRole.h"
 #include "restaurant/SceneSprites.h"
 
 namespace restaurant {
@@ -28,7 +29,7 @@ using engine::Vec3;
 constexpr float kRoomLeft = -9.6f;
 constexpr float kRoomWidth = kRoomMaxCameraX + 19.2f;
 constexpr float kRoomCentre = kRoomLeft + kRoomWidth / 2;
-constexpr float kSeatY = 0.28f;
+constexpr float kSeatY = ResturantRole::kSeatedY;
 constexpr float kFirstSeatX = 5.0f;
 constexpr float kSeatSpacing = 6.5f;
 constexpr Vec3 kDoor{-5.5f, kSeatY, 0};
