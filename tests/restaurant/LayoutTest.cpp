@@ -15,6 +15,8 @@
 
 namespace {
 
+using restaurant::GameManager;
+
 struct Box {
     std::string name;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -127,6 +129,21 @@ TEST_F(LayoutTest, TheMenuBookAndThePhasePanelLieClearOfTheButtonsAndCounters) {
     ExpectClear(Hud(), panel, "with the phase panel up");
     ExpectClear(Hud(), buttons, "with the phase panel up");
     ExpectClear(buttons, panel, "");
+}
+
+TEST_F(LayoutTest, AStationsPauseButtonAndTimerLieClearOfEachOtherAndOfThePhasePanel) {
+    Data().SaveSelectDish("虾生寿司");
+    Station("捏寿司", 0.5f);
+    eng().scenes().Load("捏寿司");
+    Frames(1);
+    const std::vector<Box> hud = {WidgetNamed("PauseButton"), WidgetNamed("SushiMakeTimer")};
+    ExpectClear({hud[0]}, {hud[1]}, "");
+    Seconds(0.5 + 0.9 + 1.5 + 1);  // work, zoom, the panel's wait, the unrolling
+    ASSERT_TRUE(GameManager::Instance().countdownPending());
+    ExpectClear(hud,
+                {SpriteNamed("Paper"), SpriteNamed("RollerTop"), SpriteNamed("RollerBottom"),
+                 SpriteNamed("objGo")},
+                "with the phase panel up");
 }
 
 }  // namespace
