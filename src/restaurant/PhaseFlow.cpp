@@ -17,6 +17,8 @@ namespace restaurant {
 
 namespace {
 
+using presentation::Say;
+
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -27,10 +29,6 @@ constexpr float kUnrollSeconds = 0.8f;
 constexpr int kTimerCanvasOrder = 50;
 constexpr float kViewWidth = 19.2f;
 constexpr float kViewHeight = 10.8f;
-
-const char* Say(const char* zh, const char* en) {
-    return presentation::LanguageLocalization::IsChinese ? zh : en;
-}
 
 Pose UnrollPose() {
     PartOffset rolled;
