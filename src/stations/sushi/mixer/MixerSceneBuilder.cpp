@@ -27,15 +27,8 @@ constexpr Vec2 kCrankHub{2.6f, -0.9f};  // from the blender
 constexpr Vec3 kBowlAt{5.4f, -2.55f, 0};
 constexpr Vec2 kPourFromBlender{1.5f, 3.4f};
 
-engine::World& World() {
-    return engine::Engine::Get().world();
-}
-
 void BuildKitchen() {
-    auto& camera = World().CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().localPosition = {0, 0, kCameraZ};
-    camera.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xDFF1EC);
+    engine::CreateMainCamera(Color::Hex(0xDFF1EC), kCameraZ);
     // Tiles on the wall, the counter in front.
     for (int row = 0; row < 4; ++row)
         sp::Shape("墙砖" + std::to_string(row + 1), nullptr,

@@ -84,13 +84,6 @@ Vec2 RiceSize() {
     return {kSheetSize.x, kRiceTop - RiceBottom()};
 }
 
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
-}
-
 void BuildCounter() {
     sp::Shape("案板", nullptr, {kSheetCentre.x, -1.05f, 0}, {11.2f, 7.0f}, Color::Hex(0xE3B778),
               kBoardLayer, engine::ShapeKind::RoundedRect, 1);
@@ -278,7 +271,7 @@ void BuildRollScene() {
     const RollFillingTable table = RollFillingTable::Load();
     const std::vector<std::string> fillings = table.TrayOf(dish).fillings;
 
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xFFE9C7), kCameraZ);
     BuildCounter();
     BuildCarriedSlots();
     auto& mat =
