@@ -44,6 +44,18 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     return true;
 }
 
+bool BotActions::DragAlong(const std::vector<engine::Vec2>& worldPath, float slideSeconds) {
+    if (worldPath.size() < 2) return false;
+    std::vector<TouchTarget> path;
+    for (engine::Vec2 world : worldPath) {
+        const auto screen = WorldToScreen(world);
+        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+        path.push_back(TouchTarget::At(*screen));
+    }
+    finger_.DragAlong(path, slideSeconds, kDragRestSeconds);
+    return true;
+}
+
 void BotActions::Reset() {
     seen_.clear();
     state_.clear();

@@ -31,6 +31,25 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::release, to, restSeconds});
 }
 
+void Finger::DragAlong(const std::vector<TouchTarget>& path, float slideSeconds,
+                       float restSeconds) {
+    if (path.size() < 2) return;
+    std::vector<engine::Vec2> points;
+    for (TouchTarget t : path) points.push_back(t.Resolve());
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += engine::Vec2::Distance(points[i - 1], points[i]);
+    const float legs = static_cast<float>(points.size() - 1);
+    steps_.push_back({Kind::press, path.front(), 0});
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float share = length > 0
+                                ? engine::Vec2::Distance(points[i - 1], points[i]) / length
+                                : 1.0f / legs;
+        steps_.push_back({Kind::slide, path[i], slideSeconds * share});
+    }
+    steps_.push_back({Kind::release, path.back(), restSeconds});
+}
+
 void Finger::Emit(Kind kind, engine::Vec2 point) {
     auto& input = engine::Engine::Get().input();
     last_ = point;

@@ -29,6 +29,10 @@ class Finger {
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
     // Press on `from`, slide to `to` over `slideSeconds`, rest there `restSeconds`, release.
     void Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds);
+    // Press on the first point, slide through every later one in turn over `slideSeconds` in
+    // all (each leg takes its share of the path's length, so the finger keeps one speed),
+    // rest on the last `restSeconds`, release. Fewer than two points: nothing.
+    void DragAlong(const std::vector<TouchTarget>& path, float slideSeconds, float restSeconds);
 
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
