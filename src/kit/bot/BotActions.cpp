@@ -1,7 +1,7 @@
 #include "kit/bot/BotActions.h"
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -42,9 +42,8 @@ void Finger::DragAlong(const std::vector<TouchTarget>& path, float slideSeconds,
     const float legs = static_cast<float>(points.size() - 1);
     steps_.push_back({Kind::press, path.front(), 0});
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const float share = length > 0
-                                ? engine::Vec2::Distance(points[i - 1], points[i]) / length
-                                : 1.0f / legs;
+        const float share =
+            length > 0 ? engine::Vec2::Distance(points[i - 1], points[i]) / length : 1.0f / legs;
         steps_.push_back({Kind::slide, path[i], slideSeconds * share});
     }
     steps_.push_back({Kind::release, path.back(), restSeconds});
