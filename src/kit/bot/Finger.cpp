@@ -31,22 +31,21 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::release, to, restSeconds});
 }
 
-void Finger::DragAlong(const std::vector<TouchTarget>& path, float slideSeconds,
-                       float restSeconds) {
-    if (path.size() < 2) return;
-    std::vector<engine::Vec2> points;
-    for (TouchTarget t : path) points.push_back(t.Resolve());
-    float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        length += engine::Vec2::Distance(points[i - 1], points[i]);
-    const float legs = static_cast<float>(points.size() - 1);
-    steps_.push_back({Kind::press, path.front(), 0});
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const float share =
-            length > 0 ? engine::Vec2::Distance(points[i - 1], points[i]) / length : 1.0f / legs;
-        steps_.push_back({Kind::slide, path[i], slideSeconds * share});
-    }
-    steps_.push_back({Kind::release, path.back(), restSeconds});
+void Finger::Press(TouchTarget target) {
+    steps_.push_back({Kind::press, target, 0});
+}
+
+void Finger::SlideTo(TouchTarget target, float seconds) {
+    steps_.push_back({Kind::slide, target, seconds});
+}
+
+void Finger::Hold(float seconds) {
+    // A slide onto the point where the finger is when the step runs: it stays down and still.
+    steps_.push_back({Kind::slide, {}, seconds, true});
+}
+
+void Finger::Release(float waitSeconds) {
+    steps_.push_back({Kind::release, {}, waitSeconds, true});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {
@@ -71,6 +70,7 @@ void Finger::Frame(float dt) {
     // At most one event per frame, so that the game sees every step of a gesture.
     if (steps_.empty()) return;
     Step& step = steps_.front();
+    if (step.here && stepClock_ == 0) step.target = TouchTarget::At(last_);
     stepClock_ += dt;
     if (step.kind == Kind::slide) {
         const engine::Vec2 to = step.target.Resolve();
