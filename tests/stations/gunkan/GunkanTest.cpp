@@ -15,7 +15,6 @@
 #include "stations/sushi/gunkan/Cucumber.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/GunkanToppings.h"
 #include "stations/sushi/gunkan/Manager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
@@ -263,8 +262,7 @@ TEST_F(GunkanTest, ThreePiecesGoIntoTheCarriedBoxesThePhaseFlowIsToldOnceAndTheP
     EXPECT_EQ(bone->drawOrder(), order);
 }
 
-TEST_F(GunkanTest, EachGunkanDishHasItsOwnTopping) {
-    const g::GunkanToppingTable table = g::GunkanToppingTable::Load();
+TEST_F(GunkanTest, EachGunkanDishShowsItsOwnTopping) {
     struct Case {
         const char* dish;
         g::ToppingLook look;
@@ -278,12 +276,11 @@ TEST_F(GunkanTest, EachGunkanDishHasItsOwnTopping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dish);
-        EXPECT_EQ(table.For(c.dish).Look(), c.look);
         Data().SaveSelectDish(c.dish);
         Load(g::kSceneName);
         EXPECT_EQ(Scoop().animation1, c.fill);
         EXPECT_EQ(Scoop().animation2, c.pour);
-        // Caviar is drawn as beads, sea urchin as lobes, on the tub, the scoop and the piece.
+        // Caviar is drawn as beads, sea urchin as lobes, in the scoop and on the piece.
         const bool beads = c.look == g::ToppingLook::caviar;
         for (engine::GameObject* shown :
              {&Manager().CurrentPiece()->gameObject(), &Scoop().gameObject()}) {
@@ -291,9 +288,6 @@ TEST_F(GunkanTest, EachGunkanDishHasItsOwnTopping) {
             EXPECT_EQ(shown->FindDescendant("lobe") != nullptr, !beads) << shown->name();
         }
     }
-    // A damaged or missing table falls back to sea urchin.
-    EXPECT_EQ(g::GunkanToppingTable::Load("config/no-such-table").For("鱼子酱军舰寿司").Look(),
-              g::ToppingLook::urchin);
 }
 
 }  // namespace

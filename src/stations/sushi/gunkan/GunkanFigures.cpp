@@ -208,6 +208,18 @@ engine::GameObject& Hidden(engine::GameObject& object) {
 
 }  // namespace
 
+ToppingLook LookOf(const std::string& topping) {
+    return topping == "caviar" ? ToppingLook::caviar : ToppingLook::urchin;
+}
+
+const char* ScoopFillClip(ToppingLook look) {
+    return look == ToppingLook::caviar ? kFillCaviar : kFillUrchin;
+}
+
+const char* ScoopPourClip(ToppingLook look) {
+    return look == ToppingLook::caviar ? kUnfillCaviar : kUnfillUrchin;
+}
+
 engine::GameObject& BuildPiece(ToppingLook look, int index) {
     auto& piece = Part(kPiecePrefix + std::to_string(index), nullptr, kPieceAt);
     piece.SetTag(kPieceTag);

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "stations/sushi/gunkan/GunkanToppings.h"
 
 namespace stations::gunkan {
+
+// What the pieces are topped with: the dish's topping fact ("urchin", "caviar").
+enum class ToppingLook { urchin, caviar };
+// Caviar for "caviar", sea urchin for anything else (the station started on its own).
+[[nodiscard]] ToppingLook LookOf(const std::string& topping);
 
 inline constexpr int kCounterLayer = 0;  // counter, tubs, the slices' plate
 inline constexpr int kPieceOrder = 2;
@@ -31,6 +35,9 @@ inline constexpr const char* kFillUrchin = "FillUrchin";
 inline constexpr const char* kUnfillUrchin = "UnfillUrchin";
 inline constexpr const char* kFillCaviar = "FillCavia";
 inline constexpr const char* kUnfillCaviar = "UnfillCaviar";
+// The scoop's animations at the tub and at the piece for a topping.
+[[nodiscard]] const char* ScoopFillClip(ToppingLook look);
+[[nodiscard]] const char* ScoopPourClip(ToppingLook look);
 
 // Where, from the piece's origin, the topping sits (the pour aims there).
 inline constexpr engine::Vec2 kToppingOffset{0, 1.35f};

@@ -16,10 +16,11 @@
 // piece: it pours; twice. Then drag both slices onto the piece. It flies into its box, and
 // the next piece and tub come up. A release anywhere else sends the scoop or slice back.
 #include "engine/Math.h"
+#include "presentation/SceneNames.h"
 
 namespace stations::gunkan {
 
-inline constexpr const char* kSceneName = "军舰寿司";
+inline constexpr const char* kSceneName = presentation::SceneNames::kGunkan;
 inline constexpr const char* kScoopName = "勺子";
 inline constexpr const char* kScoopTouchName = "objTouch";
 inline constexpr const char* kTubPrefix = "酱料";

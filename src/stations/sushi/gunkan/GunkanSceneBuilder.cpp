@@ -11,6 +11,7 @@
 #include "restaurant/Container.h"
 #include "restaurant/GameManager.h"
 #include "restaurant/SceneSprites.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiContainersBuilder.h"
 #include "restaurant/SushiToEat.h"
@@ -18,7 +19,6 @@
 #include "stations/sushi/gunkan/GunkanFigures.h"
 #include "stations/sushi/gunkan/GunkanHint.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/GunkanToppings.h"
 #include "stations/sushi/gunkan/Manager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
@@ -92,8 +92,7 @@ std::vector<engine::ObjectHandle> BuildBoxes() {
 void BuildGunkanScene() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
         restaurant::GameManager::kDefaultDish);
-    const g::GunkanTopping topping = g::GunkanToppingTable::Load().For(dish);
-    const g::ToppingLook look = topping.Look();
+    const g::ToppingLook look = g::LookOf(restaurant::FactsOfDish(dish).topping);
 
     BuildCamera();
     kit::Station::Instance().introVoice = "拖动勺子把配料放在寿司上";
@@ -121,8 +120,8 @@ void BuildGunkanScene() {
     scoop.bone = scoopObject.GetComponent<engine::SkeletonAnimation>();
     scoop.objTouch = scoopObject.FindChild(g::kScoopTouchName);
     scoop.defaultPos = g::kScoopRest;
-    scoop.animation1 = topping.scoopFill;
-    scoop.animation2 = topping.scoopPour;
+    scoop.animation1 = g::ScoopFillClip(look);
+    scoop.animation2 = g::ScoopPourClip(look);
     const Vec2 pour = Vec2{g::kPieceAt.x, g::kPieceAt.y} + g::kToppingOffset - g::kPourDrop;
     scoop.place1 = g::kTubAt + Vec3{g::kAboveTub, 0};
     scoop.place2 = {pour, 0};

@@ -130,8 +130,8 @@ void WrapSushi::Finished(float seconds) {
     gameObject().StartSequence(engine::Sequence().Wait(seconds).Do([self] {
         if (!self) return;
         if (engine::Animator* a = self->animator.get()) a->SetEnabled(false);
-        if (WrapSushiManager::exists())
-            self->objParent = WrapSushiManager::Instance().GetCurPhaseContainer();
+        if (WrapSushiManager* manager = WrapSushiManager::Find())
+            self->objParent = manager->GetCurPhaseContainer();
         const engine::GameObject* slot = self->objParent.get();
         const engine::Vec2 from = self->transform().position().xy();
         self->originDis = slot ? slot->transform().position().xy() - from : engine::Vec2{};
@@ -144,7 +144,7 @@ void WrapSushi::UpdateFinished() {
     if (!slot) {
         // No slot to go to: the piece stays where it is and the station moves on.
         wrapSushiState = WrapSushiState::waitToUse;
-        if (WrapSushiManager::exists()) WrapSushiManager::Instance().NextPhase();
+        if (WrapSushiManager* manager = WrapSushiManager::Find()) manager->NextPhase();
         return;
     }
     engine::Transform& t = transform();
@@ -158,7 +158,7 @@ void WrapSushi::UpdateFinished() {
     t.localScale = {scale, scale, scale};
     if (!there) return;
     wrapSushiState = WrapSushiState::waitToUse;
-    WrapSushiManager::Instance().NextPhase();
+    if (WrapSushiManager* manager = WrapSushiManager::Find()) manager->NextPhase();
 }
 
 void WrapSushi::ShowFold() {

@@ -10,7 +10,7 @@
 
 namespace stations {
 
-class WrapSushiManager : public core::Singleton<WrapSushiManager> {
+class WrapSushiManager : public core::SceneRole<WrapSushiManager> {
   public:
     restaurant::ObjectTemplate prefSushi;             // a new piece (carries WrapSushi)
     std::vector<engine::ObjectHandle> objContainers;  // the tray slots, one per piece

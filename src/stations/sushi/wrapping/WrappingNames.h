@@ -13,10 +13,11 @@
 // (70 degrees closes it). Lift the finger, then do the same on the right side. A sweep may
 // stop and go on with a new press; upward movement and the other side count for nothing.
 #include "engine/Math.h"
+#include "presentation/SceneNames.h"
 
 namespace stations::wrapping {
 
-inline constexpr const char* kSceneName = "包海苔";
+inline constexpr const char* kSceneName = presentation::SceneNames::kWrapping;
 inline constexpr const char* kPiecePrefix = "饭团";
 inline constexpr const char* kSlotPrefix = "托盘位";
 inline constexpr const char* kBallFigure = "sushi";
