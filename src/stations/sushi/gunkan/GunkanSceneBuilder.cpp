@@ -43,7 +43,8 @@ void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    // The counter fills the view below the wall: the camera's clear colour is its wood.
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xE3B778);
 }
 
 Vec3 BoxAt(int index) {
@@ -53,7 +54,7 @@ Vec3 BoxAt(int index) {
 
 void BuildCounter() {
     const int layer = g::kCounterLayer;
-    sp::Shape("柜台", nullptr, {0, -2.2f, 0}, {19.2f, 6.4f}, Color::Hex(0xE3B778), layer,
+    sp::Shape("墙", nullptr, {0, 3.2f, 0}, {19.2f, 4.4f}, Color::Hex(0xFFE9C7), layer,
               engine::ShapeKind::Rect, 0);
     sp::Shape("柜台边", nullptr, {0, 1.0f, 0}, {19.2f, 0.25f}, Color::Hex(0xC99A5B), layer,
               engine::ShapeKind::Rect, 1);

@@ -31,12 +31,11 @@ void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    // The counter fills the view: the camera's clear colour is its wood.
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xE3B778);
 }
 
 void BuildBoard() {
-    sp::Shape("案板", nullptr, {0, -1.5f, 0}, {17.6f, 7.2f}, Color::Hex(0xE3B778), kBoardLayer,
-              engine::ShapeKind::RoundedRect, 0);
     // The bamboo mat the nori lies on: slats across it.
     auto& mat = sp::Shape("竹帘", nullptr, {w::kPieceAt.x, w::kPieceAt.y - 0.1f, 0}, {11.4f, 6.0f},
                           Color::Hex(0xE2CD8A), kBoardLayer, engine::ShapeKind::RoundedRect, 1);
