@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "restaurant/ObjectTemplate.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
 
 namespace stations::gunkan {
 
@@ -21,8 +22,8 @@ class Scoop;
 
 class Manager : public engine::Component {
   public:
-    static constexpr int kPieces = 3;
-    static constexpr int kSlicesPerPiece = 2;
+    static constexpr int kPieces = gunkan::kPieces;
+    static constexpr int kSlicesPerPiece = gunkan::kSlicesPerPiece;
     static constexpr float kBoxSpeed = 15;    // world units per second into the box
     static constexpr float kBoxScale = 0.3f;  // the piece's size in its box
     static constexpr int kMovingOrder = 3;    // the piece's draw order on its way

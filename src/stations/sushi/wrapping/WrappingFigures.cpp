@@ -168,9 +168,8 @@ void BuildHintSide(engine::GameObject& hint, const std::string& name, bool left,
         const float k = static_cast<float>(i) / static_cast<float>(kHintDots - 1);
         const float degrees = kHintFromDegrees + (kHintToDegrees - kHintFromDegrees) * k;
         const Vec2 at = OnArc(degrees, left, kSweepRadius);
-        auto& dot = Shape("dot", arc, {at.x, at.y, 0}, {0.3f, 0.3f},
-                          kHintDot.WithAlpha(0.35f + 0.55f * k), engine::ShapeKind::Circle);
-        (void)dot;
+        Shape("dot", arc, {at.x, at.y, 0}, {0.3f, 0.3f}, kHintDot.WithAlpha(0.35f + 0.55f * k),
+              engine::ShapeKind::Circle);
     }
     // The head points along the way at its end.
     const float endRad = kHintToDegrees * kDegToRad;
@@ -183,9 +182,8 @@ void BuildHintSide(engine::GameObject& hint, const std::string& name, bool left,
         0, 0, std::atan2(tangent.y, tangent.x) / kDegToRad - 90};
     // The finger's tip is at the top of its picture.
     const Vec2 from = OnArc(kHintFromDegrees, left, kSweepRadius);
-    auto& hand = sp::Glyph(name + "Hand", &arc, {from.x + 0.1f, from.y - 0.55f, -0.01f}, 1.3f, "👆",
-                           kFoodLayer, 0);
-    (void)hand;
+    sp::Glyph(name + "Hand", &arc, {from.x + 0.1f, from.y - 0.55f, -0.01f}, 1.3f, "👆", kFoodLayer,
+              0);
 }
 
 // The hand goes round in 60 % of a loop, rests, fades, and starts again.
