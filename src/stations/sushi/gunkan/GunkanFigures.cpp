@@ -312,9 +312,9 @@ engine::GameObject& BuildScoop(ToppingLook look) {
     auto& scoop = Part(kScoopName, nullptr, kScoopRest);
     auto& spoon = Part("spoon", &scoop, {});
     // The handle rises to the left: tipped clockwise, the bowl pours to its right.
-    Shape("handle", spoon, {-1.45f, 0.95f, 0.01f}, {2.6f, 0.3f}, kSteel, ShapeKind::RoundedRect,
+    Shape("handle", spoon, {-1.05f, 0.72f, 0.01f}, {1.8f, 0.3f}, kSteel, ShapeKind::RoundedRect,
           -35);
-    Shape("grip", spoon, {-2.55f, 1.72f, 0.005f}, {1.0f, 0.46f}, Color::Hex(0x9A6A3A),
+    Shape("grip", spoon, {-1.85f, 1.28f, 0.005f}, {0.9f, 0.46f}, Color::Hex(0x9A6A3A),
           ShapeKind::RoundedRect, -35);
     Shape("bowl", spoon, {}, {1.6f, 0.95f}, kSteel);
     Shape("hollow", spoon, {0, 0.08f, -0.005f}, {1.3f, 0.62f}, kSteelDark);

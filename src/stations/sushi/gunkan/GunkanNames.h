@@ -45,7 +45,8 @@ inline constexpr engine::Vec3 kSlicesAt{-0.4f, -3.75f, 0};  // the first slice o
 inline constexpr float kSliceRadius = 0.85f;
 // The boxes (carried slots) stand on an arc round the piece, so that every piece flies the
 // same way into its box and shrinks alike.
-inline constexpr float kBoxDistance = 6.0f;
-inline constexpr float kBoxDegrees[kPieces] = {95, 85, 75};
+// (Clear of the timer in the top right corner.)
+inline constexpr float kBoxDistance = 6.5f;
+inline constexpr float kBoxDegrees[kPieces] = {102, 92, 82};
 
 }  // namespace stations::gunkan

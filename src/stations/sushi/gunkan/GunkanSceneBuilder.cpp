@@ -32,19 +32,10 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kCameraZ = -10;
 constexpr float kDegToRad = 3.14159265f / 180;
 
 engine::World& World() {
     return engine::Engine::Get().world();
-}
-
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    // The counter fills the view below the wall: the camera's clear colour is its wood.
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xE3B778);
 }
 
 Vec3 BoxAt(int index) {
@@ -66,7 +57,7 @@ void BuildCounter() {
     // The box shelf behind the carried slots, along their row.
     const Vec3 first = BoxAt(0), last = BoxAt(g::kPieces - 1);
     auto& shelf =
-        sp::Shape("餐盒架", nullptr, (first + last) * 0.5f + Vec3{0, -0.05f, 0}, {4.2f, 1.3f},
+        sp::Shape("餐盒架", nullptr, (first + last) * 0.5f + Vec3{0, -0.05f, 0}, {3.4f, 1.3f},
                   Color::Hex(0x9C6B3C), layer, engine::ShapeKind::RoundedRect, 1);
     shelf.gameObject().transform().localEulerAngles = {
         0, 0, std::atan2(last.y - first.y, last.x - first.x) / kDegToRad};
@@ -95,7 +86,8 @@ void BuildGunkanScene() {
         restaurant::GameManager::kDefaultDish);
     const g::ToppingLook look = g::LookOf(restaurant::FactsOfDish(dish).topping);
 
-    BuildCamera();
+    // The counter fills the view: the camera's clear colour is its wood.
+    engine::CreateMainCamera(engine::Color::Hex(0xE3B778));
     kit::Station::Instance().introVoice = "拖动勺子把配料放在寿司上";
     BuildCounter();
 

@@ -20,19 +20,10 @@ namespace w = wrapping;
 using engine::Color;
 using engine::Vec3;
 
-constexpr float kCameraZ = -10;
 constexpr int kBoardLayer = 0;
 
 engine::World& World() {
     return engine::Engine::Get().world();
-}
-
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    // The counter fills the view: the camera's clear colour is its wood.
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xE3B778);
 }
 
 void BuildBoard() {
@@ -64,7 +55,8 @@ std::vector<engine::ObjectHandle> BuildTray() {
 }  // namespace
 
 void BuildWrappingScene() {
-    BuildCamera();
+    // The counter fills the view: the camera's clear colour is its wood.
+    engine::CreateMainCamera(engine::Color::Hex(0xE3B778));
     kit::Station::Instance().introVoice = "按照提示方向滑动屏幕，用紫菜把饭团包起来";
     BuildBoard();
     auto& object = World().CreateObject("WrapSushiManager");
