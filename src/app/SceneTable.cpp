@@ -15,6 +15,9 @@
 #include "minigames/fishing/FishingSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 #include "stations/sushi/mixer/MixerNames.h"
 #include "stations/sushi/mixer/MixerPlayer.h"
 #include "stations/sushi/mixer/MixerSceneBuilder.h"
@@ -25,6 +28,9 @@
 #include "stations/sushi/roll/RollNames.h"
 #include "stations/sushi/roll/RollPlayer.h"
 #include "stations/sushi/roll/RollSceneBuilder.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
 namespace app {
 
@@ -58,6 +64,15 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::wrapping::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildWrappingScene,
+         .player = Player<stations::WrappingPlayer>()},
+        // Three pieces, each with four drags: a little more time than a one-gesture station.
+        {.name = stations::gunkan::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildGunkanScene,
+         .player = Player<stations::GunkanPlayer>()},
         // Two stages in one scene (spreading the rice, then filling and rolling): more time.
         {.name = stations::roll::kSceneName,
          .allowanceSeconds = 90,

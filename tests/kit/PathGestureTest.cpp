@@ -47,9 +47,9 @@ class PathGestureTest : public EngineTest {
     engine::GameObject* thing_ = nullptr;
 };
 
-TEST_F(PathGestureTest, ADragAlongAPathPassesEveryPointLegByLeg) {
-    const std::vector<engine::Vec2> path = {{4, -1}, {4, 2}, {-3, 2}};
-    ASSERT_TRUE(act_.DragAlong(*thing_, path, 0.5f));
+TEST_F(PathGestureTest, ADragAlongAPathPassesEveryPointAtOneSpeed) {
+    const std::vector<engine::Vec2> path = {{1, -1}, {4, -1}, {4, 2}, {-3, 2}};
+    ASSERT_TRUE(act_.DragAlong(path, 1.3f));
     const std::vector<engine::Vec2> seen = Play();
     ASSERT_FALSE(seen.empty());
     EXPECT_NEAR(seen.front().x, 1, 1e-3);
@@ -60,12 +60,12 @@ TEST_F(PathGestureTest, ADragAlongAPathPassesEveryPointLegByLeg) {
             nearest = std::min(nearest, engine::Vec2::Distance(p, corner));
         EXPECT_LT(nearest, 1e-3f) << corner.x << ", " << corner.y;
     }
-    // Three legs of half a second: about 90 frames of sliding, never a jump.
-    EXPECT_GT(seen.size(), 85u);
+    // 13 units in 1.3 s: about 78 frames of sliding at one speed, never a jump.
+    EXPECT_GT(seen.size(), 75u);
     for (std::size_t i = 1; i < seen.size(); ++i)
         EXPECT_LT(engine::Vec2::Distance(seen[i - 1], seen[i]), 0.25f);
     // Off the screen: refused, nothing done.
-    EXPECT_FALSE(act_.DragAlong(*thing_, {{30, 0}}));
+    EXPECT_FALSE(act_.DragAlong({{1, -1}, {30, 0}}));
     EXPECT_FALSE(finger_.busy());
 }
 

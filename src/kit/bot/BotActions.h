@@ -38,10 +38,11 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
-    // Presses `grab` at its touch point, slides through the world points of `path` in turn
-    // (`slideSeconds` each), lets go on the last; false (nothing done) when any point is off
-    // screen. The points are placed through the camera as it stands now.
-    bool DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
+    // Presses the first world point, slides through the others in turn over `slideSeconds`,
+    // lets go on the last (a sweep round a ball, a stroke along a path). The points are taken
+    // through the camera as it stands now; false (and nothing done) when any of them is off
+    // screen or there are fewer than two.
+    bool DragAlong(const std::vector<engine::Vec2>& worldPath,
                    float slideSeconds = kDragSlideSeconds);
     // Presses `from` and goes `turns` times round the world point `centre` (clockwise as the
     // player sees it, or not), `secondsPerTurn` a turn, then lets go; false (and nothing done)
@@ -66,9 +67,6 @@ class BotActions {
     void Reset();
 
   private:
-    // Presses the screen point `start`, slides through `path` (screen points), `legSeconds`
-    // each, rests, lets go.
-    void Trace(engine::Vec2 start, const std::vector<engine::Vec2>& path, float legSeconds);
     [[nodiscard]] bool Touchable(engine::GameObject& object, engine::Vec2& screen) const;
 
     struct Seen {

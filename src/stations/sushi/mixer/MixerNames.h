@@ -11,9 +11,11 @@
 // Gestures: drag the bowl onto the jar (it pours, about 1.2 s, then the lid closes, 0.8 s);
 // then turn the crank clockwise, five full turns: press anywhere (the knob is the natural
 // place) and circle clockwise round the hub.
+#include "presentation/SceneNames.h"
+
 namespace stations::mixer {
 
-inline constexpr const char* kSceneName = "和面";
+inline constexpr const char* kSceneName = presentation::SceneNames::kMixer;
 
 inline constexpr const char* kBowl = "碗";
 inline constexpr const char* kBlender = "搅拌机";

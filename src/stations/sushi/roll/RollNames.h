@@ -22,9 +22,11 @@
 //   "竹帘托柄"        the mat's handle (name and tag) at the rolling edge; drag it up 6 world
 //                     units in all to roll, then down 6 to unroll
 //   "卷好的寿司"      the finished roll, shown under the mat when it is rolled up
+#include "presentation/SceneNames.h"
+
 namespace stations::roll {
 
-inline constexpr const char* kSceneName = "卷寿司";
+inline constexpr const char* kSceneName = presentation::SceneNames::kRoll;
 
 inline constexpr const char* kBrush = "刷子";
 inline constexpr const char* kBrushTip = "刷头";

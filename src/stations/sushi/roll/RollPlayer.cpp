@@ -23,19 +23,12 @@ using Stage = RollSushiManager::RollSushiState;
 constexpr float kEdgeMargin = 0.3f;     // keep the stroke on the sheet
 constexpr float kRollOvershoot = 0.4f;  // drag a little further than needed
 
-// The path cut into legs of about kLegUnits, so that a finger sliding each leg in the same
-// time goes at one steady speed.
-constexpr float kLegUnits = 0.25f;
-std::vector<engine::Vec2> EvenLegs(engine::Vec2 from, const std::vector<engine::Vec2>& path) {
-    std::vector<engine::Vec2> legs;
-    for (engine::Vec2 to : path) {
-        const int n =
-            std::max(1, static_cast<int>(std::ceil(engine::Vec2::Distance(from, to) / kLegUnits)));
-        for (int i = 1; i <= n; ++i)
-            legs.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(n)));
-        from = to;
-    }
-    return legs;
+// Seconds a finger takes along `path` at `unitsPerSecond`.
+float SecondsAlong(const std::vector<engine::Vec2>& path, float unitsPerSecond) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += engine::Vec2::Distance(path[i - 1], path[i]);
+    return length / unitsPerSecond;
 }
 
 bool PieceUnderWay() {
@@ -90,19 +83,6 @@ void RollPlayer::Rub(bot::BotActions& act) {
         act.Note("waiting for the rice to come out whole (" + std::to_string(rubs_) + " rubs)");
         return;
     }
-    // Rows across the rice, from the top down, shifted by half a row on every other pass.
-    const engine::Vec2 c = rice->transform().position().xy();
-    const engine::Vec2 half = layer->size * 0.5f;
-    const float left = c.x - half.x + kEdgeMargin, right = c.x + half.x - kEdgeMargin;
-    const float shift = (rubs_ % 2) * kRowSpacing / 2;
-    std::vector<engine::Vec2> path;
-    bool leftward = true;
-    for (float y = c.y + half.y - kEdgeMargin - shift; y > c.y - half.y; y -= kRowSpacing) {
-        path.push_back({leftward ? right : left, y});
-        path.push_back({leftward ? left : right, y});
-        leftward = !leftward;
-    }
-    act.Note("rubbing the rice over the sheet (" + std::to_string(rubs_) + " rubs so far)");
     // The finger goes down where it touches the brush, and slides on from there.
     const auto touch = bot::TouchPoint(*brush);
     const auto grip = touch ? bot::ScreenToWorld(*touch) : std::nullopt;
@@ -110,7 +90,20 @@ void RollPlayer::Rub(bot::BotActions& act) {
         act.Note("the brush is there but cannot be touched");
         return;
     }
-    if (act.DragAlong(*brush, EvenLegs(*grip, path), kLegUnits / kRubUnitsPerSecond)) ++rubs_;
+    // Rows across the rice, from the top down, shifted by half a row on every other pass.
+    const engine::Vec2 c = rice->transform().position().xy();
+    const engine::Vec2 half = layer->size * 0.5f;
+    const float left = c.x - half.x + kEdgeMargin, right = c.x + half.x - kEdgeMargin;
+    const float shift = (rubs_ % 2) * kRowSpacing / 2;
+    std::vector<engine::Vec2> path{*grip};
+    bool leftward = true;
+    for (float y = c.y + half.y - kEdgeMargin - shift; y > c.y - half.y; y -= kRowSpacing) {
+        path.push_back({leftward ? right : left, y});
+        path.push_back({leftward ? left : right, y});
+        leftward = !leftward;
+    }
+    act.Note("rubbing the rice over the sheet (" + std::to_string(rubs_) + " rubs so far)");
+    if (act.DragAlong(path, SecondsAlong(path, kRubUnitsPerSecond))) ++rubs_;
 }
 
 void RollPlayer::LayFilling(bot::BotActions& act) {
@@ -156,8 +149,8 @@ void RollPlayer::DragHandle(bot::BotActions& act, bool up) {
     act.Note(std::string(up ? "rolling the mat up" : "unrolling the mat") + " (" +
              std::to_string(manager.moveDis) + " of " + std::to_string(manager.maxMoveDis) +
              " done)");
-    act.DragAlong(*handle, EvenLegs(at, {at + engine::Vec2{0, up ? way : -way}}),
-                  kLegUnits / kRollUnitsPerSecond);
+    const std::vector<engine::Vec2> path{at, at + engine::Vec2{0, up ? way : -way}};
+    act.DragAlong(path, SecondsAlong(path, kRollUnitsPerSecond));
 }
 
 }  // namespace stations
