@@ -75,6 +75,12 @@ void HighRisersPlayer::SetDrop(bool drop, float droptime, float maxHigh) {
     _drop = drop;
     _droptime = droptime;
     _maxHigh = maxHigh;
+    // The floor the runner stands on when a crumbling level starts counts as landed on, so
+    // that standing still is no way to stay up.
+    if (engine::GameObject* ground = floor_.get(); _drop && ground && riseLeft_ <= 0) {
+        engine::GameObject* floor = ground->parent() ? ground->parent() : ground;
+        if (floor->name() != kIronName) Crumble(*floor);
+    }
 }
 
 void HighRisersPlayer::Update() {
