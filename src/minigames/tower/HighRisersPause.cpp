@@ -54,7 +54,8 @@ void HighRisersPause::OnPause() {
         if (!self) return;
         if (engine::GameObject* buttons =
                 self->_continuebtn.get() ? self->_continuebtn.get()->parent() : nullptr)
-            engine::Tween::MoveLocalY(*buttons, kButtonsShownY, 0.5f);
+            // On real time: the clock stops as soon as the board is in, before they arrive.
+            engine::Tween::MoveLocalY(*buttons, kButtonsShownY, 0.5f).SetUpdate(true);
         if (engine::GameObject* backdrop = self->_images[0].get()) {
             backdrop->SetActive(true);
             engine::Tween::Fade(*backdrop, 0.7f, 0.2f);
