@@ -91,6 +91,7 @@ void HighRisersPlayer::Update() {
         if (riseLeft_ <= 0) EndRise();
     }
     if (!_isupdate) return;
+    CheckAreas();
     if (rb) {
         // Pressed against a wall whose touch came while a turn was not allowed: turn now.
         if (riseLeft_ <= 0 && std::abs(rb->velocity().x) < 0.05f * std::abs(_playerspeed) &&
@@ -237,8 +238,22 @@ void HighRisersPlayer::Crumble(engine::GameObject& floor) {
     });
 }
 
+void HighRisersPlayer::CheckAreas() {
+    // A rising runner is a trigger itself, and two trigger areas do not meet in the physics:
+    // the pickups, the finish and the bridge markers are looked up under the runner's box.
+    const engine::Vec3 p = transform().position();
+    for (engine::Collider2D* area :
+         engine::PhysicsSystem::Get().OverlapCircleAll(p.xy(), kRunnerHeight * 0.5f)) {
+        if (!area->isTrigger || area->gameObject().destroyPending()) continue;
+        if (area->CompareTag(kEndTag) || area->CompareTag(kBoostTag) || area->CompareTag(kUpTag) ||
+            area->CompareTag(kDownTag) || area->CompareTag(kCameraFollowTag))
+            OnTriggerEnter2D(*area);
+    }
+}
+
 void HighRisersPlayer::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& o = other.gameObject();
+    if (o.destroyPending()) return;  // used up already this frame
     engine::Ref<HighRisersPlayer> self(this);
     if (other.CompareTag(kEndTag)) Finish(o);
     if (other.CompareTag(kBoostTag)) {

@@ -72,6 +72,7 @@ class HighRisersPlayer : public engine::Component {
     [[nodiscard]] bool fallen() const { return !_isFail; }
 
   private:
+    void CheckAreas();
     void StartRise();
     void EndRise();
     [[nodiscard]] bool Ahead(const engine::GameObject& wall) const;

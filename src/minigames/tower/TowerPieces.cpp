@@ -87,9 +87,10 @@ const std::vector<Span> kRightHalf = {{0, kHalfWidth}};
 void Marker(GameObject& piece, float x) {
     auto& marker = World().CreateObject("CameraFollowing", &piece);
     marker.SetTag(kCameraFollowTag);
-    marker.transform().localPosition = {x, 0.6f, 0};
+    // As high as a runner gets over the deck with a tap, so a jumping runner meets it too.
+    marker.transform().localPosition = {x, 1.6f, 0};
     auto& box = marker.AddComponent<engine::BoxCollider2D>();
-    box.size = {0.2f, 1.0f};
+    box.size = {0.4f, 3.2f};
     box.isTrigger = true;
 }
 
@@ -103,7 +104,8 @@ void Bridge(GameObject& piece, float shift, int storeys, float endMarkerX, Color
     Wall(piece, right + kWallThickness * 0.5f, 0, kFloorStep, tint);
     for (int i = 1; i <= storeys; ++i)
         Floor(piece, shift, kFloorStep * static_cast<float>(i), kWhole, false, tint);
-    Marker(piece, shift < 0 ? -kHalfWidth + 0.2f : kHalfWidth - 0.2f);
+    // Just past the tower's side, where the runner has to run along the deck.
+    Marker(piece, shift < 0 ? -kHalfWidth - 0.6f : kHalfWidth + 0.6f);
     Marker(piece, endMarkerX);
 }
 
