@@ -77,6 +77,7 @@ const kit::SceneTable& SceneTable() {
         {.name = minigames::tower::kSceneName,
          .kind = SceneKind::miniGame,
          .pauseButton = false,
+         .benchPlayed = true,
          .build = minigames::tower::BuildTowerScene,
          .player = Player<minigames::tower::TowerPlayer>()},
     };
