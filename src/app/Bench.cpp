@@ -53,16 +53,6 @@ std::unique_ptr<engine::Platform> MakePlatform(bool headless) {
     return p;
 }
 
-// The bot that plays `name` alone while it is measured: stations and mini-games, so that the
-// frames carry the scene's gestures and what they draw (painted rice, a rolling mat). Null for
-// the places and for scenes the bot cannot play.
-std::unique_ptr<bot::Autoplay> ScenePlayer(const std::string& name) {
-    const kit::SceneEntry* entry = kit::FindScene(SceneTable(), name);
-    if (!entry || entry->kind == kit::SceneKind::place || !entry->player) return nullptr;
-    std::string error;
-    return bot::Autoplay::Create(name, SceneTable(), error);
-}
-
 }  // namespace
 
 int RunBench(const Options& options, double startSeconds) {
@@ -92,21 +82,22 @@ int RunBench(const Options& options, double startSeconds) {
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }
-        std::unique_ptr<bot::Autoplay> player = ScenePlayer(name);
-        if (player) player->AttachTo(engine);
-        // A played scene advances 1/60 s of game time a frame, so that the bot's touches come
-        // at a child's pace however fast the frames are.
-        const bool fixedSteps = headless || player;
+        // A scene that waits behind a menu is measured while its bot plays it.
+        std::unique_ptr<bot::Autoplay> player;
+        if (const kit::SceneEntry* row = kit::FindScene(SceneTable(), name);
+            row && row->benchPlayed && row->player) {
+            std::string error;
+            player = bot::Autoplay::Create(name, SceneTable(), error);
+            if (player) player->AttachTo(engine);
+        }
         engine.StepFrames(kWarmupFrames);
         std::vector<double> frameMs, drawMs;
         frameMs.reserve(kMeasuredFrames);
         engine::DrawList frame;
         double last = Now();
         for (int i = 0; i < kMeasuredFrames && !engine.quitRequested(); ++i) {
-            // Once the bot has finished the scene, the frames are no longer the scene's.
-            if (player && player->finished()) break;
             const double t0 = Now();
-            engine.Step(fixedSteps ? engine::Engine::kHeadlessFrameSeconds : t0 - last);
+            engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : t0 - last);
             const double t1 = Now();
             last = t0;
             frameMs.push_back((t1 - t0) * 1000.0);
@@ -124,7 +115,7 @@ int RunBench(const Options& options, double startSeconds) {
             std::printf("; draw list median %.3f ms", d.median);
         }
         std::printf("; %zu objects", engine.world().objectCount());
-        if (player) std::printf("; played by its bot (%zu frames)", frameMs.size());
+        if (player) std::printf("; played by the bot");
         std::printf("\n");
     }
     std::printf("bench: peak memory %.1f MB\n", PeakMegabytes());

@@ -13,6 +13,9 @@
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
+#include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPlayer.h"
+#include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
@@ -74,14 +77,17 @@ const kit::SceneTable& SceneTable() {
          .build = stations::BuildGunkanScene,
          .player = Player<stations::GunkanPlayer>()},
         // Two stages in one scene (spreading the rice, then filling and rolling): more time.
+        // Benched while the bot rubs, so that the painting of the rice counts.
         {.name = stations::roll::kSceneName,
          .allowanceSeconds = 90,
+         .benchPlayed = true,
          .build = stations::BuildRollScene,
          .player = Player<stations::RollPlayer>()},
         // No step of any dish yet: started alone it ends on the title; as a dish's phase it
         // tells the phase flow like every station.
         {.name = stations::mixer::kSceneName,
          .allowanceSeconds = 60,
+         .benchPlayed = true,
          .build = stations::BuildMixerScene,
          .player = Player<stations::MixerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
@@ -102,6 +108,13 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fishing::BuildFishingScene,
          .player = Player<minigames::fishing::FishingPlayer>()},
+        // The tower game has its own pause menu.
+        {.name = minigames::tower::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .benchPlayed = true,
+         .build = minigames::tower::BuildTowerScene,
+         .player = Player<minigames::tower::TowerPlayer>()},
     };
     return table;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -17,9 +16,6 @@ using engine::DrawKind;
 using engine::Vec2;
 
 namespace {
-
-constexpr float kViewWidth = engine::Input::kDesignWidth;
-constexpr float kViewHeight = engine::Input::kDesignHeight;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f));
@@ -60,13 +56,14 @@ void FrameDrawer::DeviceReset() {
 
 Affine2D FrameDrawer::WorldToPixels(const engine::DrawList& frame) {
     const float half = frame.cameraHalfHeight > 1e-6f ? frame.cameraHalfHeight : 5.4f;
-    const float k = (kViewHeight / 2) / half;
+    const float viewWidth = frame.viewPixels.x, viewHeight = frame.viewPixels.y;
+    const float k = (viewHeight / 2) / half;
     return {k,
             0,
             0,
             -k,
-            kViewWidth / 2 - frame.cameraCenter.x * k,
-            kViewHeight / 2 + frame.cameraCenter.y * k};
+            viewWidth / 2 - frame.cameraCenter.x * k,
+            viewHeight / 2 + frame.cameraCenter.y * k};
 }
 
 void FrameDrawer::Draw(const engine::DrawList& frame) {
@@ -80,16 +77,17 @@ void FrameDrawer::Draw(const engine::DrawList& frame) {
     // output of the design view's own shape has no bars: one clear paints it all.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Color bg = ToSdl(frame.clearColor);
+    const float viewWidth = frame.viewPixels.x, viewHeight = frame.viewPixels.y;
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    const bool bars = std::abs(static_cast<long>(outputW) * static_cast<long>(kViewHeight) -
-                               static_cast<long>(outputH) * static_cast<long>(kViewWidth)) >
-                      static_cast<long>(kViewWidth);  // off by more than a pixel
+    const bool bars =
+        std::fabs(static_cast<float>(outputW) * viewHeight -
+                  static_cast<float>(outputH) * viewWidth) > viewWidth;  // off by more than a pixel
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        const SDL_FRect full{0, 0, kViewWidth, kViewHeight};
+        const SDL_FRect full{0, 0, viewWidth, viewHeight};
         SDL_RenderFillRectF(renderer_, &full);
     } else {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -97,8 +95,8 @@ void FrameDrawer::Draw(const engine::DrawList& frame) {
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    const View world{WorldToPixels(frame), kViewWidth, kViewHeight, true};
-    const View screen{Affine2D{}, kViewWidth, kViewHeight, false};
+    const View world{WorldToPixels(frame), viewWidth, viewHeight, true};
+    const View screen{Affine2D{}, viewWidth, viewHeight, false};
     for (const DrawItem* item : frame.Sorted())
         DrawOne(*item, item->space == engine::DrawSpace::World ? world : screen, &frame);
     ResetClip();
