@@ -6,6 +6,9 @@
 #include "kit/SceneRegistry.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
@@ -43,6 +46,11 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        // Two acts, each timed against this allowance: skewering, then roasting.
+        {.name = stations::skewer::kSkewerSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::skewer::BuildSkewerScene,
+         .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = stations::kPlatingSceneName,
          .allowanceSeconds = 60,

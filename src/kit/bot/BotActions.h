@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 
@@ -37,6 +38,14 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+    // Taps the world point (held `holdSeconds`); false when it is off screen or there is no
+    // camera.
+    bool TapAt(engine::Vec2 world, float holdSeconds = Finger::kTapHoldSeconds);
+    // Presses `from`, slides through the world points of `path` in turn (`secondsPerLeg`
+    // each), rests on the last and lets go; false (and nothing done) when a point is off
+    // screen.
+    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
+                   float secondsPerLeg);
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }

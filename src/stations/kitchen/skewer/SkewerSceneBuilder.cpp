@@ -1,0 +1,294 @@
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/tween/Tween.h"
+#include "kit/Station.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/LightPos.h"
+#include "presentation/PointerLayers.h"
+#include "presentation/TipsFinger.h"
+#include "restaurant/SceneSprites.h"
+#include "restaurant/SushiContainers.h"
+#include "restaurant/SushiContainersBuilder.h"
+#include "stations/kitchen/skewer/FoodsManager.h"
+#include "stations/kitchen/skewer/ForkButton.h"
+#include "stations/kitchen/skewer/ForkManager.h"
+#include "stations/kitchen/skewer/Kitchen.h"
+#include "stations/kitchen/skewer/RoastFire.h"
+#include "stations/kitchen/skewer/RoastTips.h"
+#include "stations/kitchen/skewer/SeasonBrushManager.h"
+#include "stations/kitchen/skewer/SkewerFigures.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerTuning.h"
+#include "stations/kitchen/skewer/StabFoodTips.h"
+
+namespace stations::skewer {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kCameraZ = -10;
+constexpr int kWallLayer = 0;
+constexpr int kGrillLayer = 2;
+constexpr int kBarLayer = 3;
+constexpr int kCaptionLayer = presentation::kPointerLayer;
+
+// The storage shelf (top right): the carried food's plates, each with its storage slot.
+constexpr Vec3 kFirstStorage{8.0f, 4.7f, 0};
+constexpr Vec2 kStorageStep{1.2f, 0};
+constexpr float kStoredAbovePlate = 0.45f;
+
+// The grill (second act): one slot per skewer, the stick's middle piece lands on it.
+constexpr Vec3 kGrillAt{0, -0.5f, 0};
+constexpr Vec3 kGrillSlots[kSkewers] = {{-4, -0.3f, 0}, {0, -0.3f, 0}, {4, -0.3f, 0}};
+constexpr Vec3 kSoyHome{8.3f, -1.9f, 0};
+constexpr Vec3 kShakerHome{8.6f, -0.4f, 0};
+
+// Air walls around the view: food that reaches one has left the screen. The sides lie
+// beyond the throws' starting points (x = +-12, +-13); nothing closes the top, so food thrown
+// high comes back down.
+constexpr float kWallSideX = 15.0f;
+constexpr float kWallBottomY = -9.5f;
+
+engine::World& World() {
+    return engine::Engine::Get().world();
+}
+
+std::string Localised(const std::string& key) {
+    const std::string text = presentation::LanguageLocalization::Text(key);
+    return text.empty() ? key : text;
+}
+
+void BuildCamera() {
+    auto& object = World().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, kCameraZ};
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.orthographicSize = kCameraSize;
+    camera.backgroundColor = Color::Hex(0xFFE9C7);
+}
+
+void BuildKitchen() {
+    // A tiled splashback and the wooden counter the skewer rests on.
+    sp::Shape("墙砖", nullptr, {0, -3.4f, 0}, {24, 3.2f}, Color::Hex(0xF5D9A8), kWallLayer,
+              engine::ShapeKind::Rect, 0);
+    for (int i = 0; i < 12; ++i)
+        sp::Shape("砖缝" + std::to_string(i + 1), nullptr,
+                  {-11.0f + 2.0f * static_cast<float>(i), -3.4f, 0}, {0.06f, 3.2f},
+                  Color::Hex(0xE8C68E), kWallLayer, engine::ShapeKind::Rect, 1);
+    sp::Shape("台面", nullptr, {0, -5.6f, 0}, {24, 1.4f}, Color::Hex(0xB5773B), kWallLayer,
+              engine::ShapeKind::Rect, 2);
+    sp::Shape("台边", nullptr, {0, -4.9f, 0}, {24, 0.18f}, Color::Hex(0x8B5A2B), kWallLayer,
+              engine::ShapeKind::Rect, 3);
+    sp::Shape("架子", nullptr, kFirstStorage + Vec3{kStorageStep.x, -0.3f, 0}, {3.9f, 0.22f},
+              Color::Hex(0x8B5A2B), kWallLayer, engine::ShapeKind::RoundedRect, 2);
+}
+
+// The carried food (this scene's own, or one carried in from a try that was started over),
+// laid out on the shelf, empty.
+restaurant::SushiContainers& BuildCarried() {
+    restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
+        {.slots = kSkewers, .firstSlot = kFirstStorage, .step = kStorageStep});
+    for (std::size_t i = 0; i < set.objContainers.size(); ++i) {
+        restaurant::Container* slot = set.objContainers[i].get();
+        if (!slot) continue;
+        slot->transform().SetPosition(kFirstStorage +
+                                      Vec3{kStorageStep * static_cast<float>(i), 0});
+        // Skewers of a try that was started over are not served.
+        if (restaurant::SushiToEat* holder = slot->sushiToEat.get())
+            for (engine::GameObject* old : holder->gameObject().children()) old->Destroy();
+    }
+    set.curIndex = 0;
+    set.removeIndex = 0;
+    return set;
+}
+
+std::vector<engine::ObjectHandle> BuildStorageSlots() {
+    std::vector<engine::ObjectHandle> slots;
+    for (int i = 0; i < kSkewers; ++i) {
+        auto& slot = World().CreateObject(kStoragePrefix + std::to_string(i + 1));
+        slot.transform().localPosition =
+            kFirstStorage + Vec3{kStorageStep * static_cast<float>(i), kStoredAbovePlate};
+        auto& area = slot.AddComponent<engine::CircleCollider2D>();
+        area.radius = 0.55f;
+        area.isTrigger = true;
+        slot.AddComponent<ForkButton>();
+        slots.emplace_back(&slot);
+    }
+    return slots;
+}
+
+engine::GameObject& BuildMakeFoodSet(const SkewerTuning& tuning) {
+    auto& set = World().CreateObject(kMakeFoodSetName);
+    BuildLessonFood(tuning.foods.front(), tuning, &set, kLessonFoodAt);
+    return set;
+}
+
+void BuildFire(engine::GameObject& grill) {
+    auto& bed = sp::Shape("炭火", &grill, {0, 0, 0}, {14.4f, 4.6f}, Color::Hex(0x5C1F0A),
+                          kGrillLayer, engine::ShapeKind::RoundedRect, 1);
+    sp::Shape("glow", &bed.gameObject(), {}, {14.0f, 4.2f}, Color::Hex(0xFF7A1A, 0.45f),
+              kGrillLayer, engine::ShapeKind::RoundedRect, 2);
+    auto& coals = bed.gameObject().AddComponent<engine::SkeletonAnimation>();
+    coals.AddClip(RoastFire::kRoastClip, 1.2f, engine::Pose().Breathe("glow", 0.05f), 0);
+
+    auto& fire = World().CreateObject("RoastFire", &grill);
+    auto& roastFire = fire.AddComponent<RoastFire>();
+    roastFire.roast = &coals;
+    for (const Vec3& slot : kGrillSlots) {
+        auto& flameObject = World().CreateObject("火焰", &fire);
+        flameObject.transform().SetPosition({slot.x, kGrillAt.y - 2.1f, 0});
+        auto& flames = flameObject.AddComponent<engine::ParticleBurst>();
+        flames.glyph = "🔥";
+        flames.count = 2;
+        flames.ratePerSecond = 5;
+        flames.particleSize = 0.8f;
+        flames.speed = 1.8f;
+        flames.speedVariation = 0.3f;
+        flames.directionDegrees = 90;
+        flames.spreadDegrees = 70;
+        flames.lifetime = 1.0f;
+        flames.sortingLayer = kGrillLayer;
+        flames.sortingOrder = 3;
+        roastFire.ps.emplace_back(&flames);
+    }
+}
+
+// The hint of a stage: a hand sliding from the tool to the first skewer, and a caption.
+engine::GameObject& BuildHint(const std::string& name, const std::string& caption, Vec3 from,
+                              engine::GameObject& grill) {
+    auto& hint = World().CreateObject(name, &grill);
+    auto& back = sp::Shape("底", &hint, {0, 4.35f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
+                           kCaptionLayer, engine::ShapeKind::RoundedRect, 0);
+    sp::Label("caption", &back.gameObject(), {}, {11, 1}, Localised(caption), 0.6f,
+              Color::Hex(0x5A2E0C), kCaptionLayer, 1);
+    auto& hand = sp::Glyph("hand", &hint, from + Vec3{0.2f, -0.6f, 0}, 1.5f, "👆", kCaptionLayer, 2);
+    const Vec3 to = kGrillSlots[0] + Vec3{0.2f, -0.6f + 1.4f, 0};
+    engine::Tween::MoveLocal(hand.gameObject(), to, 1.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Restart);
+    hint.SetActive(false);
+    return hint;
+}
+
+engine::GameObject& BuildGrillSet() {
+    auto& grill = World().CreateObject(kGrillSetName);
+    grill.transform().localPosition = {};
+    auto& frame = sp::Shape("烤炉", &grill, kGrillAt, {15.4f, 5.6f}, Color::Hex(0x3E3E44),
+                            kGrillLayer, engine::ShapeKind::RoundedRect, 0);
+    BuildFire(frame.gameObject());
+    for (int i = 0; i < 7; ++i)
+        sp::Shape("烤网" + std::to_string(i + 1), &grill,
+                  kGrillAt + Vec3{0, -2.1f + 0.7f * static_cast<float>(i), 0}, {14.6f, 0.13f},
+                  Color::Hex(0xC9C9CF), kBarLayer, engine::ShapeKind::Rect, 0);
+    for (int i = 0; i < kSkewers; ++i) {
+        auto& slot = World().CreateObject(kGrillSlotPrefix + std::to_string(i + 1), &grill);
+        slot.transform().localPosition = kGrillSlots[i];
+    }
+    // The soy dish the brush dips into.
+    auto& dish = sp::Shape("酱油碟", &grill, kSoyHome + Vec3{0, -0.7f, 0}, {2.2f, 0.95f},
+                           Color::Hex(0xFFFFFF), kToolLayer - 1, engine::ShapeKind::Circle, 0);
+    sp::Shape("酱油", &dish.gameObject(), {0, 0.05f, 0}, {1.7f, 0.6f}, Color::Hex(0x4A1E08),
+              kToolLayer - 1, engine::ShapeKind::Circle, 1);
+    return grill;
+}
+
+void BuildTools(engine::GameObject& grill) {
+    auto& brushes = World().CreateObject("SeasonBrushManager");
+    auto& manager = brushes.AddComponent<SeasonBrushManager>();
+    manager.seasonBrushes = {
+        BuildBrush(SeasonBrushType::soyBrush, &grill, kSoyHome).GetComponent<SeasonBrush>(),
+        BuildBrush(SeasonBrushType::saltBrush, &grill, kShakerHome).GetComponent<SeasonBrush>(),
+        BuildBrush(SeasonBrushType::pepperBrush, &grill, kShakerHome).GetComponent<SeasonBrush>()};
+
+    auto& tipsObject = World().CreateObject("RoastTips");
+    auto& tips = tipsObject.AddComponent<RoastTips>();
+    tips.objTips = {&BuildHint("刷酱油提示", "给每块食物刷上酱油", kSoyHome, grill),
+                    &BuildHint("撒盐提示", "把盐撒在每一串上", kShakerHome, grill),
+                    &BuildHint("撒胡椒提示", "把胡椒撒在每一串上", kShakerHome, grill)};
+}
+
+void BuildAirWalls() {
+    struct Wall {
+        const char* name;
+        Vec3 at;
+        Vec2 size;
+    };
+    for (const Wall& w : {Wall{"空气墙左", {-kWallSideX, 0, 0}, {2, 40}},
+                          Wall{"空气墙右", {kWallSideX, 0, 0}, {2, 40}},
+                          Wall{"空气墙下", {0, kWallBottomY, 0}, {40, 2}}}) {
+        auto& wall = World().CreateObject(w.name);
+        wall.SetTag(kAirWallTag);
+        wall.transform().localPosition = w.at;
+        auto& box = wall.AddComponent<engine::BoxCollider2D>();
+        box.size = w.size;
+        box.isTrigger = true;
+    }
+}
+
+void BuildLesson(engine::GameObject& makeFoodSet) {
+    World().CreateObject("LightPos").AddComponent<presentation::LightPos>();
+    presentation::TipsFinger::Create();
+    auto& text = sp::Label("textTips", nullptr, {0, 3.9f, 0}, {16, 1.2f}, Localised(kLessonText),
+                           0.75f, Color::Hex(0xFFFFFF), kCaptionLayer, 0);
+    text.SetEnabled(false);
+    auto& object = World().CreateObject("StabFoodTips");
+    auto& tips = object.AddComponent<StabFoodTips>();
+    tips.textTips = &text;
+    if (engine::GameObject* lesson = makeFoodSet.FindChild(kLessonFoodName))
+        tips.objDests.emplace_back(lesson);
+}
+
+}  // namespace
+
+void BuildSkewerScene() {
+    const SkewerTuning tuning = SkewerTuning::Load();
+    BuildCamera();
+    kit::Station& station = kit::Station::Instance();
+    station.introVoice = kIntroVoice;
+    station.tutorialKey = kTutorialKey;
+
+    BuildKitchen();
+    BuildCarried();
+    std::vector<engine::ObjectHandle> storage = BuildStorageSlots();
+
+    auto& makeFood = BuildMakeFoodSet(tuning);
+    auto& grill = BuildGrillSet();
+    BuildTools(grill);
+    auto& kitchenObject = World().CreateObject("Kitchen");
+    auto& kitchen = kitchenObject.AddComponent<Kitchen>();
+    kitchen.objMakeFood = &makeFood;
+    kitchen.objRoastFood = &grill;
+    kitchen.MakeFood();
+
+    auto& foodsObject = World().CreateObject(kFoodsManagerName);
+    auto& foods = foodsObject.AddComponent<FoodsManager>();
+    for (const FoodKind& kind : tuning.foods)
+        foods.prefFoods.emplace_back(
+            [kind, tuning]() -> engine::GameObject& { return BuildFood(kind, tuning); });
+
+    auto& forksObject = World().CreateObject(kForkManagerName);
+    auto& forks = forksObject.AddComponent<ForkManager>();
+    forks.forkContainers = std::move(storage);
+    for (int i = 0; i < kSkewers; ++i)
+        forks.roastContainers.emplace_back(
+            grill.FindChild(kGrillSlotPrefix + std::to_string(i + 1)));
+    forks.roastTime = tuning.roastTime;
+    forks.prefFork = [tuning]() -> engine::GameObject& { return BuildFork(tuning); };
+
+    BuildAirWalls();
+    BuildLesson(makeFood);
+}
+
+}  // namespace stations::skewer
