@@ -4,6 +4,15 @@
 #include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
 #include "kit/SceneRegistry.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitPlayer.h"
+#include "minigames/arcade/fruit/FruitSceneBuilder.h"
+#include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzlePlayer.h"
+#include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/FishingPlayer.h"
+#include "minigames/fishing/FishingSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/skewer/SkewerNames.h"
@@ -57,6 +66,18 @@ const kit::SceneTable& SceneTable() {
          .measuresTime = false,
          .build = stations::BuildPlatingScene,
          .player = Player<stations::PlatingPlayer>()},
+        {.name = minigames::fruit::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fruit::BuildFruitScene,
+         .player = Player<minigames::fruit::FruitPlayer>()},
+        {.name = minigames::puzzle::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::puzzle::BuildPuzzleScene,
+         .player = Player<minigames::puzzle::PuzzlePlayer>()},
+        {.name = minigames::fishing::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fishing::BuildFishingScene,
+         .player = Player<minigames::fishing::FishingPlayer>()},
     };
     return table;
 }

@@ -34,6 +34,14 @@ class Finger {
     void DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float secondsPerLeg,
                    float restSeconds);
 
+    // The parts of a gesture, for a finger that stays down across several of the player's
+    // turns (holding a cannon, stirring a pot): press; slide to a target over `seconds`; stay
+    // where it is for `seconds`; lift after `waitSeconds`.
+    void Press(TouchTarget target);
+    void SlideTo(TouchTarget target, float seconds);
+    void Hold(float seconds);
+    void Release(float waitSeconds = 0);
+
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
     // Drops the gesture; a finger that is down is lifted where it is.
@@ -41,13 +49,16 @@ class Finger {
 
     [[nodiscard]] bool busy() const { return !steps_.empty(); }
     [[nodiscard]] bool down() const { return down_; }
+    // Where the finger last touched (screen pixels).
+    [[nodiscard]] engine::Vec2 last() const { return last_; }
 
   private:
     enum class Kind { press, slide, release };
     struct Step {
         Kind kind;
         TouchTarget target;
-        float seconds;  // press, release: the wait before it; slide: its length
+        float seconds;      // press, release: the wait before it; slide: its length
+        bool here = false;  // at the finger's point when the step runs (Hold, Release)
     };
     void Emit(Kind kind, engine::Vec2 point);
 
