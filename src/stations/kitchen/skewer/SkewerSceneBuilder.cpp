@@ -44,10 +44,13 @@ constexpr int kGrillLayer = 2;
 constexpr int kBarLayer = 3;
 constexpr int kCaptionLayer = presentation::kPointerLayer;
 
-// The storage shelf (top right): the carried food's plates, each with its storage slot.
+// The storage shelf (top right): a small plate under each storage slot.
 constexpr Vec3 kFirstStorage{8.0f, 4.7f, 0};
 constexpr Vec2 kStorageStep{1.2f, 0};
 constexpr float kStoredAbovePlate = 0.45f;
+// Where the plating station's pieces wait: the carried slots go there.
+constexpr Vec3 kServingRow{-3, 3.3f, 0};
+constexpr Vec2 kServingStep{3, 0};
 
 // The grill (second act): one slot per skewer, the stick's middle piece lands on it.
 constexpr Vec3 kGrillAt{0, -0.5f, 0};
@@ -96,15 +99,16 @@ void BuildKitchen() {
 }
 
 // The carried food (this scene's own, or one carried in from a try that was started over),
-// laid out on the shelf, empty.
+// empty. Its slots lie where the plating station's pieces wait for them (the row of the
+// carried slots of the sushi stations); their plates show once the skewers are handed over.
 restaurant::SushiContainers& BuildCarried() {
     restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
-        {.slots = kSkewers, .firstSlot = kFirstStorage, .step = kStorageStep});
+        {.slots = kSkewers, .firstSlot = kServingRow, .step = kServingStep});
     for (std::size_t i = 0; i < set.objContainers.size(); ++i) {
         restaurant::Container* slot = set.objContainers[i].get();
         if (!slot) continue;
-        slot->transform().SetPosition(kFirstStorage +
-                                      Vec3{kStorageStep * static_cast<float>(i), 0});
+        slot->transform().SetPosition(kServingRow + Vec3{kServingStep * static_cast<float>(i), 0});
+        if (engine::GameObject* plate = slot->objBG.get()) plate->SetActive(false);
         // Skewers of a try that was started over are not served.
         if (restaurant::SushiToEat* holder = slot->sushiToEat.get())
             for (engine::GameObject* old : holder->gameObject().children()) old->Destroy();
@@ -114,12 +118,21 @@ restaurant::SushiContainers& BuildCarried() {
     return set;
 }
 
+void ShowCarriedPlates() {
+    if (!restaurant::SushiContainers::exists()) return;
+    for (const auto& ref : restaurant::SushiContainers::Instance().objContainers)
+        if (restaurant::Container* slot = ref.get())
+            if (engine::GameObject* plate = slot->objBG.get()) plate->SetActive(true);
+}
+
 std::vector<engine::ObjectHandle> BuildStorageSlots() {
     std::vector<engine::ObjectHandle> slots;
     for (int i = 0; i < kSkewers; ++i) {
         auto& slot = World().CreateObject(kStoragePrefix + std::to_string(i + 1));
-        slot.transform().localPosition =
-            kFirstStorage + Vec3{kStorageStep * static_cast<float>(i), kStoredAbovePlate};
+        const Vec3 plateAt = kFirstStorage + Vec3{kStorageStep * static_cast<float>(i), 0};
+        sp::Shape("收纳盘" + std::to_string(i + 1), nullptr, plateAt + Vec3{0, -0.1f, 0},
+                  {0.95f, 0.4f}, Color::Hex(0xFFFFFF), kWallLayer, engine::ShapeKind::Circle, 4);
+        slot.transform().localPosition = plateAt + Vec3{0, kStoredAbovePlate, 0};
         auto& area = slot.AddComponent<engine::CircleCollider2D>();
         area.radius = 0.55f;
         area.isTrigger = true;
@@ -258,6 +271,7 @@ void BuildSkewerScene() {
     kit::Station& station = kit::Station::Instance();
     station.introVoice = kIntroVoice;
     station.tutorialKey = kTutorialKey;
+    station.onComplete = ShowCarriedPlates;
 
     BuildKitchen();
     BuildCarried();

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/CarriedPiece.h"
 #include "restaurant/GameManager.h"
 #include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
@@ -111,8 +112,11 @@ void GetSushiFromContainer::ChangeOrder(int delta) {
             }
             bone->SetDrawOrder(bone->drawOrder() + delta);
         }
+    } else if (dishName_ == "烧烤") {
+        // A skewer raises itself: its fork knows its stick and pieces.
+        if (auto* piece = body->GetComponent<restaurant::CarriedPiece>())
+            delta > 0 ? piece->MaxOrder() : piece->NormalOrder();
     }
-    // Skewers ("烧烤") are raised by their fork, which the skewer station brings along.
 }
 
 void GetSushiFromContainer::LateUpdate() {
