@@ -153,7 +153,7 @@ engine::GameObject& BuildLayer(SeasonBrushType type) {
                                            {0.02f, -0.45f}};
         for (std::size_t i = 0; i < std::size(kGrains); ++i) {
             auto& dot = Shape("grain" + std::to_string(i + 1), root,
-                              front + Vec3{kGrains[i].x, kGrains[i].y, 0}, {0.17f, 0.17f}, grain,
+                              front + Vec3{kGrains[i].x, kGrains[i].y, 0}, {0.2f, 0.2f}, grain,
                               kFoodLayer, kLayerOrder);
             if (i == 0) soy.spriteRenderer = &dot;
         }

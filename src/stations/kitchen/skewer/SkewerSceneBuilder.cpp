@@ -149,12 +149,11 @@ engine::GameObject& BuildMakeFoodSet(const SkewerTuning& tuning) {
 }
 
 void BuildFire(engine::GameObject& grill) {
-    auto& bed = sp::Shape("炭火", &grill, {0, 0, 0}, {14.4f, 4.6f}, Color::Hex(0x5C1F0A),
-                          kGrillLayer, engine::ShapeKind::RoundedRect, 1);
-    sp::Shape("glow", &bed.gameObject(), {}, {14.0f, 4.2f}, Color::Hex(0xFF7A1A, 0.45f),
-              kGrillLayer, engine::ShapeKind::RoundedRect, 2);
-    auto& coals = bed.gameObject().AddComponent<engine::SkeletonAnimation>();
-    coals.AddClip(RoastFire::kRoastClip, 1.2f, engine::Pose().Breathe("glow", 0.05f), 0);
+    // The glowing coals under the bars; they pulse while the fire burns.
+    sp::Shape("炭火", &grill, {0, 0, 0}, {14.4f, 4.6f}, Color::Hex(0xB8481A), kGrillLayer,
+              engine::ShapeKind::RoundedRect, 1);
+    auto& coals = grill.AddComponent<engine::SkeletonAnimation>();
+    coals.AddClip(RoastFire::kRoastClip, 1.2f, engine::Pose().Breathe("炭火", 0.04f), 0);
 
     auto& fire = World().CreateObject("RoastFire", &grill);
     auto& roastFire = fire.AddComponent<RoastFire>();

@@ -70,6 +70,8 @@ void Soy::UpdateRemoveStart() {
     if (engine::ParticleBurst* sparkle = ps.get()) sparkle->Stop();
     engine::Log("移除soy完毕，通知");
     soyState = SoyState::remove;
+    // Gone from sight: it is no longer drawn or updated.
+    gameObject().SetActive(false);
     ForkManager::Instance().SoyRemoveOver(*this);
 }
 
