@@ -51,7 +51,7 @@ const kit::SceneTable& SceneTable() {
          .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
              return std::make_unique<bot::RestaurantPlayer>(goal);
          }},
-        {.name = stations::kPinchingSceneName,
+        {.name = presentation::SceneNames::kPinching,
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
@@ -61,7 +61,7 @@ const kit::SceneTable& SceneTable() {
          .build = stations::skewer::BuildSkewerScene,
          .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
-        {.name = stations::kPlatingSceneName,
+        {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
          .measuresTime = false,
          .build = stations::BuildPlatingScene,

@@ -11,7 +11,7 @@
 
 namespace kit {
 
-class SmallGameUI2 : public core::Singleton<SmallGameUI2> {
+class SmallGameUI2 : public core::SceneRole<SmallGameUI2> {
   public:
     engine::ObjectHandle objUI;
     engine::Ref<engine::ParticleBurst> ps;

@@ -10,7 +10,7 @@
 
 namespace minigames::fishing {
 
-class Arrow : public core::Singleton<Arrow> {
+class Arrow : public core::SceneRole<Arrow> {
   public:
     enum class ArrowState { charge = 0, shoot = 1, hover = 2 };
 

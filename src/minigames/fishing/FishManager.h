@@ -27,7 +27,7 @@ struct MainFishData {
     std::string mainFishName;
 };
 
-class FishManager : public core::Singleton<FishManager> {
+class FishManager : public core::SceneRole<FishManager> {
   public:
     std::vector<FishTemplate> prefFishes;
     std::vector<engine::ObjectHandle> bornPoses;

@@ -25,7 +25,7 @@ void FishTips::Start() {
     firstRun = true;
     if (curIndex >= 0 && curIndex < static_cast<int>(objDests.size()))
         if (engine::GameObject* mark = objDests[static_cast<std::size_t>(curIndex)].get())
-            presentation::LightPos::Instance().Show(mark->transform().position().xy());
+            presentation::LightPos::Create().Show(mark->transform().position().xy());
     presentation::SetShown(objFinger, true);
 }
 

@@ -9,7 +9,7 @@
 
 namespace minigames::fishing {
 
-class FishTips : public core::Singleton<FishTips> {
+class FishTips : public core::SceneRole<FishTips> {
   public:
     engine::Ref<engine::SpriteRenderer> textTips;
     bool firstRun = false;

@@ -12,7 +12,7 @@
 
 namespace minigames::fishing {
 
-class Fishing : public core::Singleton<Fishing> {
+class Fishing : public core::SceneRole<Fishing> {
   public:
     enum class FishingState { wait = 0, shoot = 1, suspend = 2, hookup = 3 };
 

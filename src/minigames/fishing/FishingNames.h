@@ -1,9 +1,11 @@
 #pragma once
 // Names and numbers of the fishing game "小游戏钓鱼" that its builder, its bot player and its
 // tests share.
+#include "presentation/SceneNames.h"
+
 namespace minigames::fishing {
 
-inline constexpr const char* kSceneName = "小游戏钓鱼";
+inline constexpr const char* kSceneName = presentation::SceneNames::kFishing;
 
 // Objects.
 inline constexpr const char* kInputArea = "PlayerController";  // the whole lake takes touches

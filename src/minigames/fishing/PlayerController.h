@@ -5,7 +5,7 @@
 
 namespace minigames::fishing {
 
-class PlayerController : public core::Singleton<PlayerController> {
+class PlayerController : public core::SceneRole<PlayerController> {
   public:
     enum class PlayerState { wait = 0, charge = 1, shoot = 2, hookup = 3, fail = 4, success = 5 };
 

@@ -38,7 +38,6 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kCameraZ = -10;
 constexpr int kWallLayer = 0;
 constexpr int kGrillLayer = 2;
 constexpr int kBarLayer = 3;
@@ -68,18 +67,10 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-std::string Localised(const std::string& key) {
-    const std::string text = presentation::LanguageLocalization::Text(key);
-    return text.empty() ? key : text;
-}
+using presentation::Say;
 
 void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    auto& camera = object.AddComponent<engine::Camera>();
-    camera.orthographicSize = kCameraSize;
-    camera.backgroundColor = Color::Hex(0xFFE9C7);
+    engine::CreateMainCamera(Color::Hex(0xFFE9C7)).orthographicSize = kCameraSize;
 }
 
 void BuildKitchen() {
@@ -178,13 +169,13 @@ void BuildFire(engine::GameObject& grill) {
 }
 
 // The hint of a stage: a hand sliding from the tool to the first skewer, and a caption.
-engine::GameObject& BuildHint(const std::string& name, const std::string& caption, Vec3 from,
+engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3 from,
                               engine::GameObject& grill) {
     auto& hint = World().CreateObject(name, &grill);
     auto& back = sp::Shape("底", &hint, {0, 4.35f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
                            kCaptionLayer, engine::ShapeKind::RoundedRect, 0);
-    sp::Label("caption", &back.gameObject(), {}, {11, 1}, Localised(caption), 0.6f,
-              Color::Hex(0x5A2E0C), kCaptionLayer, 1);
+    sp::Label("caption", &back.gameObject(), {}, {11, 1}, caption, 0.6f, Color::Hex(0x5A2E0C),
+              kCaptionLayer, 1);
     auto& hand = sp::Glyph("hand", &hint, from + Vec3{0.2f, -0.6f, 0}, 1.5f, "👆", kCaptionLayer, 2);
     const Vec3 to = kGrillSlots[0] + Vec3{0.2f, -0.6f + 1.4f, 0};
     engine::Tween::MoveLocal(hand.gameObject(), to, 1.6f)
@@ -226,9 +217,13 @@ void BuildTools(engine::GameObject& grill) {
 
     auto& tipsObject = World().CreateObject("RoastTips");
     auto& tips = tipsObject.AddComponent<RoastTips>();
-    tips.objTips = {&BuildHint("刷酱油提示", "给每块食物刷上酱油", kSoyHome, grill),
-                    &BuildHint("撒盐提示", "把盐撒在每一串上", kShakerHome, grill),
-                    &BuildHint("撒胡椒提示", "把胡椒撒在每一串上", kShakerHome, grill)};
+    tips.objTips = {
+        &BuildHint("刷酱油提示", Say("给每块食物刷上酱油", "Brush soy sauce on every piece."),
+                   kSoyHome, grill),
+        &BuildHint("撒盐提示", Say("把盐撒在每一串上", "Shake salt over every skewer."),
+                   kShakerHome, grill),
+        &BuildHint("撒胡椒提示", Say("把胡椒撒在每一串上", "Shake pepper over every skewer."),
+                   kShakerHome, grill)};
 }
 
 void BuildAirWalls() {
@@ -252,7 +247,8 @@ void BuildAirWalls() {
 void BuildLesson(engine::GameObject& makeFoodSet) {
     World().CreateObject("LightPos").AddComponent<presentation::LightPos>();
     presentation::TipsFinger::Create();
-    auto& text = sp::Label("textTips", nullptr, {0, 3.9f, 0}, {16, 1.2f}, Localised(kLessonText),
+    auto& text = sp::Label("textTips", nullptr, {0, 3.9f, 0}, {16, 1.2f},
+                           Say(kLessonText, "Tap to spear the food you like with the stick."),
                            0.75f, Color::Hex(0xFFFFFF), kCaptionLayer, 0);
     text.SetEnabled(false);
     auto& object = World().CreateObject("StabFoodTips");
