@@ -53,7 +53,7 @@ class RoastingTest : public SkewerTest {
 
 TEST_F(RoastingTest, TheSkewersLieOnTheGrillAndTheSoyBrushComesAfterDipping) {
     const std::vector<sk::Fork*> forks = Forks().FilledForks();
-    ASSERT_EQ(forks.size(), static_cast<std::size_t>(sk::kSkewers));
+    ASSERT_EQ(forks.size(), static_cast<std::size_t>(Skewers()));
     for (std::size_t i = 0; i < forks.size(); ++i) {
         SCOPED_TRACE(i);
         engine::GameObject* slot = Forks().roastContainers[i].get();
@@ -64,7 +64,7 @@ TEST_F(RoastingTest, TheSkewersLieOnTheGrillAndTheSoyBrushComesAfterDipping) {
         EXPECT_EQ(forks[i]->forkSprite->sortingOrder, sk::Fork::kStickOrder);
         EXPECT_EQ(forks[i]->forkState, sk::Fork::ForkState::waitToRoast);
     }
-    EXPECT_EQ(Forks().curMoveForkIndex, sk::kSkewers);
+    EXPECT_EQ(Forks().curMoveForkIndex, Skewers());
     EXPECT_TRUE(restaurant::SushiMakeTimer::Instance().IsStart);
     sk::SeasonBrush& soy = Brush(sk::SeasonBrushType::soyBrush);
     EXPECT_TRUE(soy.gameObject().activeInHierarchy());
@@ -170,9 +170,9 @@ TEST_F(RoastingTest, AfterThePepperTheFireStopsAndTheSkewersAreHandedOver) {
     ASSERT_TRUE(RunUntil([&] { return kit::Station::Instance().finished(); }, 1));
     ASSERT_TRUE(RunUntil([&] { return Data().GetDishData(kDish)->curPhase == 2; }, 6));
     restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
-    ASSERT_EQ(carried.containerCount(), sk::kSkewers);
-    EXPECT_EQ(carried.curIndex, sk::kSkewers);
-    for (int i = 0; i < sk::kSkewers; ++i) {
+    ASSERT_EQ(carried.containerCount(), Skewers());
+    EXPECT_EQ(carried.curIndex, Skewers());
+    for (int i = 0; i < Skewers(); ++i) {
         ASSERT_TRUE(skewers[static_cast<std::size_t>(i)]);
         EXPECT_EQ(skewers[static_cast<std::size_t>(i)]->parent(),
                   &carried.objContainers[static_cast<std::size_t>(i)]->sushiToEat->gameObject());

@@ -48,6 +48,8 @@ class SkewerTest : public StationTest {
     }
 
     ForkManager& Forks() { return ForkManager::Instance(); }
+    // The skewers of the dish: one per storage slot.
+    int Skewers() { return static_cast<int>(Forks().forkContainers.size()); }
     FoodsManager& Foods() { return FoodsManager::Instance(); }
     Fork& CurFork() { return *Forks().GetCurFork(); }
     [[nodiscard]] float StickY() { return CurFork().stick()->transform().position().y; }
@@ -101,8 +103,7 @@ class SkewerTest : public StationTest {
 
     // Fills every skewer and waits until the skewers lie on the grill, ready to season.
     void FillAllSkewers() {
-        for (int i = 0; i < stations::skewer::kSkewers * stations::skewer::kSlotsPerSkewer; ++i)
-            SpearOne();
+        for (int i = 0; i < Skewers() * stations::skewer::kSlotsPerSkewer; ++i) SpearOne();
         ASSERT_TRUE(RunUntil(
             [&] { return Forks().forkManagerState == ForkManager::ForkManagerState::roast; }, 10));
     }

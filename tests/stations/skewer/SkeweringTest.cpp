@@ -248,7 +248,7 @@ TEST_F(SkewerTest, FullStorageClearsTheAirShowsTheGrillAndRecordsTheSkeweringTim
     engine::ObjectHandle lesson(Find(sk::kLessonFoodName));
     ASSERT_TRUE(lesson);
     // The lesson food is out of the way of the thrusts at the middle.
-    const int pieces = sk::kSkewers * sk::kSlotsPerSkewer;
+    const int pieces = Skewers() * sk::kSlotsPerSkewer;
     for (int i = 0; i < pieces - 1; ++i) SpearOne();
     ClearTheAir();
     sk::Food& last = StandingFood({0, 0.5f});
@@ -263,7 +263,7 @@ TEST_F(SkewerTest, FullStorageClearsTheAirShowsTheGrillAndRecordsTheSkeweringTim
     EXPECT_NE(last.foodState, FoodState::hover);
     Frames(2);
     for (const auto& h : flying) EXPECT_FALSE(h) << "a flying food was left in the air";
-    EXPECT_EQ(Foods().listFood.size(), 9u);
+    EXPECT_EQ(Foods().listFood.size(), static_cast<std::size_t>(pieces));
     EXPECT_TRUE(lesson);                        // a standing food is not cleared ...
     EXPECT_FALSE(lesson->activeInHierarchy());  // ... it goes with the skewering set
     EXPECT_TRUE(Find(sk::kGrillSetName));

@@ -14,11 +14,11 @@
 // Objects by name:
 //   "FoodsManager"          parent of the flying food (Food on each, circle trigger r 0.8)
 //   "教学食物"               the standing lesson food of the first visit, at kLessonFoodAt
-//   "ForkManager"           parent of the skewer in play, "木叉0" .. "木叉2" (Fork on the root);
+//   "ForkManager"           parent of the skewer in play, "木叉0", "木叉1" ... (Fork on the root);
 //                           its stick "木棍" carries the slots "签位1" .. "签位3" (lowest
 //                           first) and the skewering area "刺区" (tag "木叉", a box 1.2 wide
 //                           from 2.2 below the stick's origin to 2.9 above it)
-//   "收纳位1" .. "收纳位3"   storage slots (top right)
+//   "收纳位1" .. "收纳位3"   storage slots (top middle), one per skewer
 //   "烤架"                  the grill set, shown for the second act
 //   "烤架位1" .. "烤架位3"   grill slots, one per skewer
 //   "烤区"                  under each stick: its grill touch area (the shakers' target)
@@ -37,7 +37,9 @@ namespace stations::skewer {
 
 inline constexpr const char* kSkewerSceneName = "烤串";
 
-inline constexpr int kSkewers = 3;         // storage slots = grill slots = carried pieces
+// The skewers are the dish's pieces per serving (storage slots = grill slots = carried
+// pieces), at most this many.
+inline constexpr int kMaxSkewers = 4;
 inline constexpr int kSlotsPerSkewer = 3;  // food pieces on one skewer
 inline constexpr int kFoodsInTheAir = 4;   // thrown when the scene starts
 inline constexpr float kCameraSize = 6.2f;

@@ -1,10 +1,12 @@
 #include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleBurst.h"
@@ -14,9 +16,12 @@
 #include "presentation/LightPos.h"
 #include "presentation/PointerLayers.h"
 #include "presentation/TipsFinger.h"
+#include "restaurant/GameManager.h"
 #include "restaurant/SceneSprites.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiContainersBuilder.h"
+#include "save/DataManager.h"
 #include "stations/kitchen/skewer/FoodsManager.h"
 #include "stations/kitchen/skewer/ForkButton.h"
 #include "stations/kitchen/skewer/ForkManager.h"
@@ -43,9 +48,10 @@ constexpr int kGrillLayer = 2;
 constexpr int kBarLayer = 3;
 constexpr int kCaptionLayer = presentation::kPointerLayer;
 
-// The storage shelf (top right): a small plate under each storage slot.
-constexpr Vec3 kFirstStorage{8.0f, 4.7f, 0};
-constexpr Vec2 kStorageStep{1.2f, 0};
+// The storage shelf (top middle, between the pause button and the timer): a small plate under
+// each storage slot.
+constexpr float kStorageY = 5.1f;
+constexpr float kStorageStep = 1.2f;
 constexpr float kStoredAbovePlate = 0.45f;
 // Where the plating station's pieces wait: the carried slots go there.
 constexpr Vec3 kServingRow{-3, 3.3f, 0};
@@ -53,7 +59,7 @@ constexpr Vec2 kServingStep{3, 0};
 
 // The grill (second act): one slot per skewer, the stick's middle piece lands on it.
 constexpr Vec3 kGrillAt{0, -0.5f, 0};
-constexpr Vec3 kGrillSlots[kSkewers] = {{-4, -0.3f, 0}, {0, -0.3f, 0}, {4, -0.3f, 0}};
+constexpr float kGrillSlotY = -0.3f;
 constexpr Vec3 kSoyHome{8.3f, -1.9f, 0};
 constexpr Vec3 kShakerHome{8.6f, -0.4f, 0};
 
@@ -65,6 +71,24 @@ constexpr float kWallBottomY = -9.5f;
 
 engine::World& World() {
     return engine::Engine::Get().world();
+}
+
+// The skewers of a dish: its pieces per serving, as many as the grill has room for.
+int SkewersFor(const restaurant::DishFacts& facts) {
+    const int skewers = std::clamp(facts.pieces, 1, kMaxSkewers);
+    if (skewers != facts.pieces)
+        engine::LogWarning("skewer: a serving of " + std::to_string(facts.pieces) +
+                           " pieces does not fit the grill; making " + std::to_string(skewers));
+    return skewers;
+}
+
+// Slot i of `count` in a row centred on x = 0.
+float RowX(int i, int count, float step) {
+    return step * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
+}
+
+Vec3 GrillSlot(int i, int count) {
+    return {RowX(i, count, count <= 3 ? 4.0f : 3.4f), kGrillSlotY, 0};
 }
 
 using presentation::Say;
@@ -85,16 +109,14 @@ void BuildKitchen() {
               engine::ShapeKind::Rect, 2);
     sp::Shape("台边", nullptr, {0, -4.9f, 0}, {24, 0.18f}, Color::Hex(0x8B5A2B), kWallLayer,
               engine::ShapeKind::Rect, 3);
-    sp::Shape("架子", nullptr, kFirstStorage + Vec3{kStorageStep.x, -0.3f, 0}, {3.9f, 0.22f},
-              Color::Hex(0x8B5A2B), kWallLayer, engine::ShapeKind::RoundedRect, 2);
 }
 
 // The carried food (this scene's own, or one carried in from a try that was started over),
 // empty. Its slots lie where the plating station's pieces wait for them (the row of the
 // carried slots of the sushi stations); their plates show once the skewers are handed over.
-restaurant::SushiContainers& BuildCarried() {
+restaurant::SushiContainers& BuildCarried(int skewers) {
     restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
-        {.slots = kSkewers, .firstSlot = kServingRow, .step = kServingStep});
+        {.slots = skewers, .firstSlot = kServingRow, .step = kServingStep});
     for (std::size_t i = 0; i < set.objContainers.size(); ++i) {
         restaurant::Container* slot = set.objContainers[i].get();
         if (!slot) continue;
@@ -116,11 +138,14 @@ void ShowCarriedPlates() {
             if (engine::GameObject* plate = slot->objBG.get()) plate->SetActive(true);
 }
 
-std::vector<engine::ObjectHandle> BuildStorageSlots() {
+std::vector<engine::ObjectHandle> BuildStorageSlots(int skewers) {
+    sp::Shape("架子", nullptr, {0, kStorageY - 0.3f, 0},
+              {kStorageStep * static_cast<float>(skewers) + 0.3f, 0.22f}, Color::Hex(0x8B5A2B),
+              kWallLayer, engine::ShapeKind::RoundedRect, 2);
     std::vector<engine::ObjectHandle> slots;
-    for (int i = 0; i < kSkewers; ++i) {
+    for (int i = 0; i < skewers; ++i) {
         auto& slot = World().CreateObject(kStoragePrefix + std::to_string(i + 1));
-        const Vec3 plateAt = kFirstStorage + Vec3{kStorageStep * static_cast<float>(i), 0};
+        const Vec3 plateAt{RowX(i, skewers, kStorageStep), kStorageY, 0};
         sp::Shape("收纳盘" + std::to_string(i + 1), nullptr, plateAt + Vec3{0, -0.1f, 0},
                   {0.95f, 0.4f}, Color::Hex(0xFFFFFF), kWallLayer, engine::ShapeKind::Circle, 4);
         slot.transform().localPosition = plateAt + Vec3{0, kStoredAbovePlate, 0};
@@ -139,7 +164,7 @@ engine::GameObject& BuildMakeFoodSet(const SkewerTuning& tuning) {
     return set;
 }
 
-void BuildFire(engine::GameObject& grill) {
+void BuildFire(engine::GameObject& grill, int skewers) {
     // The glowing coals under the bars; they pulse while the fire burns.
     sp::Shape("炭火", &grill, {0, 0, 0}, {14.4f, 4.6f}, Color::Hex(0xB8481A), kGrillLayer,
               engine::ShapeKind::RoundedRect, 1);
@@ -149,7 +174,8 @@ void BuildFire(engine::GameObject& grill) {
     auto& fire = World().CreateObject("RoastFire", &grill);
     auto& roastFire = fire.AddComponent<RoastFire>();
     roastFire.roast = &coals;
-    for (const Vec3& slot : kGrillSlots) {
+    for (int i = 0; i < skewers; ++i) {
+        const Vec3 slot = GrillSlot(i, skewers);
         auto& flameObject = World().CreateObject("火焰", &fire);
         flameObject.transform().SetPosition({slot.x, kGrillAt.y - 2.1f, 0});
         auto& flames = flameObject.AddComponent<engine::ParticleBurst>();
@@ -169,35 +195,34 @@ void BuildFire(engine::GameObject& grill) {
 }
 
 // The hint of a stage: a hand sliding from the tool to the first skewer, and a caption.
-engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3 from,
+engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3 from, Vec3 to,
                               engine::GameObject& grill) {
     auto& hint = World().CreateObject(name, &grill);
-    auto& back = sp::Shape("底", &hint, {0, 4.35f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
+    auto& back = sp::Shape("底", &hint, {0, 4.2f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
                            kCaptionLayer, engine::ShapeKind::RoundedRect, 0);
     sp::Label("caption", &back.gameObject(), {}, {11, 1}, caption, 0.6f, Color::Hex(0x5A2E0C),
               kCaptionLayer, 1);
     auto& hand = sp::Glyph("hand", &hint, from + Vec3{0.2f, -0.6f, 0}, 1.5f, "👆", kCaptionLayer, 2);
-    const Vec3 to = kGrillSlots[0] + Vec3{0.2f, -0.6f + 1.4f, 0};
-    engine::Tween::MoveLocal(hand.gameObject(), to, 1.6f)
+    engine::Tween::MoveLocal(hand.gameObject(), to + Vec3{0.2f, -0.6f, 0}, 1.6f)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Restart);
     hint.SetActive(false);
     return hint;
 }
 
-engine::GameObject& BuildGrillSet() {
+engine::GameObject& BuildGrillSet(int skewers) {
     auto& grill = World().CreateObject(kGrillSetName);
     grill.transform().localPosition = {};
     auto& frame = sp::Shape("烤炉", &grill, kGrillAt, {15.4f, 5.6f}, Color::Hex(0x3E3E44),
                             kGrillLayer, engine::ShapeKind::RoundedRect, 0);
-    BuildFire(frame.gameObject());
+    BuildFire(frame.gameObject(), skewers);
     for (int i = 0; i < 7; ++i)
         sp::Shape("烤网" + std::to_string(i + 1), &grill,
                   kGrillAt + Vec3{0, -2.1f + 0.7f * static_cast<float>(i), 0}, {14.6f, 0.13f},
                   Color::Hex(0xC9C9CF), kBarLayer, engine::ShapeKind::Rect, 0);
-    for (int i = 0; i < kSkewers; ++i) {
+    for (int i = 0; i < skewers; ++i) {
         auto& slot = World().CreateObject(kGrillSlotPrefix + std::to_string(i + 1), &grill);
-        slot.transform().localPosition = kGrillSlots[i];
+        slot.transform().localPosition = GrillSlot(i, skewers);
     }
     // The soy dish the brush dips into.
     auto& dish = sp::Shape("酱油碟", &grill, kSoyHome + Vec3{0, -0.7f, 0}, {2.2f, 0.95f},
@@ -207,7 +232,7 @@ engine::GameObject& BuildGrillSet() {
     return grill;
 }
 
-void BuildTools(engine::GameObject& grill) {
+void BuildTools(engine::GameObject& grill, int skewers) {
     auto& brushes = World().CreateObject("SeasonBrushManager");
     auto& manager = brushes.AddComponent<SeasonBrushManager>();
     manager.seasonBrushes = {
@@ -215,15 +240,17 @@ void BuildTools(engine::GameObject& grill) {
         BuildBrush(SeasonBrushType::saltBrush, &grill, kShakerHome).GetComponent<SeasonBrush>(),
         BuildBrush(SeasonBrushType::pepperBrush, &grill, kShakerHome).GetComponent<SeasonBrush>()};
 
+    // The hints point at the top piece of the first skewer.
+    const Vec3 firstPiece = GrillSlot(0, skewers) + Vec3{0, kSlotSpacing, 0};
     auto& tipsObject = World().CreateObject("RoastTips");
     auto& tips = tipsObject.AddComponent<RoastTips>();
     tips.objTips = {
         &BuildHint("刷酱油提示", Say("给每块食物刷上酱油", "Brush soy sauce on every piece."),
-                   kSoyHome, grill),
+                   kSoyHome, firstPiece, grill),
         &BuildHint("撒盐提示", Say("把盐撒在每一串上", "Shake salt over every skewer."),
-                   kShakerHome, grill),
+                   kShakerHome, firstPiece, grill),
         &BuildHint("撒胡椒提示", Say("把胡椒撒在每一串上", "Shake pepper over every skewer."),
-                   kShakerHome, grill)};
+                   kShakerHome, firstPiece, grill)};
 }
 
 void BuildAirWalls() {
@@ -268,13 +295,17 @@ void BuildSkewerScene() {
     station.tutorialKey = kTutorialKey;
     station.onComplete = ShowCarriedPlates;
 
+    const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
+        restaurant::GameManager::kDefaultDish);
+    const int skewers = SkewersFor(restaurant::FactsOfDish(dish));
+
     BuildKitchen();
-    BuildCarried();
-    std::vector<engine::ObjectHandle> storage = BuildStorageSlots();
+    BuildCarried(skewers);
+    std::vector<engine::ObjectHandle> storage = BuildStorageSlots(skewers);
 
     auto& makeFood = BuildMakeFoodSet(tuning);
-    auto& grill = BuildGrillSet();
-    BuildTools(grill);
+    auto& grill = BuildGrillSet(skewers);
+    BuildTools(grill, skewers);
     auto& kitchenObject = World().CreateObject("Kitchen");
     auto& kitchen = kitchenObject.AddComponent<Kitchen>();
     kitchen.objMakeFood = &makeFood;
@@ -290,7 +321,7 @@ void BuildSkewerScene() {
     auto& forksObject = World().CreateObject(kForkManagerName);
     auto& forks = forksObject.AddComponent<ForkManager>();
     forks.forkContainers = std::move(storage);
-    for (int i = 0; i < kSkewers; ++i)
+    for (int i = 0; i < skewers; ++i)
         forks.roastContainers.emplace_back(
             grill.FindChild(kGrillSlotPrefix + std::to_string(i + 1)));
     forks.roastTime = tuning.roastTime;
