@@ -18,10 +18,16 @@
 #include "stations/kitchen/skewer/SkewerNames.h"
 #include "stations/kitchen/skewer/SkewerPlayer.h"
 #include "stations/kitchen/skewer/SkewerSceneBuilder.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
 namespace app {
 
@@ -55,6 +61,15 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::wrapping::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildWrappingScene,
+         .player = Player<stations::WrappingPlayer>()},
+        // Three pieces, each with four drags: a little more time than a one-gesture station.
+        {.name = stations::gunkan::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildGunkanScene,
+         .player = Player<stations::GunkanPlayer>()},
         // Two acts, each timed against this allowance: skewering, then roasting.
         {.name = stations::skewer::kSkewerSceneName,
          .allowanceSeconds = 60,

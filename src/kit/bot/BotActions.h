@@ -38,14 +38,12 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
-    // Taps the world point (held `holdSeconds`); false when it is off screen or there is no
-    // camera.
-    bool TapAt(engine::Vec2 world, float holdSeconds = Finger::kTapHoldSeconds);
-    // Presses `from`, slides through the world points of `path` in turn (`secondsPerLeg`
-    // each), rests on the last and lets go; false (and nothing done) when a point is off
-    // screen.
-    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& path,
-                   float secondsPerLeg);
+    // Presses the first world point, slides through the others in turn over `slideSeconds`,
+    // lets go on the last (a sweep round a ball, a stroke along a path). The points are taken
+    // through the camera as it stands now; false (and nothing done) when any of them is off
+    // screen or there are fewer than two.
+    bool DragAlong(const std::vector<engine::Vec2>& worldPath,
+                   float slideSeconds = kDragSlideSeconds);
 
     // A finger that stays down across the player's turns: press on the object (false when its
     // point is off screen); slide the held finger to a world point; keep it still a while; lift.

@@ -31,17 +31,6 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::release, to, restSeconds});
 }
 
-void Finger::DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float secondsPerLeg,
-                       float restSeconds) {
-    if (path.empty()) {
-        Tap(from);
-        return;
-    }
-    steps_.push_back({Kind::press, from, 0});
-    for (const TouchTarget& point : path) steps_.push_back({Kind::slide, point, secondsPerLeg});
-    steps_.push_back({Kind::release, path.back(), restSeconds});
-}
-
 void Finger::Press(TouchTarget target) {
     steps_.push_back({Kind::press, target, 0});
 }

@@ -29,10 +29,6 @@ class Finger {
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
     // Press on `from`, slide to `to` over `slideSeconds`, rest there `restSeconds`, release.
     void Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds);
-    // Press on `from`, slide through every point of `path` in turn (`secondsPerLeg` each),
-    // rest on the last one `restSeconds`, release.
-    void DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float secondsPerLeg,
-                   float restSeconds);
 
     // The parts of a gesture, for a finger that stays down across several of the player's
     // turns (holding a cannon, stirring a pot): press; slide to a target over `seconds`; stay

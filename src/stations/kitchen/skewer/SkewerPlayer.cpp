@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/TouchProbe.h"
 #include "engine/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "kit/bot/ScreenPoint.h"
 #include "stations/kitchen/skewer/Food.h"
 #include "stations/kitchen/skewer/Fork.h"
 #include "stations/kitchen/skewer/ForkManager.h"
@@ -43,6 +45,12 @@ engine::Vec2 HalfView() {
 bool OnView(engine::Vec2 p, float margin = 0) {
     const engine::Vec2 half = HalfView();
     return std::fabs(p.x) <= half.x - margin && std::fabs(p.y) <= half.y - margin;
+}
+
+// Where a finger takes hold of a tool: its touch point, as a world point.
+std::optional<engine::Vec2> GripOf(const engine::GameObject& tool) {
+    const std::optional<engine::Vec2> screen = bot::TouchPoint(tool);
+    return screen ? bot::ScreenToWorld(*screen) : std::nullopt;
 }
 
 bool HasLayer(const Food& food, int stage) {
@@ -116,7 +124,9 @@ bool SkewerPlayer::Tap(bot::BotActions& act, engine::Vec2 world) {
     const engine::Vec2 half = HalfView();
     world.x = std::clamp(world.x, -half.x + kSideMargin, half.x - kSideMargin);
     world.y = std::clamp(world.y, kTapLowest, kTapHighest);
-    if (!act.TapAt(world)) return false;
+    if (!act.PressAt(world)) return false;
+    act.HoldFor(bot::Finger::kTapHoldSeconds);
+    act.Lift();
     ++taps_;
     return true;
 }
@@ -242,8 +252,10 @@ void SkewerPlayer::PlayRoasting(bot::BotActions& act, ForkManager& forks) {
 }
 
 void SkewerPlayer::Brush(bot::BotActions& act, ForkManager& forks, SeasonBrush& brush) {
-    // One stroke over every piece without soy, up one skewer and down the next.
-    std::vector<engine::Vec2> path;
+    // One stroke from the brush over every piece without soy, up one skewer and down the next.
+    const std::optional<engine::Vec2> grip = GripOf(*brush.objBrush.get());
+    if (!grip) return;
+    std::vector<engine::Vec2> path{*grip};
     bool up = true;
     for (const Fork* fork : forks.FilledForks()) {
         std::vector<engine::Vec2> pieces;
@@ -259,12 +271,12 @@ void SkewerPlayer::Brush(bot::BotActions& act, ForkManager& forks, SeasonBrush& 
         up = !up;
         path.insert(path.end(), pieces.begin(), pieces.end());
     }
-    if (path.empty()) {
+    if (path.size() < 2) {
         act.Note("stage 1: every piece seen to have soy, waiting");
         return;
     }
-    act.Note("brushing soy over " + std::to_string(path.size()) + " pieces");
-    act.DragAlong(*brush.objBrush.get(), path, style_.brushSecondsPerPiece);
+    act.Note("brushing soy over " + std::to_string(path.size() - 1) + " pieces");
+    act.DragAlong(path, style_.brushSecondsPerPiece * static_cast<float>(path.size() - 1));
 }
 
 void SkewerPlayer::Shake(bot::BotActions& act, ForkManager& forks, SeasonBrush& brush, int stage) {
@@ -284,8 +296,10 @@ void SkewerPlayer::Shake(bot::BotActions& act, ForkManager& forks, SeasonBrush& 
     const float w = style_.brushWobbleUnits;
     const engine::Vec2 onto = target->objCollisionRoast.get()->transform().position().xy() +
                               engine::Vec2{Uniform(-w, w), Uniform(-w, w)};
+    const std::optional<engine::Vec2> grip = GripOf(*brush.objBrush.get());
+    if (!grip) return;
     act.Note("shaking " + brush.objBrush.get()->name() + " over " + target->gameObject().name());
-    act.DragAlong(*brush.objBrush.get(), {onto}, 2 * style_.brushSecondsPerPiece + 0.2f);
+    act.DragAlong({*grip, onto}, 2 * style_.brushSecondsPerPiece + 0.2f);
 }
 
 }  // namespace stations::skewer
