@@ -18,6 +18,9 @@
 #include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/GunkanPlayer.h"
 #include "stations/sushi/gunkan/GunkanSceneBuilder.h"
@@ -70,6 +73,11 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 90,
          .build = stations::BuildGunkanScene,
          .player = Player<stations::GunkanPlayer>()},
+        // Two acts, each timed against this allowance: skewering, then roasting.
+        {.name = stations::skewer::kSkewerSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::skewer::BuildSkewerScene,
+         .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
