@@ -18,6 +18,9 @@
 #include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/GunkanPlayer.h"
 #include "stations/sushi/gunkan/GunkanSceneBuilder.h"
@@ -90,6 +93,11 @@ const kit::SceneTable& SceneTable() {
          .benchPlayed = true,
          .build = stations::BuildMixerScene,
          .player = Player<stations::MixerPlayer>()},
+        // Two acts, each timed against this allowance: skewering, then roasting.
+        {.name = stations::skewer::kSkewerSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::skewer::BuildSkewerScene,
+         .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
