@@ -79,10 +79,10 @@ void Engine::Step(double realDeltaSeconds) {
     ForEachSystem(&EngineSystem::PostUpdate);
 
     const bool wantShot = !screenshotPath_.empty();
-    const bool draw = platform_ && (!platform_->headless() || wantShot);
-    if (draw) {
+    const bool present = platform_ && platform_->drawsFrame(clock_.frameCount());
+    if (present || (platform_ && wantShot)) {
         BuildDrawList(frame_);
-        if (!platform_->headless()) platform_->Present(frame_);
+        if (present) platform_->Present(frame_);
         if (wantShot) {
             lastScreenshotOk_ = platform_->Screenshot(frame_, screenshotPath_);
             if (!lastScreenshotOk_) LogWarning("screenshot failed: " + screenshotPath_);

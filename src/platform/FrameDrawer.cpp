@@ -362,4 +362,11 @@ void FrameDrawer::ResetClip() {
     clip_.reset();
 }
 
+std::size_t FrameDrawer::textureCount() const {
+    std::size_t n = text_.textureCount();
+    for (const auto& [id, target] : targets_)
+        if (target.texture) ++n;
+    return n;
+}
+
 }  // namespace platform

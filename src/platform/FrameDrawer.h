@@ -29,6 +29,9 @@ class FrameDrawer {
     // The renderer lost its textures (device reset): everything is made again on demand.
     void DeviceReset();
 
+    // Textures held: cached glyphs and texts, render targets.
+    [[nodiscard]] std::size_t textureCount() const;
+
     // World units to logical pixels for the frame's camera.
     [[nodiscard]] static engine::Affine2D WorldToPixels(const engine::DrawList& frame);
 

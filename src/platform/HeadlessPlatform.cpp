@@ -15,7 +15,8 @@ double SteadySeconds() {
 }
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() : start_(SteadySeconds()) {}
+HeadlessPlatform::HeadlessPlatform(int drawEveryFrames)
+    : drawEveryFrames_(drawEveryFrames), start_(SteadySeconds()) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -23,7 +24,12 @@ double HeadlessPlatform::NowSeconds() const {
     return SteadySeconds() - start_;
 }
 
-bool HeadlessPlatform::Screenshot(const engine::DrawList& frame, const std::string& path) {
+bool HeadlessPlatform::drawsFrame(std::uint64_t frameCount) const {
+    return drawEveryFrames_ > 0 && !offscreenFailed_ &&
+           frameCount % static_cast<std::uint64_t>(drawEveryFrames_) == 0;
+}
+
+OffscreenRenderer* HeadlessPlatform::Offscreen(const engine::DrawList& frame) {
     // The picture has the frame's shape: 1280 x 720, or 720 x 1280 for a portrait view.
     const bool portrait = frame.viewPixels.y > frame.viewPixels.x;
     const int w = portrait ? OffscreenRenderer::kHeight : OffscreenRenderer::kWidth;
@@ -31,12 +37,29 @@ bool HeadlessPlatform::Screenshot(const engine::DrawList& frame, const std::stri
     if (offscreen_ && (offscreen_->width() != w || offscreen_->height() != h)) offscreen_.reset();
     if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(w, h);
     if (!offscreen_->ok()) {
-        engine::LogWarning("screenshots are not possible here: " + offscreen_->error());
+        engine::LogWarning("cannot draw offscreen here: " + offscreen_->error());
         offscreen_.reset();
-        return false;
+        return nullptr;
     }
-    offscreen_->Draw(frame);
-    return offscreen_->SavePng(path);
+    return offscreen_.get();
+}
+
+void HeadlessPlatform::Present(const engine::DrawList& frame) {
+    if (OffscreenRenderer* r = Offscreen(frame))
+        r->Draw(frame);
+    else
+        offscreenFailed_ = true;  // asked once, warned once
+}
+
+bool HeadlessPlatform::Screenshot(const engine::DrawList& frame, const std::string& path) {
+    OffscreenRenderer* r = Offscreen(frame);
+    if (!r) return false;
+    r->Draw(frame);
+    return r->SavePng(path);
+}
+
+std::size_t HeadlessPlatform::textureCount() const {
+    return offscreen_ ? offscreen_->textureCount() : 0;
 }
 
 }  // namespace platform

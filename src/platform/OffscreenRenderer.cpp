@@ -83,4 +83,8 @@ int OffscreenRenderer::height() const {
     return impl_->surface ? impl_->surface->h : 0;
 }
 
+std::size_t OffscreenRenderer::textureCount() const {
+    return impl_->drawer ? impl_->drawer->textureCount() : 0;
+}
+
 }  // namespace platform

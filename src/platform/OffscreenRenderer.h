@@ -2,6 +2,7 @@
 // Draws frames into a picture in memory with SDL's software renderer and the same drawing
 // code as the window, for headless screenshots and benchmarks. Needs no display and no SDL
 // video driver.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ class OffscreenRenderer {
     // 0xAARRGGBB of a pixel of the last frame drawn.
     [[nodiscard]] std::uint32_t PixelAt(int x, int y) const;
     [[nodiscard]] int width() const;
+    [[nodiscard]] std::size_t textureCount() const;
     [[nodiscard]] int height() const;
 
   private:

@@ -5,8 +5,9 @@
 
 namespace platform {
 
-std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error) {
-    if (headless) return std::make_unique<HeadlessPlatform>();
+std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
+                                                 int drawEveryFrames) {
+    if (headless) return std::make_unique<HeadlessPlatform>(drawEveryFrames);
     return SdlPlatform::Create(error);
 }
 

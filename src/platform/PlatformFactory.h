@@ -8,6 +8,8 @@
 namespace platform {
 
 // Null with a one-line `error` when a window was asked for and cannot be opened.
-[[nodiscard]] std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error);
+// `drawEveryFrames` > 0: a headless run draws every n-th frame offscreen.
+[[nodiscard]] std::unique_ptr<engine::Platform> CreatePlatform(bool headless, std::string& error,
+                                                               int drawEveryFrames = 0);
 
 }  // namespace platform

@@ -190,4 +190,8 @@ engine::AudioDevice& SdlPlatform::audio() {
     return impl_->silent;
 }
 
+std::size_t SdlPlatform::textureCount() const {
+    return impl_->drawer ? impl_->drawer->textureCount() : 0;
+}
+
 }  // namespace platform

@@ -26,6 +26,7 @@ class SdlPlatform final : public engine::Platform {
     // Draws `frame` again in the window's renderer and reads it back (window-sized PNG).
     bool Screenshot(const engine::DrawList& frame, const std::string& path) override;
     [[nodiscard]] engine::AudioDevice& audio() override;
+    [[nodiscard]] std::size_t textureCount() const override;
 
   private:
     SdlPlatform();

@@ -51,6 +51,8 @@ class TextCache {
     void DropTextures();
 
     [[nodiscard]] std::size_t textCount() const { return texts_.size(); }
+    // Glyphs (each size copy one) and texts.
+    [[nodiscard]] std::size_t textureCount() const { return glyphs_.size() + texts_.size(); }
 
   private:
     const CachedPicture* NativeGlyph(const std::string& glyph);
