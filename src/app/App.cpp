@@ -7,6 +7,7 @@
 
 #include "app/Bench.h"
 #include "app/CommandLine.h"
+#include "app/RunStats.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
 #include "bot/Recorder.h"
@@ -125,7 +126,9 @@ int RunApp(int argc, char** argv) {
     // recording in the scene it was made in.
     std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
     if (opt.scene.empty() && script && script->startScene()) first = *script->startScene();
-    if (opt.scene.empty() && bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
+    // A repeated mini-game is entered from the title each time.
+    if (opt.scene.empty() && opt.repeat == 1 &&
+        bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
         first = opt.autoplay;
     {
         engine::Scenes probe;
@@ -147,15 +150,23 @@ int RunApp(int argc, char** argv) {
     std::unique_ptr<bot::Autoplay> autoplay;
     if (!opt.autoplay.empty()) {
         std::string error;
-        autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error);
+        autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
         if (!autoplay) {
             std::cerr << "sushi: " << error << "\n";
             return 2;
         }
+        if (opt.reportEvery > 0) {
+            // After the first round, every K rounds and after the last: start, middle, end.
+            autoplay->OnRound([every = opt.reportEvery](int round, int rounds) {
+                if (round != 1 && round % every != 0 && round != rounds) return;
+                std::cout << "round " << round << " of " << rounds << ": "
+                          << Describe(TakeRunStats()) << std::endl;
+            });
+        }
     }
 
     std::string platformError;
-    auto platform = platform::CreatePlatform(opt.headless, platformError);
+    auto platform = platform::CreatePlatform(opt.headless, platformError, opt.drawEvery);
     if (!platform) {
         std::cerr << "sushi: " << platformError << "\n";
         return 1;

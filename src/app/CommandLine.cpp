@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "bot/Autoplay.h"
 #include "bot/ScriptCommand.h"
 
 namespace app {
@@ -50,6 +51,14 @@ std::string HelpText() {
            "...)\n"
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
            "  --autoplay SCENE   let the bot play one station or mini-game alone\n"
+           "  --autoplay tour    let the bot play every dish and every mini-game from the title\n"
+           "  --repeat N         play the autoplay's dish, mini-game or tour N times over (1 to "
+           "100000)\n"
+           "                     and check the save against what it paid out and used up\n"
+           "  --report-every K   with --repeat: a line of memory, objects, textures and open "
+           "files\n"
+           "                     after the first round, every K rounds and after the last\n"
+           "  --draw-every N     headless: draw every N-th frame offscreen as a window would\n"
            "  --seed N           seed of the random source (0 to 4294967295), to repeat a run\n"
            "  --record FILE      write the run's touches, seed and frame times to FILE as a "
            "script\n"
@@ -136,11 +145,23 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!needText(i, arg, o.record, "a file")) return r;
         } else if (arg == "--autoplay") {
             if (!needText(i, arg, o.autoplay, "a dish name")) return r;
+        } else if (arg == "--repeat" || arg == "--report-every" || arg == "--draw-every") {
+            long n = 0;
+            if (!need(i, arg, value)) return r;
+            const long most = arg == "--repeat" ? bot::Autoplay::kMaxRepeat : kMaxFrames;
+            if (!ParseLong(value, n) || n < 1 || n > most)
+                return r.error = std::string(arg) + " needs a whole number from 1 to " +
+                                 std::to_string(most) + ", not " + Shown(value),
+                       r;
+            (arg == "--repeat" ? o.repeat : arg == "--report-every" ? o.reportEvery : o.drawEvery) =
+                static_cast<int>(n);
         } else {
             r.error = "unknown option " + Shown(arg) + " (see --help)";
             return r;
         }
     }
+    if (o.repeat > 1 && o.autoplay.empty()) r.error = "--repeat needs --autoplay";
+    if (o.reportEvery > 0 && o.repeat == 1) r.error = "--report-every needs --repeat";
     return r;
 }
 

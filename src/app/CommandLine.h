@@ -20,7 +20,10 @@ struct Options {
     bool verbose = false;
     std::string lang;                   // "zh" or "en"; empty keeps the stored choice
     std::string script;                 // scripted input file
-    std::string autoplay;               // dish name the bot plays
+    std::string autoplay;               // dish, scene or "tour" the bot plays
+    int repeat = 1;                     // rounds of the autoplay
+    int reportEvery = 0;                // rounds between two lines of run figures (0: none)
+    int drawEvery = 0;                  // headless: every n-th frame is drawn offscreen
     std::optional<std::uint32_t> seed;  // the random source's seed; a fresh one when absent
     std::string record;                 // write the run's touches and frame times to this file
     bool bench = false;

@@ -59,7 +59,9 @@ const kit::SceneTable& SceneTable() {
         {.name = kEntrySceneName,
          .kind = SceneKind::place,
          .build = hub::BuildTitleScene,
-         .player = Player<bot::TitlePlayer>()},
+         .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
+             return std::make_unique<bot::TitlePlayer>(goal);
+         }},
         {.name = presentation::SceneNames::kRestaurant,
          .kind = SceneKind::place,
          .build = restaurant::BuildRestaurantScene,

@@ -1,49 +1,49 @@
 #include "bot/Autoplay.h"
 
-#include "restaurant/ScrollDishTable.h"
-#include "save/InitialContent.h"
+#include "bot/Tour.h"
 
 namespace bot {
 
-namespace {
-
-std::string KnownDishes() {
-    std::string names;
-    for (const auto& d : save::InitialDishes())
-        names += (names.empty() ? "" : ", ") + std::string(d.name);
-    return names;
-}
-
-}  // namespace
-
-std::unique_ptr<Autoplay> Autoplay::Create(const std::string& dishName,
-                                           const kit::SceneTable& scenes, std::string& error) {
-    if (dishName.empty()) {
+std::unique_ptr<Autoplay> Autoplay::Create(const std::string& goal, const kit::SceneTable& scenes,
+                                           std::string& error, int repeat) {
+    if (goal.empty()) {
         error = "autoplay: no dish or scene given";
         return nullptr;
     }
-    if (BotDirector::IsSceneGoal(scenes, dishName))
-        return std::unique_ptr<Autoplay>(new Autoplay(dishName, scenes));
-    bool known = false;
-    for (const auto& d : save::InitialDishes()) known = known || d.name == dishName;
-    if (!known) {
-        error =
-            "autoplay: unknown dish or scene '" + dishName + "'; the dishes are: " + KnownDishes();
+    if (repeat < 1 || repeat > kMaxRepeat) {
+        error = "autoplay: a run repeats from 1 to " + std::to_string(kMaxRepeat) + " times";
         return nullptr;
     }
-    const restaurant::ScrollDishTable table = restaurant::ScrollDishTable::Load();
-    const restaurant::ScrollDishData* chain = table.Find(dishName);
-    if (!chain || chain->phaseData.empty()) {
-        error = "autoplay: the dish '" + dishName + "' has no stations in the dish table";
-        return nullptr;
-    }
-    for (const restaurant::ScrollPhaseData& phase : chain->phaseData)
-        if (!BotDirector::CanPlay(scenes, phase.gameName)) {
-            error = "autoplay: the bot cannot play the station '" + phase.gameName +
-                    "' of the dish '" + dishName + "' yet";
+    std::vector<std::string> round;
+    if (goal == kTourGoal) {
+        round = TourRound(scenes);
+        if (round.empty()) {
+            error = "autoplay: the bot can play nothing of the tour";
             return nullptr;
         }
-    return std::unique_ptr<Autoplay>(new Autoplay(dishName, scenes));
+    } else if (BotDirector::IsSceneGoal(scenes, goal)) {
+        if (repeat == 1) return std::unique_ptr<Autoplay>(new Autoplay(goal, true, scenes));
+        const kit::SceneEntry* entry = kit::FindScene(scenes, goal);
+        if (entry->kind != kit::SceneKind::miniGame) {
+            error = "autoplay: '" + goal +
+                    "' is played in an order, not from the title: --repeat takes a dish, a "
+                    "mini-game or the tour";
+            return nullptr;
+        }
+        round = {goal};
+    } else {
+        if (const std::string problem = DishProblem(goal, scenes); !problem.empty()) {
+            error = "autoplay: " + problem;
+            return nullptr;
+        }
+        if (repeat == 1) return std::unique_ptr<Autoplay>(new Autoplay(goal, false, scenes));
+        round = {goal};
+    }
+    std::vector<std::string> goals;
+    goals.reserve(round.size() * static_cast<std::size_t>(repeat));
+    for (int r = 0; r < repeat; ++r) goals.insert(goals.end(), round.begin(), round.end());
+    return std::unique_ptr<Autoplay>(
+        new Autoplay(goal, std::move(goals), round.size(), repeat, scenes));
 }
 
 std::string Autoplay::lastLine() const {
@@ -54,6 +54,12 @@ std::string Autoplay::lastLine() const {
 void Autoplay::Stop() {
     director_.GiveUp(playsScene_ ? "the game stopped before the scene ended"
                                  : "the game stopped before the order was paid");
+}
+
+void Autoplay::OnRound(std::function<void(int round, int rounds)> callback) {
+    director_.onRound = [rounds = rounds_, callback = std::move(callback)](int round) {
+        if (callback) callback(round, rounds);
+    };
 }
 
 }  // namespace bot

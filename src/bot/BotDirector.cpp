@@ -1,6 +1,8 @@
 #include "bot/BotDirector.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -21,8 +23,19 @@ std::string OneDecimal(double seconds) {
 
 }  // namespace
 
-BotDirector::BotDirector(std::string goal, const kit::SceneTable& table)
-    : goal_(std::move(goal)), table_(table), sceneGoal_(IsSceneGoal(table, goal_)) {}
+BotDirector::BotDirector(std::string goal, const kit::SceneTable& table) : table_(table) {
+    const bool scene = IsSceneGoal(table, goal);
+    goals_.push_back({std::move(goal), scene ? GoalKind::sceneAlone : GoalKind::order});
+}
+
+BotDirector::BotDirector(std::vector<std::string> goals, std::size_t roundLength,
+                         const kit::SceneTable& table)
+    : roundLength_(std::max<std::size_t>(1, roundLength)), list_(true), table_(table) {
+    for (std::string& g : goals) {
+        const bool scene = IsSceneGoal(table, g);
+        goals_.push_back({std::move(g), scene ? GoalKind::gameFromTitle : GoalKind::order});
+    }
+}
 
 bool BotDirector::CanPlay(const kit::SceneTable& table, const std::string& sceneName) {
     const kit::SceneEntry* entry = kit::FindScene(table, sceneName);
@@ -35,7 +48,7 @@ bool BotDirector::IsSceneGoal(const kit::SceneTable& table, const std::string& g
 
 std::unique_ptr<ScenePlayer> BotDirector::MakePlayer(const std::string& scene) const {
     const kit::SceneEntry* entry = kit::FindScene(table_, scene);
-    return entry && entry->player ? entry->player(goal_) : nullptr;
+    return entry && entry->player ? entry->player(goal().name) : nullptr;
 }
 
 bool BotDirector::SceneUncovered() {
@@ -58,6 +71,8 @@ void BotDirector::EnterScene() {
     auto& scenes = engine::Engine::Get().scenes();
     loadCount_ = scenes.loadCount();
     scene_ = scenes.activeScene();
+    // A mini-game started again (its play-again button) is a new round to play through.
+    if (current_ < goals_.size() && scene_ == goal().name) resultLine_.reset();
     finger_.Cancel();
     wasBusy_ = false;
     actions_.Reset();
@@ -78,29 +93,48 @@ bool BotDirector::OrderPaid() const {
     return data.playGameTimes > basePlays_ && data.gameState == save::GameState::onTitle;
 }
 
+void BotDirector::StartGoal() {
+    const auto& clock = engine::Engine::Get().clock();
+    goalStarted_ = true;
+    startGame_ = clock.time();
+    startReal_ = clock.unscaledTime();
+    baselineTaken_ = false;
+    resultLine_.reset();
+}
+
 void BotDirector::Frame() {
     if (finished_) return;
     auto& eng = engine::Engine::Get();
     const auto& clock = eng.clock();
     if (!started_) {
         started_ = true;
-        startGame_ = clock.time();
-        startReal_ = clock.unscaledTime();
+        runStartGame_ = clock.time();
     }
+    if (!goalStarted_) StartGoal();
     if (eng.scenes().loadCount() != loadCount_) EnterScene();
-    if (sceneGoal_ && scene_ == goal_) {
+    const Goal& g = goal();
+    if (g.kind != GoalKind::order && scene_ == g.name && !resultLine_) {
         if (const std::optional<kit::SceneResult> result = kit::ActiveSceneResult()) {
-            Finish(result->success ? 0 : 1, result->summary + " in " +
-                                                OneDecimal(result->gameSeconds - startGame_) +
-                                                " s of game time");
-            return;
+            std::string line = result->summary + " in " +
+                               OneDecimal(result->gameSeconds - startGame_) + " s of game time";
+            if (g.kind == GoalKind::sceneAlone) {
+                Finish(result->success ? 0 : 1, std::move(line));
+                return;
+            }
+            Ledger& ledger = actions_.ledger();
+            ++ledger.gamesPlayed[g.name];
+            if (result->success) ++ledger.gamesWon;
+            if (player_) player_->Tally(result->success, ledger);
+            resultLine_ = std::move(line);
         }
     }
 
     const double game = clock.time() - startGame_;
     const double real = clock.unscaledTime() - startReal_;
     if (game >= kTimeLimitSeconds || real >= kTimeLimitSeconds) {
-        GiveUp(std::string(sceneGoal_ ? "the scene did not end" : "the order was not paid") +
+        GiveUp(std::string(g.kind == GoalKind::order ? "the order was not paid"
+                           : resultLine_             ? "the bot did not get back to the title"
+                                                     : "the scene did not end") +
                " within " + OneDecimal(kTimeLimitSeconds) + " s of game time");
         return;
     }
@@ -125,22 +159,123 @@ void BotDirector::Frame() {
     }
     if (!baselineTaken_) {
         baselineTaken_ = true;
-        basePlays_ = save::DataManager::Instance().GetGameData().playGameTimes;
+        const save::GameData data = save::DataManager::Instance().GetGameData();
+        basePlays_ = data.playGameTimes;
+        if (list_ && !runStartData_) runStartData_ = data;
     }
-    if (!sceneGoal_ && scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
+    if (scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
         titleChecked_ = true;
-        if (OrderPaid()) {
-            Finish(0, "order paid in " + OneDecimal(game) + " s of game time");
+        if (g.kind == GoalKind::order && OrderPaid()) {
+            ++actions_.ledger().ordersPaid[g.name];
+            CompleteGoal("order paid in " + OneDecimal(game) + " s of game time");
+            return;
+        }
+        if (g.kind == GoalKind::gameFromTitle && resultLine_) {
+            CompleteGoal(*resultLine_);
             return;
         }
     }
+    if (g.kind == GoalKind::gameFromTitle && resultLine_ && scene_ == g.name) {
+        if (player_) player_->Leave(actions_);
+        return;
+    }
     if (player_) player_->Play(actions_);
+}
+
+void BotDirector::CompleteGoal(std::string line) {
+    ++current_;
+    if (!list_) {
+        Finish(0, std::move(line));
+        return;
+    }
+    engine::Log("autoplay: " + line);
+    if (current_ % roundLength_ == 0 && onRound) onRound(static_cast<int>(current_ / roundLength_));
+    if (current_ >= goals_.size()) {
+        FinishRun();
+        return;
+    }
+    // The next goal starts here on the title, with a player of the title made for it.
+    goalStarted_ = false;
+    actions_.Reset();
+    player_ = MakePlayer(scene_);
+    if (player_) player_->Begin(actions_);
+    pauseLeft_ = NextPause();
+}
+
+void BotDirector::FinishRun() {
+    const Ledger& ledger = actions_.ledger();
+    const double seconds = engine::Engine::Get().clock().time() - runStartGame_;
+    const std::size_t rounds = goals_.size() / roundLength_;
+    std::string line = std::to_string(rounds) + (rounds == 1 ? " round: " : " rounds: ") +
+                       std::to_string(ledger.orders()) + " orders paid and " +
+                       std::to_string(ledger.games()) + " games played (" +
+                       std::to_string(ledger.gamesWon) + " won) in " + OneDecimal(seconds) +
+                       " s of game time";
+    if (!runStartData_) {
+        Finish(1, line + ", but the bot never took a look at the save");
+        return;
+    }
+    const save::GameData now = save::DataManager::Instance().GetGameData();
+    const std::string mismatch = SaveMismatch(now);
+    if (!mismatch.empty()) {
+        Finish(1, line + ", but the save does not add up: " + mismatch);
+        return;
+    }
+    line += "; the save adds up: gold " + std::to_string(now.gold) + ", " +
+            std::to_string(now.playGameTimes) + " dishes served, fish";
+    for (const save::FishData& fish : now.listFishes)
+        line += " " + fish.name + " " + std::to_string(fish.number);
+    Finish(0, std::move(line));
+}
+
+std::string BotDirector::SaveMismatch(const save::GameData& now) const {
+    const save::GameData& start = *runStartData_;
+    const Ledger& ledger = actions_.ledger();
+    std::string out;
+    auto check = [&out](const std::string& what, long long have, long long want) {
+        if (have == want) return;
+        out += (out.empty() ? "" : "; ") + what + " is " + std::to_string(have) +
+               ", the ledger says " + std::to_string(want);
+    };
+    long long landedStock = 0;
+    for (const save::FishData& fish : start.listFishes) {
+        const auto landedIt = ledger.fishLanded.find(fish.name);
+        const int landed = landedIt == ledger.fishLanded.end() ? 0 : landedIt->second;
+        landedStock += landed;
+        // One of each listed fish per dish served.
+        long long used = 0;
+        for (const auto& [dishName, count] : ledger.ordersPaid)
+            for (const save::Dish& dish : start.playerMenu)
+                if (dish.name == dishName)
+                    used += count *
+                            std::count(dish.listFishes.begin(), dish.listFishes.end(), fish.name);
+        long long have = -1;
+        for (const save::FishData& f : now.listFishes)
+            if (f.name == fish.name) have = f.number;
+        check("the stock of " + fish.name, have, fish.number - used + landed);
+    }
+    // Gold is a counter that stops at its largest value.
+    check("the gold", now.gold,
+          std::min<long long>(std::numeric_limits<int>::max(),
+                              start.gold + ledger.coinsCollected + landedStock));
+    check("the count of dishes served", now.playGameTimes, start.playGameTimes + ledger.orders());
+    if (now.gameState != save::GameState::onTitle)
+        out += std::string(out.empty() ? "" : "; ") + "the game is not on the title";
+    for (const save::Dish& dish : now.playerMenu)
+        if (dish.curPhase != 0)
+            out += (out.empty() ? "" : "; ") + dish.name + " stands at phase " +
+                   std::to_string(dish.curPhase);
+    return out;
 }
 
 std::string BotDirector::Situation() const {
     const std::string scene = scene_.empty() ? std::string("(none yet)") : scene_;
     const std::string& state = actions_.state();
-    return "scene '" + scene + "', " + (state.empty() ? std::string("no state noted") : state);
+    std::string where = "scene '" + scene + "', ";
+    if (list_ && current_ < goals_.size())
+        where = "goal " + std::to_string(current_ + 1) + " of " + std::to_string(goals_.size()) +
+                " (" + goal().name + "), " + where;
+    return where + (state.empty() ? std::string("no state noted") : state);
 }
 
 void BotDirector::GiveUp(const std::string& why) {

@@ -22,6 +22,7 @@ void RestaurantPlayer::Begin(BotActions& act) {
     ScenePlayer::Begin(act);
     pageStep_ = 1;
     chooseTaps_ = pageTurns_ = coinTaps_ = 0;
+    coinsTapped_.clear();
 }
 
 void RestaurantPlayer::Play(BotActions& act) {
@@ -44,7 +45,12 @@ bool RestaurantPlayer::PlayCoins(BotActions& act) {
             return true;
         }
         act.Note("collecting a coin (" + std::to_string(coinTaps_) + " tapped so far)");
-        if (act.TapSteady(*touch)) ++coinTaps_;
+        if (act.TapSteady(*touch)) {
+            ++coinTaps_;
+            // A tapped coin flies to the counter; one that stays (a missed tap) is tapped again
+            // but counted once.
+            if (coinsTapped_.insert(object->id()).second) ++act.ledger().coinsCollected;
+        }
         return true;
     }
     if (anyCoin) act.Note("waiting for the coins to be ready or to reach the gold counter");

@@ -4,9 +4,11 @@
 // ("btnNextPage", "btnPreviousPage") until the dish's card shows and taps its choose button
 // ("选择_" + dish), then taps go ("objGo") on the phase panel. Back with the finished dish:
 // waits while the customer eats and taps every coin ("Gold", at its tap area "GoldTouch") as
-// soon as it can be picked up. When the dish's fish has run out, the fish bowl opens with the
-// missing kinds highlighted: it taps the icon ("FishIcon_" + fish) of the first missing one to
-// go fishing, and orders again when back.
+// soon as it can be picked up, counting each coin it taps into the ledger. When the dish's fish has
+// run out, the fish bowl opens with the missing kinds highlighted: it taps the icon ("FishIcon_" +
+// fish) of the first missing one to go fishing, and orders again when back.
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "kit/bot/ScenePlayer.h"
@@ -31,6 +33,7 @@ class RestaurantPlayer : public ScenePlayer {
     int chooseTaps_ = 0;
     int pageTurns_ = 0;
     int coinTaps_ = 0;
+    std::set<std::uint64_t> coinsTapped_;  // by object id, each coin counted once
 };
 
 }  // namespace bot

@@ -5,12 +5,46 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "hub/CustumerAnimation.h"
+#include "hub/MiniGameEntrances.h"
 #include "hub/StartSuShi.h"
 #include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
 void TitlePlayer::Play(BotActions& act) {
+    if (PlayEntrance(act)) return;
+    PlayWalker(act);
+}
+
+bool TitlePlayer::PlayEntrance(BotActions& act) {
+    if (goal_.empty()) return false;
+    auto& world = engine::Engine::Get().world();
+    const std::string menu = hub::kMiniGameMenuPrefix + goal_;
+    const std::string icon = hub::kMiniGameIconPrefix + goal_;
+    if (!world.FindIncludingInactive(menu) && !world.FindIncludingInactive(icon)) return false;
+    if (entered_) {
+        act.Note("waiting for " + goal_ + " to load");
+        return true;
+    }
+    for (const std::string& name : {menu, icon}) {
+        if (engine::GameObject* entrance = act.Find(name)) {
+            act.Note("entering " + goal_ + " by its entrance " + name);
+            entered_ = act.TapSteady(*entrance);
+            return true;
+        }
+    }
+    // The icon row is closed: the mini-game button opens it.
+    engine::GameObject* button = act.Find(hub::kMiniGameButton);
+    if (!button) {
+        act.Note("the entrance of " + goal_ + " is hidden and there is no mini-game button");
+        return true;
+    }
+    act.Note("opening the mini-game row to enter " + goal_);
+    act.TapSteady(*button);
+    return true;
+}
+
+void TitlePlayer::PlayWalker(BotActions& act) {
     const hub::StartSuShi* title = hub::StartSuShi::Instance();
     if (!title) {
         act.Note("waiting for the title scene's controller (StartSuShi)");

@@ -65,6 +65,14 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
         {"--data-dir", "--data-dir needs a value"},
         {run + "--script ''", "--script needs a file"},
         {run + "--autoplay ''", "--autoplay needs a dish"},
+        {"--repeat 0", "--repeat needs a whole number from 1 to 100000"},
+        {"--repeat 100001", "--repeat needs a whole number"},
+        {"--draw-every -2", "--draw-every needs a whole number"},
+        {"--report-every x", "--report-every needs a whole number"},
+        {run + "--repeat 3", "--repeat needs --autoplay"},
+        {run + "--autoplay tour --report-every 5", "--report-every needs --repeat"},
+        // A station is reached through an order, never from the title.
+        {run + "--autoplay 捏寿司 --repeat 2", "--repeat takes a dish, a mini-game or the tour"},
         {run + "--scene ''", "--scene needs a scene name"},
         {run + "--screenshot ''", "--screenshot needs a file"},
         {run + "--script '" + (dir / "a folder").string() + "'", "is a folder"},
@@ -84,9 +92,12 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
 }
 
 TEST(CommandLineTest, ParsesEveryFlag) {
-    const char* argv[] = {"sushi",  "--data-dir", "/tmp/x",    "--headless",   "--frames",
-                          "12",     "--seconds",  "2.5",       "--scene",      "餐馆内部",
-                          "--lang", "en",         "--verbose", "--screenshot", "a.png"};
+    const char* argv[] = {"sushi",     "--data-dir",   "/tmp/x",    "--headless",
+                          "--frames",  "12",           "--seconds", "2.5",
+                          "--scene",   "餐馆内部",     "--lang",    "en",
+                          "--verbose", "--screenshot", "a.png",     "--autoplay",
+                          "tour",      "--repeat",     "40",        "--report-every",
+                          "10",        "--draw-every", "60"};
     const auto r = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
@@ -97,6 +108,10 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     EXPECT_EQ(r.options.lang, "en");
     EXPECT_TRUE(r.options.verbose);
     EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.autoplay, "tour");
+    EXPECT_EQ(r.options.repeat, 40);
+    EXPECT_EQ(r.options.reportEvery, 10);
+    EXPECT_EQ(r.options.drawEvery, 60);
 }
 
 TEST(CommandLineTest, HeadlessRunExitsCleanlyAndLeavesALog) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "kit/bot/Finger.h"
+#include "kit/bot/Ledger.h"
 
 namespace bot {
 
@@ -63,8 +64,12 @@ class BotActions {
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }
     [[nodiscard]] const std::string& state() const { return state_; }
-    // Forgets what was seen in the previous scene.
+    // Forgets what was seen in the previous scene (the ledger is kept for the whole run).
     void Reset();
+
+    // Where the players count what the game paid out and used up.
+    [[nodiscard]] Ledger& ledger() { return ledger_; }
+    [[nodiscard]] const Ledger& ledger() const { return ledger_; }
 
   private:
     [[nodiscard]] bool Touchable(engine::GameObject& object, engine::Vec2& screen) const;
@@ -76,6 +81,7 @@ class BotActions {
     Finger& finger_;
     std::string state_;
     std::map<std::uint64_t, Seen> seen_;  // by object id
+    Ledger ledger_;
 };
 
 }  // namespace bot

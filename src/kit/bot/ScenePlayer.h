@@ -18,6 +18,13 @@ class ScenePlayer {
     // True for scenes that stand still on purpose until touched (the clock at 0 while no
     // finger is down): the bot plays them although the game clock is stopped.
     [[nodiscard]] virtual bool playsWhileClockStopped() const { return false; }
+    // A mini-game's round is over and the bot goes back to the title: called instead of Play
+    // until the scene changes. The shared result panels' return button ("objBack") by default;
+    // a game with panels of its own taps its own.
+    virtual void Leave(BotActions& act);
+    // The scene's round ended (`won` or not): adds what it paid out that the player saw to the
+    // ledger (a coin for a won round). Called once per round.
+    virtual void Tally(bool /*won*/, Ledger& /*ledger*/) {}
 
   protected:
     // The phase panel of the dish flow ("objGo"): taps go once when it shows, then waits for

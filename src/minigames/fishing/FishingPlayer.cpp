@@ -26,9 +26,30 @@ constexpr engine::Vec2 kPressAt{0, -1.0f};
 void FishingPlayer::Begin(bot::BotActions& act) {
     bot::ScenePlayer::Begin(act);
     returned_ = false;
+    landedSeen_ = 0;
+    hookedKind_.clear();
+}
+
+void FishingPlayer::TallyLanded(bot::BotActions& act) {
+    const int landed = FishManager::exists() ? FishManager::Instance().landed() : landedSeen_;
+    if (landed > landedSeen_) {
+        act.ledger().fishLanded[hookedKind_.empty() ? "(a fish never seen hooked)" : hookedKind_] +=
+            landed - landedSeen_;
+        landedSeen_ = landed;
+    }
+    for (const AIFish* fish : engine::Engine::Get().world().FindAllOfType<AIFish>())
+        if (fish->fishState == AIFish::FishState::beHookup ||
+            fish->fishState == AIFish::FishState::beCatch)
+            hookedKind_ = fish->fishName;
+}
+
+void FishingPlayer::Leave(bot::BotActions& act) {
+    TallyLanded(act);
+    bot::ScenePlayer::Leave(act);
 }
 
 void FishingPlayer::Play(bot::BotActions& act) {
+    TallyLanded(act);
     if (kit::ActiveSceneResult()) {
         // In an order the bot goes back to cook; played alone, the director ends here.
         if (engine::GameObject* back = act.Find("objBack"); back && !returned_) {

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "kit/bot/ScreenPoint.h"
 #include "minigames/tower/HighRisersManager.h"
 #include "minigames/tower/HighRisersTips.h"
 #include "minigames/tower/HighRisersUI.h"
@@ -136,6 +137,28 @@ void TowerPlayer::Play(bot::BotActions& act) {
     const engine::Vec2 at =
         camera ? camera->transform().position().xy() - engine::Vec2{0, 2} : engine::Vec2{p.x, p.y};
     if (act.PressAt(at)) act.Lift();
+}
+
+void TowerPlayer::Leave(bot::BotActions& act) {
+    // Each panel's two buttons slide in on top of each other and part at the end: the return
+    // button is tapped once it stands clear of its neighbour.
+    const char* pairs[][2] = {{kWinBackButton, kNextButton}, {kLossBackButton, kAgainButton}};
+    for (const auto& [backName, otherName] : pairs) {
+        engine::GameObject* back = act.Find(backName);
+        engine::GameObject* other = act.Find(otherName);
+        const auto point = back ? bot::TouchPoint(*back) : std::nullopt;
+        const auto otherPoint = other ? bot::TouchPoint(*other) : std::nullopt;
+        if (!point || !otherPoint || !bot::OnScreen(*point, bot::BotActions::kEdgePixels))
+            continue;
+        if (engine::Vec2::Distance(*point, *otherPoint) < kApartPixels) {
+            act.Note("the climb is over: waiting for the result panel to settle");
+            return;
+        }
+        act.Note(std::string("the climb is over: tapping ") + backName);
+        act.TapSteady(*back);
+        return;
+    }
+    act.Note("the climb is over: waiting for a result panel's return button");
 }
 
 }  // namespace minigames::tower

@@ -13,7 +13,12 @@ namespace minigames::tower {
 
 class TowerPlayer : public bot::ScenePlayer {
   public:
+    // A result panel's buttons stand this far apart once it has slid in (they end 400 apart).
+    static constexpr float kApartPixels = 300;
+
     void Play(bot::BotActions& act) override;
+    // The return button of the win or the loss panel, whichever slid in.
+    void Leave(bot::BotActions& act) override;
 
     // Where a runner at `x` moving at `speed` is after `seconds` between walls at
     // `left`..`right` (turning at them).

@@ -21,6 +21,8 @@ inline constexpr const char* kAirWallTag = "AirWall";
 inline constexpr const char* kDifficultyKey = "difficulty";
 inline constexpr const char* kPlayTimesKey = "playKillFoodTimes";
 inline constexpr const char* kFirstRunKey = "runKillFruits";
+// Gold a won round pays.
+inline constexpr int kCoinsForAWin = 1;
 
 // The rim picture's width in world units at scale 1 (its radius is half of it).
 inline constexpr float kCircleWidth = 8.6f;

@@ -59,4 +59,8 @@ void FruitPlayer::Play(bot::BotActions& act) {
     act.SlideHeldTo(aim, kSlideSeconds);
 }
 
+void FruitPlayer::Tally(bool won, bot::Ledger& ledger) {
+    if (won) ledger.coinsCollected += kCoinsForAWin;
+}
+
 }  // namespace minigames::fruit

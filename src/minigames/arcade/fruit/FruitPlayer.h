@@ -1,6 +1,6 @@
 #pragma once
 // The bot's player of the fruit game: holds the cannon and slides it round the rim to face the
-// fruit nearest the rim, as a child follows the fruit with a finger.
+// fruit nearest the rim, as a child follows the fruit with a finger. A won round pays a coin.
 #include "kit/bot/ScenePlayer.h"
 
 namespace minigames::fruit {
@@ -8,6 +8,7 @@ namespace minigames::fruit {
 class FruitPlayer : public bot::ScenePlayer {
   public:
     void Play(bot::BotActions& act) override;
+    void Tally(bool won, bot::Ledger& ledger) override;
     [[nodiscard]] bool playsWhileClockStopped() const override { return true; }
 };
 

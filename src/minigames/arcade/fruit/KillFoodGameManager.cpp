@@ -71,7 +71,7 @@ void KillFoodGameManager::Update() {
         Prefs().SetInt(kDifficultyKey, difficulty);
         shootNumNow = 0;
         clock.SetTimeScale(0);
-        restaurant::GoldManager::Instance().AddGold(1);
+        restaurant::GoldManager::Instance().AddGold(kCoinsForAWin);
         engine::Log("通关");
         RecordPlayTimes();
         kit::SmallGameUI::Instance().Success();
