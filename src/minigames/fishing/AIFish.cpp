@@ -209,7 +209,7 @@ void AIFish::UpdateBeCatch() {
     rod.Suspend();
     if (PlayerController::exists()) PlayerController::Instance().Success();
     FishManager* manager = FishManager::exists() ? &FishManager::Instance() : nullptr;
-    if (manager && manager->IsMainFish(fishName)) {
+    if (manager && !manager->over() && manager->IsMainFish(fishName)) {
         save::DataManager::Instance().RequireFish(fishName, 1);
         restaurant::GoldManager::Instance().AddGold(1);
     }

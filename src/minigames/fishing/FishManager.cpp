@@ -111,6 +111,7 @@ bool FishManager::IsMainFish(const std::string& fishName) {
 }
 
 void FishManager::TimeOut() {
+    over_ = true;
     engine::Preferences::Get().SetInt(kPlayTimesKey, curPlayTimes + 1);
     if (FishTips::exists() && FishTips::Instance().firstRun) {
         engine::Log("这里播放语音开始吧");

@@ -57,6 +57,12 @@ class FishManager : public core::SceneRole<FishManager> {
     [[nodiscard]] static std::string FormatTime(float seconds);
     // The stock kinds this game has landed.
     [[nodiscard]] int landed() const { return curFishCount; }
+    // The time is up: the result panel shows the catch, and a fish still on the line that
+    // comes out afterwards counts for nothing.
+    [[nodiscard]] bool over() const { return over_; }
+
+  private:
+    bool over_ = false;
 };
 
 }  // namespace minigames::fishing

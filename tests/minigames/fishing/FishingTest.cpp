@@ -130,6 +130,21 @@ TEST_F(FishingTest, ALandedStockFishAddsOneToItsStockAndOneCoinAndAnOtherKindNot
     }
 }
 
+TEST_F(FishingTest, AFishThatComesOutAfterTheTimeIsUpCountsForNothing) {
+    // The result panel has shown the catch; the save must hold what it said.
+    fi::AIFish& fish = AFish();
+    fish.fishName = "鱿鱼";
+    HookUp(fish);
+    fish.fishState = fi::AIFish::FishState::beCatch;
+    fi::FishManager::Instance().TimeOut();
+    ASSERT_TRUE(
+        RunUntil([&] { return Rod().fishingState != fi::Fishing::FishingState::hookup; }, 5));
+    Frames(2);
+    EXPECT_EQ(Data().GetFishData("鱿鱼")->number, 100);
+    EXPECT_EQ(Data().GetGameData().gold, 0);
+    EXPECT_EQ(fi::FishManager::Instance().landed(), 0);
+}
+
 TEST_F(FishingTest, TheBotCatchesFishAndTheGameEndsOnTheResultPanelAfterAMinute) {
     int code = -1;
     const std::string line = PlayWithBot(fi::kSceneName, &code);
