@@ -6,6 +6,9 @@
 #include "kit/SceneRegistry.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
+#include "stations/kitchen/noodlemachine/NoodleMachinePlayer.h"
+#include "stations/kitchen/noodlemachine/NoodleMachineSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
@@ -49,6 +52,10 @@ const kit::SceneTable& SceneTable() {
          .measuresTime = false,
          .build = stations::BuildPlatingScene,
          .player = Player<stations::PlatingPlayer>()},
+        {.name = stations::noodlemachine::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::noodlemachine::BuildNoodleMachineScene,
+         .player = Player<stations::noodlemachine::NoodleMachinePlayer>()},
     };
     return table;
 }
