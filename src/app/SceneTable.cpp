@@ -6,6 +6,9 @@
 #include "kit/SceneRegistry.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingPlayer.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingSceneBuilder.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
 #include "stations/kitchen/noodlemachine/NoodleMachinePlayer.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineSceneBuilder.h"
@@ -56,6 +59,11 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::noodlemachine::BuildNoodleMachineScene,
          .player = Player<stations::noodlemachine::NoodleMachinePlayer>()},
+        // Cooking is a game of timing: a child who steers clumsily needs longer than the bot.
+        {.name = stations::noodlecooking::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::noodlecooking::BuildNoodleCookingScene,
+         .player = Player<stations::noodlecooking::NoodleCookingPlayer>()},
     };
     return table;
 }

@@ -1,7 +1,7 @@
 #include "kit/bot/BotActions.h"
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -41,6 +41,26 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     if (!Touchable(from, a) || !Touchable(to, b)) return false;
     // The press point is taken once: the dragged thing follows the finger from then on.
     finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
+    return true;
+}
+
+bool BotActions::TapAt(engine::Vec2 world) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.Tap(TouchTarget::At(*screen));
+    return true;
+}
+
+bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& worldPoints) {
+    engine::Vec2 a;
+    if (!Touchable(from, a)) return false;
+    std::vector<TouchTarget> path;
+    for (const engine::Vec2 world : worldPoints) {
+        const auto screen = WorldToScreen(world);
+        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+        path.push_back(TouchTarget::At(*screen));
+    }
+    finger_.DragAlong(TouchTarget::At(a), path, kDragSlideSeconds, kDragRestSeconds);
     return true;
 }
 

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 
@@ -37,6 +38,12 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+    // Taps the world point (a touch beside things, too); false when it is off screen.
+    bool TapAt(engine::Vec2 world);
+    // Presses `from`, slides through the world points in turn (kDragSlideSeconds for each leg),
+    // rests on the last one and lets go there (a wobbly drag, or one that ends short of its
+    // place); false, and nothing done, when any point is off screen.
+    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& worldPoints);
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }
