@@ -4,6 +4,12 @@
 #include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
 #include "kit/SceneRegistry.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitPlayer.h"
+#include "minigames/arcade/fruit/FruitSceneBuilder.h"
+#include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzlePlayer.h"
+#include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
@@ -55,6 +61,14 @@ const kit::SceneTable& SceneTable() {
          .measuresTime = false,
          .build = stations::BuildPlatingScene,
          .player = Player<stations::PlatingPlayer>()},
+        {.name = minigames::fruit::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fruit::BuildFruitScene,
+         .player = Player<minigames::fruit::FruitPlayer>()},
+        {.name = minigames::puzzle::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::puzzle::BuildPuzzleScene,
+         .player = Player<minigames::puzzle::PuzzlePlayer>()},
         {.name = stations::noodlemachine::kSceneName,
          .allowanceSeconds = 60,
          .build = stations::noodlemachine::BuildNoodleMachineScene,

@@ -60,8 +60,33 @@ bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::V
         if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
         path.push_back(TouchTarget::At(*screen));
     }
-    finger_.DragAlong(TouchTarget::At(a), path, kDragSlideSeconds, kDragRestSeconds);
+    finger_.Press(TouchTarget::At(a));
+    for (const TouchTarget& point : path) finger_.SlideTo(point, kDragSlideSeconds);
+    finger_.Hold(kDragRestSeconds);
+    finger_.Release();
     return true;
+}
+
+bool BotActions::Press(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    finger_.Press(TouchTarget::At(screen));
+    return true;
+}
+
+bool BotActions::SlideHeldTo(engine::Vec2 world, float seconds) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.SlideTo(TouchTarget::At(*screen), seconds);
+    return true;
+}
+
+void BotActions::HoldFor(float seconds) {
+    finger_.Hold(seconds);
+}
+
+void BotActions::Lift() {
+    finger_.Release();
 }
 
 void BotActions::Reset() {

@@ -45,6 +45,15 @@ class BotActions {
     // place); false, and nothing done, when any point is off screen.
     bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& worldPoints);
 
+    // A finger that stays down across the player's turns: press on the object (false when its
+    // point is off screen); slide the held finger to a world point; keep it still a while; lift.
+    bool Press(engine::GameObject& object);
+    bool SlideHeldTo(engine::Vec2 world, float seconds);
+    void HoldFor(float seconds);
+    void Lift();
+    // The finger is down (pressed and not lifted).
+    [[nodiscard]] bool holding() const { return finger_.down(); }
+
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }
     [[nodiscard]] const std::string& state() const { return state_; }

@@ -72,8 +72,8 @@ ResultPanelParts BuildResultPanelParts(engine::GameObject& root, std::function<v
 }
 
 void HidePauseButton() {
-    if (presentation::GameUI::exists())
-        presentation::SetShown(presentation::GameUI::Instance().objPauseButton, false);
+    if (auto* ui = engine::Engine::Get().world().FindFirstOfType<presentation::GameUI>())
+        presentation::SetShown(ui->objPauseButton, false);
 }
 
 }  // namespace kit
