@@ -12,6 +12,9 @@
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingPlayer.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingSceneBuilder.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingPlayer.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingSceneBuilder.h"
@@ -78,6 +81,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 90,
          .build = stations::noodlecooking::BuildNoodleCookingScene,
          .player = Player<stations::noodlecooking::NoodleCookingPlayer>()},
+        {.name = stations::crabpeeling::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::crabpeeling::BuildCrabPeelingScene,
+         .player = Player<stations::crabpeeling::CrabPeelingPlayer>()},
     };
     return table;
 }
