@@ -21,6 +21,9 @@
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
 #include "stations/kitchen/noodlemachine/NoodleMachinePlayer.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineSceneBuilder.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsPlayer.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
@@ -85,6 +88,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::crabpeeling::BuildCrabPeelingScene,
          .player = Player<stations::crabpeeling::CrabPeelingPlayer>()},
+        {.name = stations::ramentoppings::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::ramentoppings::BuildRamenToppingsScene,
+         .player = Player<stations::ramentoppings::RamenToppingsPlayer>()},
     };
     return table;
 }

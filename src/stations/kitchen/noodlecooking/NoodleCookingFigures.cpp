@@ -173,7 +173,7 @@ engine::GameObject& BuildFireButton(const std::string& name, Vec3 at, CookFireBu
 engine::SpriteRenderer& BuildProgressBar(Vec3 centre, float width) {
     sp::Shape("进度条底", nullptr, centre, {width + 0.3f, 0.75f}, Color::Hex(0x6B4A2E), kGaugeLayer,
               ShapeKind::RoundedRect, 0);
-    sp::Shape("进度条槽", nullptr, centre, {width, 0.45f}, Color::Hex(0xF3E3C6), kGaugeLayer,
+    sp::Shape(kProgressSlotName, nullptr, centre, {width, 0.45f}, Color::Hex(0xF3E3C6), kGaugeLayer,
               ShapeKind::RoundedRect, 1);
     sp::Glyph("进度条图标", nullptr, centre + Vec3{width / 2 + 0.85f, 0, 0}, 1.2f, "🍜", kGaugeLayer,
               2);

@@ -13,7 +13,8 @@
 //   "火候标记"        the heat marker (content face on the zone, upset face off it)
 //   "火候点"          the target zone (tag "火候点"); it waits, then slides left or right
 //   "烹调锅"          the pot (tag "烹调锅"), its touch area around (-2.5, -1.7)
-//   "进度条"          the cooking progress bar; "计时盘" the one-minute dial
+//   "进度条"          the cooking progress bar, full when it is as long as "进度条槽";
+//   "计时盘"          the one-minute dial
 //   ingredients       named by the table config/noodleCooking ("面条", "青菜", "鸡蛋"), shown
 //                     one at a time at (5.8, -2.3) with a pointing hand; drag one into the pot
 // Cooked time counts while the station adds: from lighting the fire until the marker leaves
@@ -32,6 +33,7 @@ inline constexpr const char* kZoneTag = "火候点";
 inline constexpr const char* kPotName = "烹调锅";
 inline constexpr const char* kPotTag = "烹调锅";
 inline constexpr const char* kProgressName = "进度条";
+inline constexpr const char* kProgressSlotName = "进度条槽";  // the bar's full length
 inline constexpr const char* kDialName = "计时盘";
 
 }  // namespace stations::noodlecooking

@@ -33,6 +33,11 @@ void NoodleCookingPlayer::Begin(bot::BotActions& act) {
 
 void NoodleCookingPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
+    if (PotCooked(act)) {
+        // The camera zooms towards the panel now: a tap could land on something else.
+        act.Note("the pot is cooked (the bar is full); waiting for the phase panel");
+        return;
+    }
     auto& world = engine::Engine::Get().world();
     engine::GameObject* pot = act.Find(kPotName);
     for (CookFood* food : world.FindAllOfType<CookFood>()) {
@@ -53,6 +58,14 @@ void NoodleCookingPlayer::Play(bot::BotActions& act) {
         return;
     }
     Steer(act);
+}
+
+bool NoodleCookingPlayer::PotCooked(bot::BotActions& act) {
+    engine::GameObject* bar = act.Find(kProgressName);
+    engine::GameObject* slot = act.Find(kProgressSlotName);
+    const auto* fill = bar ? bar->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const auto* whole = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
+    return fill && whole && fill->size.x >= whole->size.x - 1e-3f;
 }
 
 void NoodleCookingPlayer::Steer(bot::BotActions& act) {

@@ -4,7 +4,7 @@
 // buttons. It watches the marker move to know its speed (and remembers its own taps while the
 // marker rests at an end of the gauge): it sets off towards the zone at one step of speed,
 // taps back to a stop once the marker is close to the zone's middle, and holds still there.
-// When the station is done it taps go on the phase panel.
+// Once the progress bar is full it touches nothing more; it taps go on the phase panel.
 #include <cstdint>
 
 #include "kit/bot/ScenePlayer.h"
@@ -17,6 +17,8 @@ class NoodleCookingPlayer : public bot::ScenePlayer {
     void Play(bot::BotActions& act) override;
 
   private:
+    // The progress bar is full.
+    [[nodiscard]] static bool PotCooked(bot::BotActions& act);
     // Taps a fire button toward the zone when the marker should speed up or stop.
     void Steer(bot::BotActions& act);
 
