@@ -10,6 +10,9 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/FishingPlayer.h"
+#include "minigames/fishing/FishingSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
@@ -57,12 +60,12 @@ const kit::SceneTable& SceneTable() {
          .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
              return std::make_unique<bot::RestaurantPlayer>(goal);
          }},
-        {.name = stations::kPinchingSceneName,
+        {.name = presentation::SceneNames::kPinching,
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
-        {.name = stations::kPlatingSceneName,
+        {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
          .measuresTime = false,
          .build = stations::BuildPlatingScene,
@@ -75,6 +78,10 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::puzzle::BuildPuzzleScene,
          .player = Player<minigames::puzzle::PuzzlePlayer>()},
+        {.name = minigames::fishing::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fishing::BuildFishingScene,
+         .player = Player<minigames::fishing::FishingPlayer>()},
         {.name = stations::noodlemachine::kSceneName,
          .allowanceSeconds = 60,
          .build = stations::noodlemachine::BuildNoodleMachineScene,

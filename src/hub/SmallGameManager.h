@@ -6,7 +6,7 @@
 
 namespace hub {
 
-class SmallGameManager : public core::Singleton<SmallGameManager> {
+class SmallGameManager : public core::SceneRole<SmallGameManager> {
   public:
     enum class SmallGameManagerState { wait = 0, open = 1, close = 2 };
 

@@ -5,14 +5,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "presentation/SceneNames.h"
 
 namespace hub {
 
 class UIMiniGameMgr : public engine::Component {
   public:
-    static constexpr const char* kGame1 = "寿司迷宫";
-    static constexpr const char* kGame2 = "HighRisers";
-    static constexpr const char* kGame3 = "DodgeGame";
+    static constexpr const char* kGame1 = presentation::SceneNames::kSushiMaze;
+    static constexpr const char* kGame2 = presentation::SceneNames::kHighRisers;
+    static constexpr const char* kGame3 = presentation::SceneNames::kDodgeGame;
 
     engine::Ref<engine::Button> _btnGame1;
     engine::Ref<engine::Button> _btnGame2;

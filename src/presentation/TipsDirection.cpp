@@ -20,9 +20,14 @@ void SetGlyph(PointerAnimation& picture, const char* glyph) {
 }  // namespace
 
 TipsDirection& TipsDirection::Create() {
-    TipsDirection& pointer = Instance();
-    pointer.EnsureGraphics();
-    return pointer;
+    TipsDirection* pointer = Find();
+    if (!pointer)
+        pointer = &engine::Engine::Get()
+                       .world()
+                       .CreateObject("TipsDirection")
+                       .AddComponent<TipsDirection>();
+    pointer->EnsureGraphics();
+    return *pointer;
 }
 
 void TipsDirection::EnsureGraphics() {

@@ -74,6 +74,13 @@ bool BotActions::Press(engine::GameObject& object) {
     return true;
 }
 
+bool BotActions::PressAt(engine::Vec2 world) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.Press(TouchTarget::At(*screen));
+    return true;
+}
+
 bool BotActions::SlideHeldTo(engine::Vec2 world, float seconds) {
     const auto screen = WorldToScreen(world);
     if (!screen || !OnScreen(*screen, kEdgePixels)) return false;

@@ -48,6 +48,7 @@ class BotActions {
     // A finger that stays down across the player's turns: press on the object (false when its
     // point is off screen); slide the held finger to a world point; keep it still a while; lift.
     bool Press(engine::GameObject& object);
+    bool PressAt(engine::Vec2 world);
     bool SlideHeldTo(engine::Vec2 world, float seconds);
     void HoldFor(float seconds);
     void Lift();

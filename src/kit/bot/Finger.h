@@ -53,7 +53,7 @@ class Finger {
     struct Step {
         Kind kind;
         TouchTarget target;
-        float seconds;  // press, release: the wait before it; slide: its length
+        float seconds;      // press, release: the wait before it; slide: its length
         bool here = false;  // at the finger's point when the step runs (Hold, Release)
     };
     void Emit(Kind kind, engine::Vec2 point);

@@ -9,7 +9,7 @@
 
 namespace kit {
 
-class SmallGameUI : public core::Singleton<SmallGameUI> {
+class SmallGameUI : public core::SceneRole<SmallGameUI> {
   public:
     static constexpr const char* kFirstRunPuzzleKey = "FristRunHuaRongDao";
     static constexpr const char* kPuzzleLevelKey = "huarongdaoLevel";

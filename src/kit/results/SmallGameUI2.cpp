@@ -63,8 +63,11 @@ SmallGameUI2& BuildSmallGameUI2(const std::string& returnScene) {
     panel.ps = parts.burst;
     panel.objNext = parts.next;
     panel.objBack = parts.back;
-    panel.img = &restaurant::sprites::Glyph("img", parts.plate, {0, 0.2f, 0}, 4.0f, panel.success,
+    panel.img = &restaurant::sprites::Glyph("img", parts.plate, {0, 0.8f, 0}, 3.2f, panel.success,
                                             kResultPanelLayer + 3);
+    panel.caption =
+        &restaurant::sprites::Label("caption", parts.plate, {0, -1.9f, 0}, {9, 1.2f}, "", 1.0f,
+                                    engine::Color::Hex(0x5A2E0C), kResultPanelLayer + 3);
     return panel;
 }
 

@@ -11,13 +11,14 @@
 
 namespace kit {
 
-class SmallGameUI2 : public core::Singleton<SmallGameUI2> {
+class SmallGameUI2 : public core::SceneRole<SmallGameUI2> {
   public:
     engine::ObjectHandle objUI;
     engine::Ref<engine::ParticleBurst> ps;
     std::string success = "🏆";                // the success picture
     std::string fail = "⏰";                   // the failure picture
-    engine::Ref<engine::SpriteRenderer> img;  // shows the picture
+    engine::Ref<engine::SpriteRenderer> img;      // shows the picture
+    engine::Ref<engine::SpriteRenderer> caption;  // a line under it, set by the game
     engine::ObjectHandle objNext;             // a further button; the game may hide it
     engine::ObjectHandle objBack;             // not used by the logic
     std::string returnScene;                  // the scene the return button names

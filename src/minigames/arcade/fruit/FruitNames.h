@@ -1,9 +1,11 @@
 #pragma once
 // Names and numbers of the fruit-shooting game "消灭水果" that its builder, its bot player and
 // its tests share.
+#include "presentation/SceneNames.h"
+
 namespace minigames::fruit {
 
-inline constexpr const char* kSceneName = "消灭水果";
+inline constexpr const char* kSceneName = presentation::SceneNames::kKillFruits;
 
 // Objects.
 inline constexpr const char* kGun = "gun";          // the cannon, on the rim

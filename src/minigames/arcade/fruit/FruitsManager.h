@@ -6,7 +6,7 @@
 
 namespace minigames::fruit {
 
-class FruitsManager : public core::Singleton<FruitsManager> {
+class FruitsManager : public core::SceneRole<FruitsManager> {
   public:
     engine::ObjectHandle bornPos;
     int minCreateNum = 1;

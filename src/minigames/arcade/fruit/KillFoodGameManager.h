@@ -9,7 +9,7 @@
 
 namespace minigames::fruit {
 
-class KillFoodGameManager : public core::Singleton<KillFoodGameManager> {
+class KillFoodGameManager : public core::SceneRole<KillFoodGameManager> {
   public:
     int fruitTargetNumber = 3;
     int difficulty = 0;

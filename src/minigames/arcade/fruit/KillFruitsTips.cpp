@@ -20,7 +20,7 @@ void KillFruitsTips::Start() {
     firstRun = true;
     if (engine::GameObject* gun = objGun.get()) {
         const engine::Vec2 at = gun->transform().position().xy();
-        presentation::LightPos::Instance().Show(at);
+        presentation::LightPos::Create().Show(at);
         presentation::TipsFinger::Create().Show(at + engine::Vec2{1, 0});
     }
 }

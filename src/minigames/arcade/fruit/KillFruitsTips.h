@@ -7,7 +7,7 @@
 
 namespace minigames::fruit {
 
-class KillFruitsTips : public core::Singleton<KillFruitsTips> {
+class KillFruitsTips : public core::SceneRole<KillFruitsTips> {
   public:
     engine::ObjectHandle objGun;
     engine::Ref<engine::SpriteRenderer> textTips;

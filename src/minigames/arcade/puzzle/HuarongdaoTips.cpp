@@ -32,7 +32,7 @@ void HuarongdaoTips::Start() {
     engine::GameObject* mark = objDests[static_cast<std::size_t>(curIndex)].get();
     if (!mark) return;
     const engine::Vec2 at = mark->transform().position().xy();
-    presentation::LightPos::Instance().Show(at);
+    presentation::LightPos::Create().Show(at);
     if (presentation::TipsDirection* d = Direction())
         d->Show(at - engine::Vec2{5.4f, 0}, at + engine::Vec2{5.4f, 0});
 }

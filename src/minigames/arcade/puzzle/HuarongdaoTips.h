@@ -9,7 +9,7 @@
 
 namespace minigames::puzzle {
 
-class HuarongdaoTips : public core::Singleton<HuarongdaoTips> {
+class HuarongdaoTips : public core::SceneRole<HuarongdaoTips> {
   public:
     engine::Ref<engine::SpriteRenderer> textTips;
     bool firstRun = false;

@@ -10,7 +10,7 @@
 
 namespace minigames::puzzle {
 
-class LevelManager : public core::Singleton<LevelManager> {
+class LevelManager : public core::SceneRole<LevelManager> {
   public:
     engine::Ref<engine::SpriteRenderer> textLevel;
     engine::Ref<engine::SpriteRenderer> textTime;

@@ -1,9 +1,11 @@
 #pragma once
 // Names and numbers of the sliding-block puzzle "寿司迷宫" that its builder, its bot player and
 // its tests share.
+#include "presentation/SceneNames.h"
+
 namespace minigames::puzzle {
 
-inline constexpr const char* kSceneName = "寿司迷宫";
+inline constexpr const char* kSceneName = presentation::SceneNames::kSushiMaze;
 
 inline constexpr const char* kBlockPrefix = "block";  // + the block's index on its board
 inline constexpr const char* kBoard = "board";
