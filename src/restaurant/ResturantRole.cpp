@@ -193,7 +193,7 @@ void ResturantRole::StartEatNoodle() {
     roleState = RoleState::eatting;
     // The bowl made at the stations stands before the customer while the noodles are eaten;
     // no piece moves to the mouth.
-    if (SushiContainers::exists()) SushiContainers::Instance().LayOutBeforeRole();
+    if (SushiContainers* food = SushiContainers::Find()) food->LayOutBeforeRole();
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });

@@ -6,7 +6,7 @@
 
 namespace stations::crabpeeling {
 
-class CrabManager : public core::Singleton<CrabManager> {
+class CrabManager : public core::SceneRole<CrabManager> {
   public:
     static constexpr float kFinishDelaySeconds = 2;
 

@@ -9,9 +9,11 @@
 //   "CrabManager"       the crab's middle, where the finger points
 // Gestures: tap a piece three times (each tap is one step; a tap while a step plays still
 // counts). A peeled piece no longer reacts and no longer covers the pieces beside it.
+#include "presentation/SceneNames.h"
+
 namespace stations::crabpeeling {
 
-inline constexpr const char* kSceneName = "剥螃蟹";
+inline constexpr const char* kSceneName = presentation::SceneNames::kCrabPeeling;
 inline constexpr const char* kPiecePrefix = "蟹壳";
 inline constexpr const char* kManagerName = "CrabManager";
 inline constexpr int kPieces = 6;

@@ -9,7 +9,7 @@
 
 namespace stations::noodlecooking {
 
-class CookHandler : public core::Singleton<CookHandler> {
+class CookHandler : public core::SceneRole<CookHandler> {
   public:
     enum class CookHandlerState { disable = 0, wait = 1, fire = 2, finished = 3 };
 

@@ -15,7 +15,7 @@ namespace stations::noodlecooking {
 
 class CookFood;
 
-class CookShow : public core::Singleton<CookShow> {
+class CookShow : public core::SceneRole<CookShow> {
   public:
     enum class CookShowState {
         disable = 0,

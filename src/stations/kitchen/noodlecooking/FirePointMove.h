@@ -8,7 +8,7 @@
 
 namespace stations::noodlecooking {
 
-class FirePointMove : public core::Singleton<FirePointMove> {
+class FirePointMove : public core::SceneRole<FirePointMove> {
   public:
     enum class FirePointState {
         disable = 0,

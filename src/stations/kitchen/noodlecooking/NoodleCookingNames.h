@@ -20,9 +20,11 @@
 // Cooked time counts while the station adds: from lighting the fire until the marker leaves
 // the zone, then again from when it enters it; after each ingredient it counts again until the
 // marker next leaves the zone.
+#include "presentation/SceneNames.h"
+
 namespace stations::noodlecooking {
 
-inline constexpr const char* kSceneName = "煮面条";
+inline constexpr const char* kSceneName = presentation::SceneNames::kNoodleCooking;
 inline constexpr const char* kOpenButtonName = "开火";
 inline constexpr const char* kReduceButtonName = "小火";
 inline constexpr const char* kAddButtonName = "大火";

@@ -6,7 +6,7 @@
 
 namespace stations::noodlecooking {
 
-class TimerPointer : public core::Singleton<TimerPointer> {
+class TimerPointer : public core::SceneRole<TimerPointer> {
   public:
     enum class TimerPointerState { wait = 0, run = 1, pause = 2, timeOut = 3 };
 

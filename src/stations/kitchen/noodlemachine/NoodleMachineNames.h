@@ -13,9 +13,11 @@
 // Gestures: wait until the finger shows at the outlet (the strand is longer than 1.5 in
 // scale, about 3.6 s after it started), then tap anywhere (the outlet is the natural place).
 // Taps before that do nothing. The cut, the flight and the next strand take about 1.5 s.
+#include "presentation/SceneNames.h"
+
 namespace stations::noodlemachine {
 
-inline constexpr const char* kSceneName = "压面条";
+inline constexpr const char* kSceneName = presentation::SceneNames::kNoodleMachine;
 inline constexpr const char* kMachineName = "面条机";
 inline constexpr const char* kOutletName = "出面口";
 inline constexpr const char* kStrandName = "面条";

@@ -18,9 +18,11 @@
 // then drag the shown shaker onto the bowl; it sprinkles by itself for about 2.4 s.
 #include <array>
 
+#include "presentation/SceneNames.h"
+
 namespace stations::ramentoppings {
 
-inline constexpr const char* kSceneName = "拉面配料";
+inline constexpr const char* kSceneName = presentation::SceneNames::kRamenToppings;
 inline constexpr std::array<const char*, 6> kToppingNames{"鸡蛋", "鱼板", "叉烧",
                                                           "海苔", "蟹肉", "青菜"};
 inline constexpr const char* kShadowSuffix = "阴影";
