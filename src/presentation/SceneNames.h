@@ -3,18 +3,20 @@
 // chains of the dishes (config/scrollDishData) name their stations by the same texts.
 namespace presentation::SceneNames {
 
-inline constexpr const char* kTitle = "寿司游戏入口";      // title scene
-inline constexpr const char* kRestaurant = "餐馆内部";     // restaurant
-inline constexpr const char* kFishing = "小游戏钓鱼";      // fishing game
-inline constexpr const char* kSushiMaze = "寿司迷宫";      // first game of the mini-game menu
-inline constexpr const char* kHighRisers = "HighRisers";   // tower-climbing game
-inline constexpr const char* kDodgeGame = "DodgeGame";     // dodging game
-inline constexpr const char* kKillFruits = "消灭水果";     // fruit-shooting game
-inline constexpr const char* kPinching = "捏寿司";         // pinching station
-inline constexpr const char* kPlating = "寿司摆盘";        // plating station
-inline constexpr const char* kNoodleMachine = "压面条";    // noodle machine station
-inline constexpr const char* kNoodleCooking = "煮面条";    // noodle cooking station
-inline constexpr const char* kCrabPeeling = "剥螃蟹";      // crab peeling station
-inline constexpr const char* kRamenToppings = "拉面配料";  // ramen toppings station
+inline constexpr const char* kTitle = "寿司游戏入口";     // title scene
+inline constexpr const char* kRestaurant = "餐馆内部";    // restaurant
+inline constexpr const char* kFishing = "小游戏钓鱼";     // fishing game
+inline constexpr const char* kSushiMaze = "寿司迷宫";     // first game of the mini-game menu
+inline constexpr const char* kHighRisers = "HighRisers";  // tower-climbing game
+inline constexpr const char* kDodgeGame = "DodgeGame";    // dodging game
+inline constexpr const char* kKillFruits = "消灭水果";    // fruit-shooting game
+inline constexpr const char* kPinching = "捏寿司";        // pinching station
+inline constexpr const char* kPlating = "寿司摆盘";       // plating station
+
+// The stations of the ramen.
+inline constexpr const char* kNoodleMachine = "压面条";
+inline constexpr const char* kNoodleCooking = "煮面条";
+inline constexpr const char* kCrabPeeling = "剥螃蟹";
+inline constexpr const char* kRamenToppings = "拉面配料";
 
 }  // namespace presentation::SceneNames
