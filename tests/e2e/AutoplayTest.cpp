@@ -42,6 +42,26 @@ TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
     EXPECT_EQ(data.at("gameState").get<int>(), 0);
 }
 
+TEST(AutoplayTest, PlaysOneRamenOrderThroughItsFourKitchenStationsAndUsesOneCrab) {
+    const auto dir = e2e::FreshDir("autoplay-ramen");
+    const e2e::RunResult run =
+        e2e::RunGame("--autoplay 拉面 --headless --frames 42000 --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string last = e2e::LastLine(run.out);
+    EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
+        << last;
+
+    const nlohmann::json data = DumpGameData(dir);
+    ASSERT_FALSE(data.is_discarded());
+    EXPECT_GE(data.at("gold").get<int>(), 1);
+    EXPECT_LE(data.at("gold").get<int>(), 3);
+    for (const char* fish : {"金枪鱼", "虾", "鱿鱼", "三文鱼"})
+        EXPECT_EQ(FishStock(data, fish), 100);
+    EXPECT_EQ(FishStock(data, "螃蟹"), 99);
+    EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
+    EXPECT_EQ(data.at("gameState").get<int>(), 0);
+}
+
 TEST(AutoplayTest, AnOrderOutOfItsFishGoesFishingThroughTheBowlAndIsThenPaid) {
     const auto dir = e2e::FreshDir("autoplay-fishing");
     ASSERT_EQ(e2e::RunGame("--headless --frames 5 --data-dir '" + dir.string() + "'").exitCode, 0);
