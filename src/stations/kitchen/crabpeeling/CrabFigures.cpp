@@ -34,9 +34,10 @@ PartOffset At(Vec3 position, float degrees = 0, float scale = 1, float alpha = 1
 }  // namespace
 
 void BuildCrab(Vec3 centre) {
-    sp::Shape("盘子", nullptr, centre + Vec3{0, -0.4f, 0}, {14.0f, 8.6f}, Color::Hex(0xFFFFFF),
+    // A plate with a white rim: the rim is the plate's own edge, drawn under its face.
+    sp::Shape("盘子", nullptr, centre + Vec3{0, -0.4f, 0}, {13.2f, 8.2f}, Color::Hex(0xFFFFFF),
               kTableLayer, ShapeKind::Circle, 1);
-    sp::Shape("盘边", nullptr, centre + Vec3{0, -0.4f, 0}, {12.6f, 7.4f}, Color::Hex(0xE7F1F7),
+    sp::Shape("盘面", nullptr, centre + Vec3{0, -0.4f, 0}, {12.2f, 7.2f}, Color::Hex(0xE7F1F7),
               kTableLayer, ShapeKind::Circle, 2);
     const Color red = Color::Hex(0xE0482A);
     const Color dark = Color::Hex(0xB23A1E);

@@ -30,7 +30,7 @@ void BuildCamera() {
     auto& object = engine::Engine::Get().world().CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xBFE3C0);
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xF4D9A8);  // the tablecloth
 }
 
 }  // namespace
@@ -39,8 +39,6 @@ void BuildCrabPeelingScene() {
     BuildCamera();
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "点击蟹壳，把蟹壳剥下来";
-    sp::Shape("桌布", nullptr, {0, -0.4f, 0}, {17.6f, 9.6f}, Color::Hex(0xF4D9A8), kTableLayer,
-              engine::ShapeKind::RoundedRect, 0);
     BuildCrab(kCrabAt);
     for (int i = 0; i < kPieces; ++i)
         BuildShellPiece(kPiecePrefix + std::to_string(i + 1), kTags[i], kCrabAt + kPieceAt[i],

@@ -43,12 +43,10 @@ void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFF3DE);  // the wall
 }
 
 void BuildKitchen() {
-    sp::Shape("墙", nullptr, {0, 2.2f, 0}, {19.2f, 6.4f}, Color::Hex(0xFFF3DE), kKitchenLayer,
-              engine::ShapeKind::Rect, 0);
     sp::Shape("台面", nullptr, {0, -3.9f, 0}, {19.2f, 3.0f}, Color::Hex(0xC68A4E), kKitchenLayer,
               engine::ShapeKind::Rect, 1);
     // The plate the ingredients wait on.

@@ -36,12 +36,10 @@ void BuildCamera() {
     auto& object = engine::Engine::Get().world().CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, kCameraY, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xD9A066);  // the table
 }
 
 void BuildTable() {
-    sp::Shape("桌子", nullptr, {0, -0.3f, 0}, {18.6f, 9.4f}, Color::Hex(0xD9A066), kTableLayer,
-              engine::ShapeKind::RoundedRect, 0);
     // The wooden boards the toppings and shakers wait on.
     for (const float side : {-1.0f, 1.0f})
         sp::Shape("砧板", nullptr, {side * kSideX, 0, 0}, {2.9f, 7.6f}, Color::Hex(0xF1D3A1),
