@@ -26,17 +26,10 @@ constexpr Vec3 kPieceAt[kPieces] = {{-2.05f, 0.55f, 0},  {0, 0.75f, 0},  {2.05f,
                                     {-2.05f, -1.15f, 0}, {0, -1.35f, 0}, {2.05f, -1.15f, 0}};
 constexpr const char* kTags[kPieces] = {"A", "B", "C", "D", "E", "F"};
 
-void BuildCamera() {
-    auto& object = engine::Engine::Get().world().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xF4D9A8);  // the tablecloth
-}
-
 }  // namespace
 
 void BuildCrabPeelingScene() {
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xF4D9A8), kCameraZ);  // the tablecloth
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "点击蟹壳，把蟹壳剥下来";
     BuildCrab(kCrabAt);

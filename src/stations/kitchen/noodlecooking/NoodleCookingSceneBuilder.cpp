@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
+#include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
@@ -39,13 +40,6 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFF3DE);  // the wall
-}
-
 void BuildKitchen() {
     sp::Shape("台面", nullptr, {0, -3.9f, 0}, {19.2f, 3.0f}, Color::Hex(0xC68A4E), kKitchenLayer,
               engine::ShapeKind::Rect, 1);
@@ -72,7 +66,7 @@ std::vector<CookPhaseData> PhasesOf(const NoodleCookingTuning& tuning) {
 
 void BuildNoodleCookingScene() {
     const NoodleCookingTuning tuning = NoodleCookingTuning::Load();
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xFFF3DE), kCameraZ);  // the wall
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "点击开关开始煮面";
     BuildKitchen();

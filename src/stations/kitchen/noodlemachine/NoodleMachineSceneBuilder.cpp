@@ -29,13 +29,6 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
-}
-
 void BuildKitchen() {
     // Tiles on the wall and the wooden counter the machine and the bowls stand on.
     for (int row = 0; row < 3; ++row)
@@ -54,7 +47,7 @@ void BuildKitchen() {
 }  // namespace
 
 void BuildNoodleMachineScene() {
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xFFE9C7), kCameraZ);
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "点击面条机器制作面条";
     BuildKitchen();

@@ -32,13 +32,6 @@ constexpr Vec3 kShakerAt{6.6f, -2.0f, 0};
 constexpr int kBitsPerHandful = 6;
 constexpr int kHandfuls = 3;
 
-void BuildCamera() {
-    auto& object = engine::Engine::Get().world().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, kCameraY, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xD9A066);  // the table
-}
-
 void BuildTable() {
     // The wooden boards the toppings and shakers wait on.
     for (const float side : {-1.0f, 1.0f})
@@ -66,7 +59,8 @@ engine::GameObject& BuildShakerOf(const std::string& name, Bits bits, const std:
 }  // namespace
 
 void BuildRamenToppingsScene() {
-    BuildCamera();
+    engine::Camera& camera = engine::CreateMainCamera(Color::Hex(0xD9A066), kCameraZ);  // the table
+    camera.transform().localPosition.y = kCameraY;
     kit::Station::Instance().introVoice = "把配料拖到碗里的影子上";
     // The shakers are hidden before anything else starts (and says its line).
     auto& world = engine::Engine::Get().world();
