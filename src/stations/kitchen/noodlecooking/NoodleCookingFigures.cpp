@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "restaurant/SceneSprites.h"
 #include "stations/kitchen/noodlecooking/CookFood.h"
@@ -44,15 +45,25 @@ PartOffset At(Vec3 position, float scale = 1, float alpha = 1) {
     return o;
 }
 
+// A bundle of wavy noodles, about 2 x 1.2 units.
 void NoodleBundle(engine::GameObject& parent, int layer) {
-    const Color a = Color::Hex(0xF6D77A);
-    const Color b = Color::Hex(0xE2B851);
-    for (int i = 0; i < 5; ++i) {
-        const float k = static_cast<float>(i);
-        auto& n = sp::Shape("noodle" + std::to_string(i + 1), &parent,
-                            {-0.1f + 0.05f * k, -0.5f + 0.25f * k, 0}, {2.0f - 0.12f * k, 0.22f},
-                            i % 2 ? b : a, layer, ShapeKind::RoundedRect, 1);
-        n.gameObject().transform().localEulerAngles = {0, 0, i % 2 ? 6.0f : -6.0f};
+    constexpr int kNoodles = 6;
+    constexpr int kPoints = 14;
+    constexpr float kLength = 2.2f;
+    for (int i = 0; i < kNoodles; ++i) {
+        auto& noodle = Object("noodle" + std::to_string(i + 1), &parent,
+                              {0, -0.5f + 0.2f * static_cast<float>(i), 0});
+        auto& line = noodle.AddComponent<engine::LineRenderer>();
+        line.useWorldSpace = false;
+        line.width = 0.14f;
+        line.color = i % 2 ? Color::Hex(0xE2B851) : Color::Hex(0xF6D77A);
+        line.sortingLayer = layer;
+        line.sortingOrder = 1;
+        for (int k = 0; k < kPoints; ++k) {
+            const float t = static_cast<float>(k) / (kPoints - 1);
+            const float wave = 0.1f * std::sin(t * 14 + static_cast<float>(i) * 1.3f);
+            line.points.push_back({(t - 0.5f) * kLength, wave});
+        }
     }
 }
 
