@@ -23,7 +23,7 @@ using engine::Color;
 using engine::Vec3;
 
 constexpr float kCameraZ = -10;
-// A little above the bowl, so that a shaker hanging over it stays clear of the timer.
+// A little above the bowl, so that a shaker hanging over it stays well inside the view.
 constexpr float kCameraY = 0.4f;
 constexpr float kSideX = 6.6f;
 constexpr float kRowY[] = {2.4f, 0, -2.4f};
