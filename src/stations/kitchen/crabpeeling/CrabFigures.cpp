@@ -21,6 +21,7 @@ using engine::Vec3;
 
 constexpr float kLiftSeconds = 0.35f;
 constexpr float kThrowSeconds = 0.7f;
+constexpr int kDots = 3;
 
 PartOffset At(Vec3 position, float degrees = 0, float scale = 1, float alpha = 1) {
     PartOffset o;
@@ -89,8 +90,9 @@ engine::GameObject& BuildShellPiece(const std::string& name, const std::string& 
     plate.cornerRadius = 0.45f;
     sp::Shape("shine", &shell, {-0.35f, 0.3f, 0}, {0.9f, 0.35f}, Color::Hex(0xFFB08A), kShellLayer,
               ShapeKind::RoundedRect, 2);
-    for (int i = 0; i < 3; ++i)
-        sp::Shape("dot", &shell, {-0.5f + 0.5f * static_cast<float>(i), -0.3f, 0}, {0.2f, 0.2f},
+    for (int i = 0; i < kDots; ++i)
+        sp::Shape("dot" + std::to_string(i + 1), &shell,
+                  {-0.5f + 0.5f * static_cast<float>(i), -0.3f, 0}, {0.2f, 0.2f},
                   Color::Hex(0xB23A1E), kShellLayer, ShapeKind::Circle, 2);
 
     // Each step lifts the piece a little more at its edge; the last throws it off.
@@ -100,7 +102,7 @@ engine::GameObject& BuildShellPiece(const std::string& name, const std::string& 
     const PartOffset rest = At({});
     const PartOffset lifted = At({out.x * 0.15f, 0.2f, 0}, side * 8, 1.05f);
     const PartOffset loose = At({out.x * 0.4f, 0.55f, 0}, side * 22, 1.1f);
-    const PartOffset gone = At({out.x * 5.0f, 4.0f + out.y * 2.0f, 0}, side * 120, 0.8f, 0);
+    const PartOffset gone = At({out.x * 5.0f, 4.0f + out.y * 2.0f, 0}, side * 120, 0.8f);
     auto& bone = piece.AddComponent<engine::SkeletonAnimation>();
     bone.AddClip(Crab::kIdleClip, 0.6f, Pose().Swing("shell", 3, 1));
     bone.AddClip(Crab::StepName(tag, 1), kLiftSeconds,
@@ -109,8 +111,11 @@ engine::GameObject& BuildShellPiece(const std::string& name, const std::string& 
                                        {kLiftSeconds, lifted}}));
     bone.AddClip(Crab::StepName(tag, 2), kLiftSeconds,
                  Pose().Keys("shell", {{0, lifted}, {kLiftSeconds, loose}}));
-    bone.AddClip(Crab::StepName(tag, 3), kThrowSeconds,
-                 Pose().Keys("shell", {{0, loose}, {kThrowSeconds, gone}}));
+    // The throw fades every picture of the piece out as it flies.
+    Pose thrown = Pose().Keys("shell", {{0, loose}, {kThrowSeconds, gone}});
+    thrown.Fade("shell/plate", 0).Fade("shell/shine", 0);
+    for (int i = 0; i < kDots; ++i) thrown.Fade("shell/dot" + std::to_string(i + 1), 0);
+    bone.AddClip(Crab::StepName(tag, 3), kThrowSeconds, thrown);
     auto& area = piece.AddComponent<engine::BoxCollider2D>();
     area.size = kPieceSize;
     area.isTrigger = true;

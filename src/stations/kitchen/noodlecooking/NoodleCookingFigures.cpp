@@ -37,11 +37,10 @@ engine::GameObject& Object(const std::string& name, engine::GameObject* parent, 
     return object;
 }
 
-PartOffset At(Vec3 position, float scale = 1, float alpha = 1) {
+PartOffset At(Vec3 position, float scale = 1) {
     PartOffset o;
     o.position = position;
     o.scale = {scale, scale, 1};
-    o.alpha = alpha;
     return o;
 }
 
@@ -232,10 +231,12 @@ engine::GameObject& BuildIngredient(const IngredientTuning& tuning, Vec3 at) {
     auto& animator = food.AddComponent<engine::Animator>();
     animator.AddState("Idle", 1.2f, true, Pose().Bob("picture", 0.08f, 1));
     const float sink = tuning.waitTime > 0 ? tuning.waitTime : 1;
-    animator.AddState("Adding", sink, false,
-                      Pose().Keys("picture", {{0, At({})},
-                                              {sink * 0.3f, At({0, 0.25f, 0}, 1.05f)},
-                                              {sink, At({0, -0.9f, 0}, 0.45f, 0)}}));
+    // It hops up and sinks into the water, fading away.
+    Pose sinking = Pose().Keys(
+        "picture",
+        {{0, At({})}, {sink * 0.3f, At({0, 0.25f, 0}, 1.05f)}, {sink, At({0, -0.9f, 0}, 0.45f)}});
+    if (!tuning.glyph.empty()) sinking.Fade("picture/glyph", 0);
+    animator.AddState("Adding", sink, false, sinking);
     animator.AddTransition(
         "", "Adding",
         {engine::Animator::IntEquals(CookFood::kStateParameter, CookFood::kAddingStateId)});

@@ -114,7 +114,7 @@ void BuildNoodleCookingScene() {
     engine::ObjectHandle flameHandle(&flames);
     restaurant::WorldButton& open =
         sp::Button(kOpenButtonName, nullptr, kOpenButtonAt, {2.6f, 2.6f}, Color::Hex(0xE8504A), "🔥",
-                   "点火", kGaugeLayer, nullptr);
+                   presentation::Say("点火", "Fire"), kGaugeLayer, nullptr);
     engine::Ref<engine::SpriteRenderer> plate(
         open.gameObject().GetComponent<engine::SpriteRenderer>());
     open.onClick.AddListener([plate, flameHandle] {
