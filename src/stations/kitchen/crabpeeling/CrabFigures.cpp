@@ -35,11 +35,9 @@ PartOffset At(Vec3 position, float degrees = 0, float scale = 1, float alpha = 1
 }  // namespace
 
 void BuildCrab(Vec3 centre) {
-    // A plate with a white rim: the rim is the plate's own edge, drawn under its face.
+    // A white plate.
     sp::Shape("盘子", nullptr, centre + Vec3{0, -0.4f, 0}, {13.2f, 8.2f}, Color::Hex(0xFFFFFF),
               kTableLayer, ShapeKind::Circle, 1);
-    sp::Shape("盘面", nullptr, centre + Vec3{0, -0.4f, 0}, {12.2f, 7.2f}, Color::Hex(0xE7F1F7),
-              kTableLayer, ShapeKind::Circle, 2);
     const Color red = Color::Hex(0xE0482A);
     const Color dark = Color::Hex(0xB23A1E);
     for (const float side : {-1.0f, 1.0f}) {
@@ -61,7 +59,7 @@ void BuildCrab(Vec3 centre) {
                   kCrabLayer, ShapeKind::Circle, 1);
         auto& notch =
             sp::Shape("notch", nullptr, centre + Vec3{side * 4.1f, 3.55f, 0}, {0.6f, 0.8f},
-                      Color::Hex(0xE7F1F7), kCrabLayer, ShapeKind::Triangle, 2);
+                      Color::Hex(0xFFFFFF), kCrabLayer, ShapeKind::Triangle, 2);
         notch.gameObject().transform().localEulerAngles = {0, 0, 180};
         // An eye on its stalk.
         sp::Shape("stalk", nullptr, centre + Vec3{side * 0.7f, 2.45f, 0}, {0.18f, 0.8f}, dark,

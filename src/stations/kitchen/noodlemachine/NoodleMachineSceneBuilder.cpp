@@ -30,8 +30,8 @@ engine::World& World() {
 }
 
 void BuildKitchen() {
-    // Tiles on the wall and the wooden counter the machine and the bowls stand on.
-    for (int row = 0; row < 3; ++row)
+    // A row of tiles on the wall and the wooden counter the machine and the bowls stand on.
+    for (int row = 0; row < 1; ++row)
         for (int i = 0; i < 12; ++i)
             sp::Shape(
                 "tile", nullptr,

@@ -74,9 +74,7 @@ engine::GameObject& BuildBowl(Vec3 at) {
     auto& bowl = Object(kBowlName, nullptr, at);
     bowl.SetTag(kBowlTag);
     const float d = 2 * kBowlRadius;
-    sp::Shape("rim", &bowl, {}, {d + 0.7f, d + 0.7f}, Color::Hex(0xC0392B), kFoodLayer,
-              ShapeKind::Circle, -5);
-    sp::Shape("pattern", &bowl, {}, {d + 0.3f, d + 0.3f}, Color::Hex(0xFFFFFF), kFoodLayer,
+    sp::Shape("rim", &bowl, {}, {d + 0.5f, d + 0.5f}, Color::Hex(0xFFFFFF), kFoodLayer,
               ShapeKind::Circle, -4);
     sp::Shape("broth", &bowl, {}, {d - 0.2f, d - 0.2f}, Color::Hex(0xE8B66A), kFoodLayer,
               ShapeKind::Circle, -3);
