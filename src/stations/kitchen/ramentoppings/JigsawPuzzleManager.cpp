@@ -30,7 +30,8 @@ void JigsawPuzzleManager::OnDestroy() {
 
 void JigsawPuzzleManager::Update() {
     if (finished) return;
-    if (matchedNum >= needToMatchedNum) presentation::SetShown(congHuaBottle, true);
+    if (matchedNum >= needToMatchedNum && finishBottle == 0)
+        presentation::SetShown(congHuaBottle, true);
     if (finishBottle == 1) {
         presentation::SetShown(congHuaBottle, false);
         presentation::SetShown(yuMiBottle, true);
