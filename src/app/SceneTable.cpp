@@ -27,10 +27,16 @@
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsPlayer.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
 namespace app {
 
@@ -64,6 +70,15 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::wrapping::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildWrappingScene,
+         .player = Player<stations::WrappingPlayer>()},
+        // Three pieces, each with four drags: a little more time than a one-gesture station.
+        {.name = stations::gunkan::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildGunkanScene,
+         .player = Player<stations::GunkanPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,

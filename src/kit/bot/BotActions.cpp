@@ -44,29 +44,6 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     return true;
 }
 
-bool BotActions::TapAt(engine::Vec2 world) {
-    const auto screen = WorldToScreen(world);
-    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
-    finger_.Tap(TouchTarget::At(*screen));
-    return true;
-}
-
-bool BotActions::DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& worldPoints) {
-    engine::Vec2 a;
-    if (!Touchable(from, a)) return false;
-    std::vector<TouchTarget> path;
-    for (const engine::Vec2 world : worldPoints) {
-        const auto screen = WorldToScreen(world);
-        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
-        path.push_back(TouchTarget::At(*screen));
-    }
-    finger_.Press(TouchTarget::At(a));
-    for (const TouchTarget& point : path) finger_.SlideTo(point, kDragSlideSeconds);
-    finger_.Hold(kDragRestSeconds);
-    finger_.Release();
-    return true;
-}
-
 bool BotActions::Press(engine::GameObject& object) {
     engine::Vec2 screen;
     if (!Touchable(object, screen)) return false;
@@ -94,6 +71,29 @@ void BotActions::HoldFor(float seconds) {
 
 void BotActions::Lift() {
     finger_.Release();
+}
+
+bool BotActions::DragAlong(const std::vector<engine::Vec2>& worldPath, float slideSeconds) {
+    if (worldPath.size() < 2) return false;
+    std::vector<engine::Vec2> path;
+    float length = 0;
+    for (engine::Vec2 world : worldPath) {
+        const auto screen = WorldToScreen(world);
+        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+        if (!path.empty()) length += engine::Vec2::Distance(path.back(), *screen);
+        path.push_back(*screen);
+    }
+    // Every leg takes its share of the time by its length: the finger keeps one speed.
+    const float legs = static_cast<float>(path.size() - 1);
+    finger_.Press(TouchTarget::At(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float leg = engine::Vec2::Distance(path[i - 1], path[i]);
+        finger_.SlideTo(TouchTarget::At(path[i]),
+                        slideSeconds * (length > 0 ? leg / length : 1.0f / legs));
+    }
+    finger_.Hold(kDragRestSeconds);
+    finger_.Release();
+    return true;
 }
 
 void BotActions::Reset() {

@@ -38,12 +38,12 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
-    // Taps the world point (a touch beside things, too); false when it is off screen.
-    bool TapAt(engine::Vec2 world);
-    // Presses `from`, slides through the world points in turn (kDragSlideSeconds for each leg),
-    // rests on the last one and lets go there (a wobbly drag, or one that ends short of its
-    // place); false, and nothing done, when any point is off screen.
-    bool DragAlong(engine::GameObject& from, const std::vector<engine::Vec2>& worldPoints);
+    // Presses the first world point, slides through the others in turn over `slideSeconds`,
+    // lets go on the last (a sweep round a ball, a stroke along a path). The points are taken
+    // through the camera as it stands now; false (and nothing done) when any of them is off
+    // screen or there are fewer than two.
+    bool DragAlong(const std::vector<engine::Vec2>& worldPath,
+                   float slideSeconds = kDragSlideSeconds);
 
     // A finger that stays down across the player's turns: press on the object (false when its
     // point is off screen); slide the held finger to a world point; keep it still a while; lift.

@@ -44,18 +44,22 @@ void ClumsyCook::Play(bot::BotActions& act) {
             // Lets go on the way, short of the pot: the ingredient jumps back.
             ++droppedShort_;
             act.Note("dragging " + food->gameObject().name() + " and letting go too early");
-            act.DragAlong(food->gameObject(), {mid + engine::Vec2{Between(-0.5f, 0.5f), 0}, mid});
+            act.DragAlong({from, mid + engine::Vec2{Between(-0.5f, 0.5f), 0}, mid});
             return;
         }
         act.Note("dragging " + food->gameObject().name() + " into the pot, wobbling");
-        act.DragAlong(food->gameObject(), {mid, mid + engine::Vec2{-1, -1}, to});
+        act.DragAlong({from, mid, mid + engine::Vec2{-1, -1}, to},
+                      3 * bot::BotActions::kDragSlideSeconds);
         return;
     }
     if (!act.Find("火焰")) {
         if (engine::GameObject* open = act.Find(nc::kOpenButtonName)) {
             if (Chance(0.3f)) {
                 act.Note("tapping beside the switch");
-                act.TapAt(open->transform().position().xy() + engine::Vec2{2.2f, 0.5f});
+                if (act.PressAt(open->transform().position().xy() + engine::Vec2{2.2f, 0.5f})) {
+                    act.HoldFor(bot::Finger::kTapHoldSeconds);
+                    act.Lift();
+                }
             } else {
                 act.Note("tapping the switch");
                 act.Tap(*open);
