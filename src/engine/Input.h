@@ -4,6 +4,7 @@
 // for this frame. Device events and injected events (scripts, the bot, tests) take the same
 // path: they are queued and applied at the start of the next frame.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -60,11 +61,17 @@ class Input {
 
     void Reset();
 
+    // Told of every event as it takes effect at the start of a frame (a recording of the run).
+    void SetAppliedObserver(std::function<void(const PointerEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
+
   private:
     std::deque<PointerEvent> queue_;
     std::vector<Pointer> pointers_;
     Vec2 lastPosition_{kDesignWidth / 2, kDesignHeight / 2};
     bool consumedByWidget_ = false;
+    std::function<void(const PointerEvent&)> observer_;
 };
 
 }  // namespace engine
