@@ -13,6 +13,9 @@
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
+#include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPlayer.h"
+#include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
@@ -27,6 +30,9 @@
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsPlayer.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/GunkanPlayer.h"
 #include "stations/sushi/gunkan/GunkanSceneBuilder.h"
@@ -79,6 +85,11 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 90,
          .build = stations::BuildGunkanScene,
          .player = Player<stations::GunkanPlayer>()},
+        // Two acts, each timed against this allowance: skewering, then roasting.
+        {.name = stations::skewer::kSkewerSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::skewer::BuildSkewerScene,
+         .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
@@ -114,6 +125,13 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::ramentoppings::BuildRamenToppingsScene,
          .player = Player<stations::ramentoppings::RamenToppingsPlayer>()},
+        // The tower game has its own pause menu.
+        {.name = minigames::tower::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .benchPlayed = true,
+         .build = minigames::tower::BuildTowerScene,
+         .player = Player<minigames::tower::TowerPlayer>()},
     };
     return table;
 }
