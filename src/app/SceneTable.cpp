@@ -98,8 +98,7 @@ const kit::SceneTable& SceneTable() {
          .benchPlayed = true,
          .build = stations::BuildRollScene,
          .player = Player<stations::RollPlayer>()},
-        // No step of any dish yet: started alone it ends on the title; as a dish's phase it
-        // tells the phase flow like every station.
+        // The first step of the ramen (the noodle dough); started alone it ends on the title.
         {.name = stations::mixer::kSceneName,
          .allowanceSeconds = 60,
          .benchPlayed = true,
