@@ -1,7 +1,7 @@
 #include "kit/bot/BotActions.h"
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -41,6 +41,20 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     if (!Touchable(from, a) || !Touchable(to, b)) return false;
     // The press point is taken once: the dragged thing follows the finger from then on.
     finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
+    return true;
+}
+
+bool BotActions::DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
+                           float slideSeconds) {
+    engine::Vec2 start;
+    if (!Touchable(grab, start)) return false;
+    std::vector<TouchTarget> points;
+    for (engine::Vec2 world : path) {
+        const auto screen = WorldToScreen(world);
+        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+        points.push_back(TouchTarget::At(*screen));
+    }
+    finger_.DragAlong(TouchTarget::At(start), points, slideSeconds, kDragRestSeconds);
     return true;
 }
 

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
-#include "kit/bot/Finger.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Finger.h"
 
 namespace bot {
 
@@ -37,6 +38,11 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+    // Presses `grab` at its touch point, slides through the world points of `path` in turn
+    // (`slideSeconds` each), lets go on the last; false (nothing done) when any point is off
+    // screen. The points are placed through the camera as it stands now.
+    bool DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
+                   float slideSeconds = kDragSlideSeconds);
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
@@ -29,6 +29,17 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::press, from, 0});
     steps_.push_back({Kind::slide, to, slideSeconds});
     steps_.push_back({Kind::release, to, restSeconds});
+}
+
+void Finger::DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float slideSeconds,
+                       float restSeconds) {
+    if (path.empty()) {
+        Tap(from, restSeconds);
+        return;
+    }
+    steps_.push_back({Kind::press, from, 0});
+    for (const TouchTarget& point : path) steps_.push_back({Kind::slide, point, slideSeconds});
+    steps_.push_back({Kind::release, path.back(), restSeconds});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {

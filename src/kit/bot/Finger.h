@@ -29,6 +29,10 @@ class Finger {
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
     // Press on `from`, slide to `to` over `slideSeconds`, rest there `restSeconds`, release.
     void Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds);
+    // Press on `from`, slide through every point of `path` in turn (`slideSeconds` each), rest
+    // on the last one `restSeconds`, release there: a stroke that turns (up and down, around).
+    void DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float slideSeconds,
+                   float restSeconds);
 
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
