@@ -6,6 +6,9 @@
 #include "kit/SceneRegistry.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/cutting/CuttingNames.h"
+#include "stations/kitchen/cutting/CuttingPlayer.h"
+#include "stations/kitchen/cutting/CuttingSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
@@ -43,6 +46,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::cutting::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildCuttingScene,
+         .player = Player<stations::CuttingPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = stations::kPlatingSceneName,
          .allowanceSeconds = 60,

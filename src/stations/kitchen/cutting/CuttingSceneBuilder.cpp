@@ -1,0 +1,202 @@
+#include "stations/kitchen/cutting/CuttingSceneBuilder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "kit/Station.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/TipsDirection.h"
+#include "restaurant/SceneSprites.h"
+#include "stations/kitchen/cutting/CutFood.h"
+#include "stations/kitchen/cutting/CutFoodAnimatorControl.h"
+#include "stations/kitchen/cutting/CutFoodCharge.h"
+#include "stations/kitchen/cutting/CutFoodData.h"
+#include "stations/kitchen/cutting/CutFoodFigures.h"
+#include "stations/kitchen/cutting/CutFoodTips.h"
+#include "stations/kitchen/cutting/CuttingNames.h"
+#include "stations/kitchen/cutting/FoodClips.h"
+
+namespace stations {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using namespace cutting;
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kOffBoard = 16;  // the food comes in from this far left and leaves as far right
+constexpr Vec3 kBarAt{0.5f, -4.72f, 0};
+constexpr Vec2 kBarSize{8.0f, 0.42f};
+constexpr Vec3 kTipsAt{0, -3.45f, 0};
+
+engine::World& World() {
+    return engine::Engine::Get().world();
+}
+
+void BuildCamera() {
+    auto& object = World().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, -10};
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFCEBD2);
+}
+
+void BuildKitchen() {
+    // A tiled wall behind the counter, the counter, and the board on it.
+    for (int row = 0; row < 3; ++row)
+        sp::Shape("瓷砖" + std::to_string(row + 1), nullptr,
+                  {0, 4.35f - 0.9f * static_cast<float>(row), 0}, {19.2f, 0.04f},
+                  Color::Hex(0xE8CFAE), kBoardLayer, engine::ShapeKind::Rect, 0);
+    sp::Shape("台面", nullptr, {0, -3.6f, 0}, {19.2f, 3.6f}, Color::Hex(0xD9A066), kBoardLayer,
+              engine::ShapeKind::Rect, 1);
+    sp::Shape("案板边", nullptr, {0, -1.05f, 0}, {14.0f, 6.6f}, Color::Hex(0xB98246), kBoardLayer,
+              engine::ShapeKind::RoundedRect, 2);
+    sp::Shape(kBoard, nullptr, {0, -1.0f, 0}, {13.6f, 6.2f}, Color::Hex(0xEFC98F), kBoardLayer,
+              engine::ShapeKind::RoundedRect, 3);
+    // A few lines of grain.
+    for (int i = 0; i < 4; ++i)
+        sp::Shape(
+            "木纹" + std::to_string(i + 1), nullptr,
+            {-3.3f + 2.2f * static_cast<float>(i), -2.75f + 0.35f * static_cast<float>(i % 2), 0},
+            {2.6f, 0.05f}, Color::Hex(0xDDB173), kBoardLayer, engine::ShapeKind::RoundedRect, 4);
+}
+
+void BuildBar() {
+    auto& frame = sp::Shape(kBar, nullptr, kBarAt, kBarSize + Vec2{0.3f, 0.3f},
+                            Color::Hex(0x7A4A2A), kBarLayer, engine::ShapeKind::RoundedRect, 0);
+    frame.cornerRadius = 0.5f;
+    auto& track = sp::Shape("track", &frame.gameObject(), {}, kBarSize, Color::Hex(0xFFF3DD),
+                            kBarLayer, engine::ShapeKind::RoundedRect, 1);
+    track.cornerRadius = 0.5f;
+    auto& edge = World().CreateObject("leftEdge", &frame.gameObject());
+    edge.transform().localPosition = {-kBarSize.x / 2, 0, 0};
+    auto& fill = sp::Shape(kBarFill, &edge, {kBarSize.x / 2, 0, 0}, kBarSize, Color::Hex(0x6CC24A),
+                           kBarLayer, engine::ShapeKind::RoundedRect, 2);
+    fill.cornerRadius = 0.5f;
+    sp::Glyph("icon", &frame.gameObject(), {-kBarSize.x / 2 - 0.75f, 0, 0}, 1.0f, "🔪", kBarLayer,
+              3);
+    frame.gameObject().AddComponent<CutFoodCharge>().sr = &fill;
+}
+
+void BuildTips() {
+    auto& object = World().CreateObject(kTips);
+    auto& bubble =
+        sp::Shape(kTipsObject, &object, kTipsAt, {10.4f, 1.0f}, Color::Hex(0xFFFFFF, 0.94f),
+                  kTipsLayer, engine::ShapeKind::RoundedRect, 0);
+    bubble.cornerRadius = 0.5f;
+    std::string line = presentation::LanguageLocalization::Text(kTipsLine);
+    if (line.empty()) line = kTipsLine;
+    auto& text = sp::Label(kTipsText, &object, kTipsAt, {10.0f, 0.9f}, line, 0.5f,
+                           Color::Hex(0x5A2E0C), kTipsLayer, 1);
+    auto& tips = object.AddComponent<CutFoodTips>();
+    tips.objTips = &bubble.gameObject();
+    tips.textTips = &text;
+}
+
+// The appear and leave animations of the child "Anim": the drawing slides in from the left
+// with a little overshoot, and out to the right.
+engine::Animator& BuildMotion(engine::GameObject& motion) {
+    auto& anim = motion.AddComponent<engine::Animator>();
+    anim.AddState("Appear", kAppearSeconds, false,
+                  engine::Pose().Keys(kFoodBody, {{0, At({-kOffBoard, 0, 0})},
+                                                  {kAppearSeconds * 0.75f, At({0.35f, 0, 0})},
+                                                  {kAppearSeconds, {}}}));
+    anim.AddState("Idle", 1.0f);
+    anim.AddState(
+        "Leave", kLeaveSeconds, false,
+        engine::Pose().Keys(kFoodBody, {{0, {}}, {kLeaveSeconds, At({kOffBoard, 0, 0})}}));
+    anim.AddTransition("Appear", "Idle", {}, true);
+    anim.AddTransition("", "Leave", {engine::Animator::IntEquals(CutFood::kStateParameter, 1)});
+    anim.AddEndEvent("Appear", CutFoodAnimatorControl::kAppearEvent);
+    anim.AddEndEvent("Leave", CutFoodAnimatorControl::kDisappearEvent);
+    auto& control = motion.AddComponent<CutFoodAnimatorControl>();
+    engine::Ref<CutFoodAnimatorControl> self(&control);
+    anim.RegisterEvent(
+        CutFoodAnimatorControl::kAppearEvent,
+        [self] {
+            if (self) self->Appear();
+        },
+        &control);
+    anim.RegisterEvent(
+        CutFoodAnimatorControl::kDisappearEvent,
+        [self] {
+            if (self) self->Disappear();
+        },
+        &control);
+    return anim;
+}
+
+}  // namespace
+
+engine::GameObject* BuildCutFood(const CutFoodTable& table, const std::string& name) {
+    const auto record = table.foods.find(name);
+    std::vector<CutPhaseRecipe> phases = table.Phases(name);
+    if (record == table.foods.end() || phases.empty()) {
+        engine::LogWarning("cutting: " + name + " has no cutting phase in the table");
+        return nullptr;
+    }
+    auto& root = World().CreateObject(name);
+    root.transform().localPosition = kFoodAt;
+    auto& motion = World().CreateObject(kFoodMotion, &root);
+    auto& body = World().CreateObject(kFoodBody, &motion);
+    auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
+    const std::optional<FoodArea> area = BuildFoodLook(name, body, skeleton);
+    if (!area) {
+        engine::LogWarning("cutting: no drawing of " + name);
+        root.Destroy();
+        return nullptr;
+    }
+    // The food is grabbed only while it is peeled; CutFood switches the area on then.
+    auto& touch = body.AddComponent<engine::BoxCollider2D>();
+    touch.size = area->size;
+    touch.offset = area->centre;
+    touch.isTrigger = true;
+    touch.SetEnabled(false);
+
+    auto& food = root.AddComponent<CutFood>();
+    food.animator = &BuildMotion(motion);
+    food.food = &skeleton;
+    food.Voice = record->second.Voice;
+    food.StepVoice = record->second.StepVoice;
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        CutPhaseData data = phases[i].data;
+        data.objWith = &BuildTool(phases[i].tool, ToolName(static_cast<int>(i)), root);
+        food.cutPhaseData.push_back(std::move(data));
+    }
+    return &root;
+}
+
+void BuildCuttingScene() {
+    BuildCuttingSceneWith(CutFoodTable::Load(kTablePath));
+}
+
+void BuildCuttingSceneWith(CutFoodTable foods) {
+    kit::Station& station = kit::Station::Instance();
+    station.tutorialKey = kTutorialKey;
+
+    BuildCamera();
+    BuildKitchen();
+    BuildBar();
+    BuildTips();
+    presentation::TipsDirection::Create();
+
+    auto table = std::make_shared<const CutFoodTable>(std::move(foods));
+    auto& object = World().CreateObject(kController);
+    auto& controller = object.AddComponent<CutFoodData>();
+    for (const CutFoodPhaseRecord& entry : table->cutFoodPhaseData) {
+        CutFoodPhaseData dish{entry.dishName, {}};
+        for (const std::string& food : entry.prefObject)
+            dish.prefObject.push_back([table, food] { return BuildCutFood(*table, food); });
+        controller.cutFoodPhaseData.push_back(std::move(dish));
+    }
+}
+
+}  // namespace stations
