@@ -18,30 +18,7 @@ constexpr Color kTuna = Color::Hex(0xDD3F55);
 constexpr Color kTunaStripe = Color::Hex(0xFFFFFF, 0.3f);
 constexpr Color kTunaSkin = Color::Hex(0x4C5B6B);
 
-// The fat lines across a slice of fish.
-void Stripes(engine::GameObject& piece, float width, float height, Color color) {
-    const int n = width > 2.5f ? 5 : 3;
-    for (int i = 0; i < n; ++i) {
-        const float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * width / n;
-        auto& line = Box("stripe" + std::to_string(i + 1), piece, {x, 0, 0}, {0.09f, height * 0.8f},
-                         color, 2, ShapeKind::Rect);
-        Turn(line.gameObject(), 25);
-    }
-}
-
-// A piece of a block: rounded where it is the block's outside, square where it was cut.
-void Block(engine::GameObject& piece, engine::Vec2 size, Color color, bool squareLeft,
-           bool squareRight, bool squareTop, bool squareBottom) {
-    Box("flesh", piece, {}, size, color, 1, ShapeKind::RoundedRect, 0.3f);
-    if (squareLeft)
-        Box("left", piece, {-size.x / 4, 0, 0}, {size.x / 2, size.y}, color, 1, ShapeKind::Rect);
-    if (squareRight)
-        Box("right", piece, {size.x / 4, 0, 0}, {size.x / 2, size.y}, color, 1, ShapeKind::Rect);
-    if (squareTop)
-        Box("top", piece, {0, size.y / 4, 0}, {size.x, size.y / 2}, color, 1, ShapeKind::Rect);
-    if (squareBottom)
-        Box("bottom", piece, {0, -size.y / 4, 0}, {size.x, size.y / 2}, color, 1, ShapeKind::Rect);
-}
+constexpr float kSlant = 0.466f;  // tan 25 degrees: the sideways run of a stripe per unit up
 
 }  // namespace
 
@@ -53,8 +30,9 @@ FoodArea BuildTunaLook(engine::GameObject& body, engine::SkeletonAnimation& skel
     for (int i = 0; i < 3; ++i) {
         auto& piece = Group("piece" + std::to_string(i + 1), body,
                             {kWidth * static_cast<float>(i - 1), kCentreY, 0});
-        Block(piece, {kWidth, kHeight}, kTuna, i != 0, i != 2, true, false);
-        Stripes(piece, kWidth, kHeight, kTunaStripe);
+        BlockPiece(piece, {kWidth, kHeight}, kTuna, 1,
+                   {.left = i != 0, .right = i != 2, .top = true});
+        Stripes(piece, 3, -0.5f, 0.5f, kHeight * 0.7f, 0, kTunaStripe);
     }
     auto& skin = Group("skin", body, {0, kSkinY + 0.2f, 0});
     Box("back", skin, {}, {3 * kWidth + 0.1f, 0.45f}, kTunaSkin, 4, ShapeKind::RoundedRect, 0.5f);
@@ -89,8 +67,10 @@ FoodArea BuildFishStickLook(engine::GameObject& body, engine::SkeletonAnimation&
     for (int i = 0; i < 2; ++i) {
         const bool top = i == 0;
         auto& stick = Group(top ? "top" : "bottom", body, {0, top ? kHalf / 2 : -kHalf / 2, 0});
-        Block(stick, {kWidth, kHalf}, flesh, false, false, !top, top);
-        Stripes(stick, kWidth, kHalf, stripes);
+        BlockPiece(stick, {kWidth, kHalf}, flesh, 1, {.top = !top, .bottom = top});
+        // The lines of the two sticks meet along the cut.
+        const float shift = (top ? -kHalf : kHalf) / 2 * kSlant;
+        Stripes(stick, 6, -2.0f, 0.8f, kHalf / 0.906f, shift, stripes);
     }
     CutLine("cut", body, {}, kWidth, false);
 

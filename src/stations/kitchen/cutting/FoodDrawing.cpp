@@ -52,6 +52,36 @@ void Turn(engine::GameObject& object, float degrees) {
     object.transform().localEulerAngles = {0, 0, degrees};
 }
 
+void BlockPiece(engine::GameObject& parent, engine::Vec2 size, engine::Color color, int order,
+                SquareSides square, float corner) {
+    using engine::ShapeKind;
+    const std::string tag = std::to_string(order);
+    Box("block" + tag, parent, {}, size, color, order, ShapeKind::RoundedRect, corner);
+    if (square.left)
+        Box("left" + tag, parent, {-size.x / 4, 0, 0}, {size.x / 2, size.y}, color, order,
+            ShapeKind::Rect);
+    if (square.right)
+        Box("right" + tag, parent, {size.x / 4, 0, 0}, {size.x / 2, size.y}, color, order,
+            ShapeKind::Rect);
+    if (square.top)
+        Box("top" + tag, parent, {0, size.y / 4, 0}, {size.x, size.y / 2}, color, order,
+            ShapeKind::Rect);
+    if (square.bottom)
+        Box("bottom" + tag, parent, {0, -size.y / 4, 0}, {size.x, size.y / 2}, color, order,
+            ShapeKind::Rect);
+}
+
+void Stripes(engine::GameObject& piece, int count, float at, float step, float length, float shift,
+             engine::Color color) {
+    constexpr float kSlantDegrees = 25;
+    for (int i = 0; i < count; ++i) {
+        auto& line = Box("stripe" + std::to_string(i + 1), piece,
+                         {at + step * static_cast<float>(i) + shift, 0, 0}, {0.09f, length}, color,
+                         2, engine::ShapeKind::Rect);
+        Turn(line.gameObject(), kSlantDegrees);
+    }
+}
+
 engine::SpriteRenderer& CutLine(const std::string& name, engine::GameObject& parent,
                                 engine::Vec3 at, float length, bool upright) {
     constexpr float kWidth = 0.07f;
@@ -69,6 +99,56 @@ std::vector<engine::Vec2> HalfEllipse(engine::Vec2 size, bool right) {
         const float a = std::numbers::pi_v<float> * (0.5f - static_cast<float>(i) / kSteps);
         const float x = size.x / 2 * std::cos(a);
         points.push_back({right ? x : -x, size.y / 2 * std::sin(a)});
+    }
+    return points;
+}
+
+std::vector<engine::Vec2> Pear(engine::Vec2 size, PearPart part) {
+    constexpr int kSteps = 40;         // around the whole outline
+    constexpr float kTopWidth = 0.7f;  // of the full width
+    const float pi = std::numbers::pi_v<float>;
+    const float from = part == PearPart::left ? 0.5f * pi : -0.5f * pi;
+    const float span = part == PearPart::whole ? 2 * pi : pi;
+    const int steps = part == PearPart::whole ? kSteps : kSteps / 2;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i <= steps; ++i) {
+        if (part == PearPart::whole && i == steps) break;  // closed by the first point
+        // Right half: from the bottom round the right side to the top; left half: from the top
+        // round the left side to the bottom.
+        const float a = from + span * static_cast<float>(i) / static_cast<float>(steps);
+        const float up = std::sin(a);
+        const float narrow = 1 - (1 - kTopWidth) * (up + 1) / 2;
+        points.push_back({size.x / 2 * std::cos(a) * narrow, size.y / 2 * up});
+    }
+    return points;
+}
+
+std::vector<engine::Vec2> HalfBar(float length, float height, bool top, bool roundLeft,
+                                  bool roundRight) {
+    constexpr int kSteps = 8;  // per rounded end
+    const float pi = std::numbers::pi_v<float>;
+    const float l = -length / 2, r = length / 2;
+    const float cut = top ? -height / 2 : height / 2;  // the straight, cut side
+    const float out = top ? height / 2 : -height / 2;
+    const float sign = top ? 1.0f : -1.0f;
+    std::vector<engine::Vec2> points{{l, cut}, {r, cut}};
+    if (roundRight) {
+        for (int i = 1; i <= kSteps; ++i) {
+            const float a = 0.5f * pi * static_cast<float>(i) / kSteps;
+            points.push_back(
+                {r - height + height * std::cos(a), cut + sign * height * std::sin(a)});
+        }
+    } else {
+        points.push_back({r, out});
+    }
+    if (roundLeft) {
+        for (int i = 0; i < kSteps; ++i) {
+            const float a = 0.5f * pi + 0.5f * pi * static_cast<float>(i) / kSteps;
+            points.push_back(
+                {l + height + height * std::cos(a), cut + sign * height * std::sin(a)});
+        }
+    } else {
+        points.push_back({l, out});
     }
     return points;
 }

@@ -18,6 +18,7 @@ using engine::Vec3;
 
 constexpr Color kFlesh = Color::Hex(0xFBF4EA);
 constexpr Color kScore = Color::Hex(0xE6D6C3);
+constexpr Color kEdge = Color::Hex(0xE2C9B0);
 constexpr Color kSkin = Color::Hex(0xF29DB2);
 constexpr Color kSpot = Color::Hex(0xD2668A, 0.8f);
 constexpr Color kHead = Color::Hex(0xEE8FA7);
@@ -35,16 +36,13 @@ constexpr float kSkinWidth = kNeckX - kSkinLeft;
 constexpr float kSkinCentre = (kNeckX + kSkinLeft) / 2;
 constexpr float kPeeledScale = 0.3f;  // the skin's width when pulled off, bunched at the tip
 
-// One white piece of the body; the outer ends are rounded, the cut faces square.
+// One white piece of the body, with a thin darker edge so that it stands out on the board; the
+// outer ends are rounded, the cut faces square.
 void DrawPiece(engine::GameObject& body, int index) {
     auto& piece = Group("piece" + std::to_string(index + 1), body, {kPieceX[index], 0, 0});
-    Box("flesh", piece, {}, {kPieceWidth, kBodyHeight}, kFlesh, 1, ShapeKind::RoundedRect, 0.3f);
-    if (index != 0)  // square on its left
-        Box("left", piece, {-kPieceWidth / 4, 0, 0}, {kPieceWidth / 2, kBodyHeight}, kFlesh, 1,
-            ShapeKind::Rect);
-    if (index != 2)  // square on its right
-        Box("right", piece, {kPieceWidth / 4, 0, 0}, {kPieceWidth / 2, kBodyHeight}, kFlesh, 1,
-            ShapeKind::Rect);
+    const SquareSides square{.left = index != 0, .right = index != 2};
+    BlockPiece(piece, {kPieceWidth + 0.08f, kBodyHeight + 0.08f}, kEdge, 0, square);
+    BlockPiece(piece, {kPieceWidth, kBodyHeight}, kFlesh, 1, square);
     // The criss-cross scoring that squid pieces get.
     for (int i = 0; i < 2; ++i) {
         auto& line = Box("score" + std::to_string(i + 1), piece,

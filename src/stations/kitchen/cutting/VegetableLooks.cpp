@@ -26,7 +26,7 @@ engine::SpriteRenderer& Half(const std::string& name, engine::GameObject& parent
 
 FoodArea BuildCucumberLook(engine::GameObject& body, engine::SkeletonAnimation& skeleton) {
     constexpr Color kSkin = Color::Hex(0x3E8E3A);
-    constexpr Color kBump = Color::Hex(0x2F6E2C);
+    constexpr Color kBump = Color::Hex(0x2B6628);
     constexpr Color kInside = Color::Hex(0xD5EDA4);
     constexpr float kEndX = 2.4f;   // where the stem end is chopped off
     constexpr float kLeft = -3.0f;  // the other end
@@ -34,35 +34,30 @@ FoodArea BuildCucumberLook(engine::GameObject& body, engine::SkeletonAnimation& 
     constexpr float kLength = kEndX - kLeft;
     constexpr float kMiddle = (kEndX + kLeft) / 2;
 
-    auto& end = Group("end", body, {kEndX + 0.3f, 0, 0});
-    Box("skin", end, {-0.1f, 0, 0}, {0.8f, 2 * kHalf}, kSkin, 1, ShapeKind::RoundedRect, 0.5f);
-    Box("stem", end, {0.38f, 0.05f, 0}, {0.3f, 0.2f}, Color::Hex(0x8A7A3A), 2,
+    auto& end = Group("end", body, {kEndX, 0, 0});
+    Half("skin", end, {2 * kHalf, 2 * kHalf}, true, kSkin, 1);
+    Box("stem", end, {kHalf + 0.05f, 0.05f, 0}, {0.3f, 0.2f}, Color::Hex(0x8A7A3A), 0,
         ShapeKind::RoundedRect, 0.5f);
     for (int i = 0; i < 2; ++i) {
         const bool top = i == 0;
-        auto& half =
-            Group(top ? "top" : "bottom", body, {kMiddle, top ? kHalf / 2 : -kHalf / 2, 0});
-        const Vec2 size{kLength, kHalf};
-        Box("skin", half, {}, size, kSkin, 1, ShapeKind::RoundedRect, 0.5f);
-        // Square at the cut along the middle and at the chopped end.
-        Box("square", half, {kLength / 4, top ? -kHalf / 4 : kHalf / 4, 0},
-            {kLength / 2, kHalf / 2}, kSkin, 1, ShapeKind::Rect);
-        Box("middle", half, {0, top ? -kHalf / 4 : kHalf / 4, 0}, {kLength - 0.3f, kHalf / 2},
-            kSkin, 1, ShapeKind::Rect);
-        Box("light", half, {0, top ? 0.12f : -0.12f, 0}, {kLength - 0.6f, 0.1f},
-            Color::Hex(0x6DB552), 2, ShapeKind::RoundedRect, 0.5f);
+        const float side = top ? 1.0f : -1.0f;
+        auto& half = Group(top ? "top" : "bottom", body, {kMiddle, side * kHalf / 2, 0});
+        auto& skin = Box("skin", half, {}, {1, 1}, kSkin, 1, ShapeKind::Polygon);
+        skin.points = HalfBar(kLength, kHalf, top, true, false);
+        Box("light", half, {0.2f, side * 0.1f, 0}, {kLength - 1.2f, 0.1f}, Color::Hex(0x6DB552), 2,
+            ShapeKind::RoundedRect, 0.5f);
         for (int b = 0; b < 5; ++b)
             Box("bump" + std::to_string(b + 1), half,
-                {-2.2f + 1.1f * static_cast<float>(b) + (top ? 0 : 0.5f), top ? 0.2f : -0.2f, 0},
+                {-2.0f + 1.0f * static_cast<float>(b) + (top ? 0 : 0.5f), side * 0.14f, 0},
                 {0.12f, 0.12f}, kBump, 3, ShapeKind::Circle);
         // The pale inside, with seeds, once it lies cut side up.
-        auto& inside = Group("inside", half, {});
-        Box("flesh", inside, {}, {kLength - 0.1f, kHalf - 0.12f}, kInside, 4,
-            ShapeKind::RoundedRect, 0.5f);
-        for (int s = 0; s < 6; ++s)
-            Box("seed" + std::to_string(s + 1), inside,
-                {-2.1f + 0.85f * static_cast<float>(s), 0, 0}, {0.22f, 0.12f}, Color::Hex(0xF2F6D8),
-                5, ShapeKind::Circle);
+        auto& inside = Group("inside", half, {0.05f, -side * 0.04f, 0});
+        auto& flesh = Box("flesh", inside, {}, {1, 1}, kInside, 4, ShapeKind::Polygon);
+        flesh.points = HalfBar(kLength - 0.2f, kHalf - 0.1f, top, true, false);
+        for (int seed = 0; seed < 6; ++seed)
+            Box("seed" + std::to_string(seed + 1), inside,
+                {-2.0f + 0.8f * static_cast<float>(seed), -side * 0.12f, 0}, {0.22f, 0.12f},
+                Color::Hex(0xF2F6D8), 5, ShapeKind::Circle);
     }
     CutLine("cutEnd", body, {kEndX, 0, 0}, 2 * kHalf, true);
     CutLine("cutHalf", body, {kMiddle, 0, 0}, kLength, false);
@@ -86,22 +81,24 @@ FoodArea BuildCucumberLook(engine::GameObject& body, engine::SkeletonAnimation& 
 }
 
 FoodArea BuildMangoLook(engine::GameObject& body, engine::SkeletonAnimation& skeleton) {
-    constexpr Vec2 kFlesh{3.2f, 2.4f};
-    constexpr float kSkinHeight = 2.7f;
+    constexpr Vec2 kFlesh{3.6f, 2.3f};
+    constexpr float kSkinHeight = 2.6f;
     constexpr Color kYellow = Color::Hex(0xFFC23A);
     for (int i = 0; i < 2; ++i) {
         const bool right = i == 1;
         auto& half = Group(right ? "right" : "left", body);
         Half("flesh", half, kFlesh, right, kYellow, 1);
-        Half("core", half, {1.4f, 1.2f}, right, Color::Hex(0xFFD767), 2);
+        Half("core", half, {1.7f, 1.0f}, right, Color::Hex(0xFFD767), 2);
     }
     auto& skin = Group("skin", body);
-    Box("peel", skin, {}, {3.5f, kSkinHeight}, Color::Hex(0x8DC540), 4, ShapeKind::Circle);
-    Box("blush", skin, {0.45f, 0.3f, 0}, {2.4f, 1.7f}, Color::Hex(0xF26B3A, 0.85f), 5,
+    Box("peel", skin, {}, {3.9f, kSkinHeight}, Color::Hex(0x8DC540), 4, ShapeKind::Circle);
+    Box("yellow", skin, {0.3f, 0.1f, 0}, {3.1f, 2.0f}, Color::Hex(0xF5B335, 0.9f), 5,
         ShapeKind::Circle);
-    Box("shine", skin, {-0.75f, 0.55f, 0}, {0.8f, 0.4f}, Color::Hex(0xFFFFFF, 0.35f), 6,
+    Box("blush", skin, {0.65f, 0.35f, 0}, {2.2f, 1.5f}, Color::Hex(0xF0593A, 0.9f), 5,
         ShapeKind::Circle);
-    auto& stem = Group("stem", body, {-1.35f, 1.05f, 0});
+    Box("shine", skin, {-0.9f, 0.55f, 0}, {0.8f, 0.4f}, Color::Hex(0xFFFFFF, 0.35f), 6,
+        ShapeKind::Circle);
+    auto& stem = Group("stem", body, {-1.55f, 0.95f, 0});
     auto& twig = Box("twig", stem, {}, {0.16f, 0.45f}, Color::Hex(0x6B4A2A), 7,
                      ShapeKind::RoundedRect, 0.5f);
     Turn(twig.gameObject(), 30);
@@ -133,8 +130,9 @@ FoodArea BuildAvocadoLook(engine::GameObject& body, engine::SkeletonAnimation& s
     constexpr Color kSkin = Color::Hex(0x3F6B2B);
     constexpr float kOpen = 0.5f;  // how far each half moves out when it opens
     auto& whole = Group("whole", body);
-    Box("skin", whole, {}, kSize, kSkin, 4, ShapeKind::Circle);
-    Box("shine", whole, {-0.55f, 0.8f, 0}, {0.7f, 1.0f}, Color::Hex(0x6E9A4A, 0.6f), 5,
+    auto& outline = Box("skin", whole, {}, {1, 1}, kSkin, 4, ShapeKind::Polygon);
+    outline.points = Pear(kSize, PearPart::whole);
+    Box("shine", whole, {-0.45f, 0.6f, 0}, {0.5f, 0.9f}, Color::Hex(0x6E9A4A, 0.6f), 5,
         ShapeKind::Circle);
     const float dots[][2] = {{0.5f, 1.1f},  {-0.3f, 0.2f}, {0.7f, -0.4f}, {-0.6f, -1.0f},
                              {0.2f, -1.3f}, {0.9f, 0.5f},  {-0.9f, 0.1f}};
@@ -144,15 +142,18 @@ FoodArea BuildAvocadoLook(engine::GameObject& body, engine::SkeletonAnimation& s
             Color::Hex(0x2E5220), 5, ShapeKind::Circle);
     for (int i = 0; i < 2; ++i) {
         const bool right = i == 1;
+        const PearPart part = right ? PearPart::right : PearPart::left;
         auto& skin = Group(right ? "skinR" : "skinL", body);
-        Half("skin", skin, kSize, right, kSkin, 1);
+        Box("skin", skin, {}, {1, 1}, kSkin, 1, ShapeKind::Polygon).points = Pear(kSize, part);
         auto& half = Group(right ? "right" : "left", body);
-        Half("flesh", half, kSize - Vec2{0.32f, 0.32f}, right, Color::Hex(0xCFE38F), 2);
-        Half("inner", half, {1.9f, 2.6f}, right, Color::Hex(0xEEF2B4), 3);
+        Box("flesh", half, {}, {1, 1}, Color::Hex(0xCFE38F), 2, ShapeKind::Polygon).points =
+            Pear(kSize - Vec2{0.32f, 0.32f}, part);
+        Box("inner", half, {0, -0.15f, 0}, {1, 1}, Color::Hex(0xEEF2B4), 3, ShapeKind::Polygon)
+            .points = Pear({1.9f, 2.6f}, part);
         if (right) {
-            Box("pit", half, {0.55f, -0.3f, 0}, {1.05f, 1.15f}, Color::Hex(0x8A5433), 4,
+            Box("pit", half, {0.5f, -0.4f, 0}, {1.0f, 1.1f}, Color::Hex(0x8A5433), 4,
                 ShapeKind::Circle);
-            Box("pitShine", half, {0.4f, -0.05f, 0}, {0.3f, 0.25f}, Color::Hex(0xB97B52), 5,
+            Box("pitShine", half, {0.36f, -0.16f, 0}, {0.3f, 0.25f}, Color::Hex(0xB97B52), 5,
                 ShapeKind::Circle);
         }
     }
