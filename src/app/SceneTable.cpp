@@ -4,6 +4,15 @@
 #include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
 #include "kit/SceneRegistry.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitPlayer.h"
+#include "minigames/arcade/fruit/FruitSceneBuilder.h"
+#include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzlePlayer.h"
+#include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/FishingPlayer.h"
+#include "minigames/fishing/FishingSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/cutting/CuttingNames.h"
@@ -42,7 +51,7 @@ const kit::SceneTable& SceneTable() {
          .player = [](const std::string& goal) -> std::unique_ptr<bot::ScenePlayer> {
              return std::make_unique<bot::RestaurantPlayer>(goal);
          }},
-        {.name = stations::kPinchingSceneName,
+        {.name = presentation::SceneNames::kPinching,
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
@@ -51,11 +60,23 @@ const kit::SceneTable& SceneTable() {
          .build = stations::BuildCuttingScene,
          .player = Player<stations::CuttingPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
-        {.name = stations::kPlatingSceneName,
+        {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
          .measuresTime = false,
          .build = stations::BuildPlatingScene,
          .player = Player<stations::PlatingPlayer>()},
+        {.name = minigames::fruit::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fruit::BuildFruitScene,
+         .player = Player<minigames::fruit::FruitPlayer>()},
+        {.name = minigames::puzzle::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::puzzle::BuildPuzzleScene,
+         .player = Player<minigames::puzzle::PuzzlePlayer>()},
+        {.name = minigames::fishing::kSceneName,
+         .kind = SceneKind::miniGame,
+         .build = minigames::fishing::BuildFishingScene,
+         .player = Player<minigames::fishing::FishingPlayer>()},
     };
     return table;
 }

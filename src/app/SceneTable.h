@@ -3,10 +3,12 @@
 // mini-game is one row here plus its own folder.
 #include "engine/Scenes.h"
 #include "kit/SceneEntry.h"
+#include "presentation/SceneNames.h"
 
 namespace app {
 
-inline constexpr const char* kEntrySceneName = "寿司游戏入口";
+// The scene a run starts in.
+inline constexpr const char* kEntrySceneName = presentation::SceneNames::kTitle;
 
 [[nodiscard]] const kit::SceneTable& SceneTable();
 

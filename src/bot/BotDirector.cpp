@@ -38,6 +38,14 @@ std::unique_ptr<ScenePlayer> BotDirector::MakePlayer(const std::string& scene) c
     return entry && entry->player ? entry->player(goal_) : nullptr;
 }
 
+bool BotDirector::SceneUncovered() {
+    auto& eng = engine::Engine::Get();
+    if (eng.scenes().loadPending()) return false;
+    if (!presentation::SceneLoader::exists()) return true;
+    const auto& loader = presentation::SceneLoader::Instance();
+    return !loader.loading() && !loader.coverShown();
+}
+
 bool BotDirector::SceneShown() {
     auto& eng = engine::Engine::Get();
     if (eng.scenes().loadPending() || eng.clock().timeScale() <= 0) return false;
@@ -107,7 +115,7 @@ void BotDirector::Frame() {
         wasBusy_ = false;
         pauseLeft_ = NextPause();
     }
-    if (!SceneShown()) {
+    if (!SceneShown() && !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
         actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
         return;
     }
@@ -142,6 +150,8 @@ void BotDirector::GiveUp(const std::string& why) {
 }
 
 void BotDirector::Finish(int code, std::string line) {
+    // A finger still down (holding something) is lifted: the game goes on without the bot.
+    finger_.Cancel();
     finished_ = true;
     exitCode_ = code;
     lastLine_ = std::move(line);

@@ -51,6 +51,8 @@ class BotDirector {
     [[nodiscard]] std::unique_ptr<ScenePlayer> MakePlayer(const std::string& sceneName) const;
     void EnterScene();
     [[nodiscard]] static bool SceneShown();
+    // The loader's cover is down (the clock may still be stopped).
+    [[nodiscard]] static bool SceneUncovered();
     [[nodiscard]] bool OrderPaid() const;
     void Finish(int code, std::string line);
     [[nodiscard]] float NextPause();

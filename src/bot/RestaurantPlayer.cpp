@@ -1,6 +1,8 @@
 #include "bot/RestaurantPlayer.h"
 
 #include "engine/Engine.h"
+#include "hub/FishBowl.h"
+#include "save/DataManager.h"
 #include "restaurant/Gold.h"
 #include "restaurant/ResturantMenu.h"
 #include "restaurant/ResturantRole.h"
@@ -23,7 +25,7 @@ void RestaurantPlayer::Begin(BotActions& act) {
 }
 
 void RestaurantPlayer::Play(BotActions& act) {
-    if (PlayCoins(act) || PlayPhasePanel(act) || PlayMenu(act)) return;
+    if (PlayCoins(act) || PlayPhasePanel(act) || PlayFishBowl(act) || PlayMenu(act)) return;
     PlayCustomer(act);
 }
 
@@ -47,6 +49,28 @@ bool RestaurantPlayer::PlayCoins(BotActions& act) {
     }
     if (anyCoin) act.Note("waiting for the coins to be ready or to reach the gold counter");
     return anyCoin;
+}
+
+bool RestaurantPlayer::PlayFishBowl(BotActions& act) {
+    if (!hub::FishBowl::exists()) return false;
+    const engine::GameObject* panel = hub::FishBowl::Instance().objFishBowl.get();
+    if (!panel || !panel->activeInHierarchy()) return false;
+    save::DataManager& data = save::DataManager::Instance();
+    const std::optional<save::Dish> dish = data.GetDishData(dish_);
+    if (!dish) return false;
+    for (const std::string& fish : dish->listFishes) {
+        const std::optional<save::FishData> stock = data.GetFishData(fish);
+        if (stock && stock->number > 0) continue;
+        engine::GameObject* icon = act.Find("FishIcon_" + fish);
+        if (!icon) {
+            act.Note("the fish bowl is open, but there is no icon for " + fish);
+            return true;
+        }
+        act.Note("out of " + fish + ": going fishing through the fish bowl");
+        act.TapSteady(*icon);
+        return true;
+    }
+    return false;
 }
 
 bool RestaurantPlayer::PlayMenu(BotActions& act) {

@@ -4,7 +4,9 @@
 // ("btnNextPage", "btnPreviousPage") until the dish's card shows and taps its choose button
 // ("选择_" + dish), then taps go ("objGo") on the phase panel. Back with the finished dish:
 // waits while the customer eats and taps every coin ("Gold", at its tap area "GoldTouch") as
-// soon as it can be picked up.
+// soon as it can be picked up. When the dish's fish has run out, the fish bowl opens with the
+// missing kinds highlighted: it taps the icon ("FishIcon_" + fish) of the first missing one to
+// go fishing, and orders again when back.
 #include <string>
 
 #include "kit/bot/ScenePlayer.h"
@@ -21,6 +23,7 @@ class RestaurantPlayer : public ScenePlayer {
   private:
     bool PlayCoins(BotActions& act);
     bool PlayMenu(BotActions& act);
+    bool PlayFishBowl(BotActions& act);
     void PlayCustomer(BotActions& act);
 
     std::string dish_;

@@ -10,7 +10,7 @@
 
 namespace hub {
 
-class FishBowl : public core::Singleton<FishBowl> {
+class FishBowl : public core::SceneRole<FishBowl> {
   public:
     engine::ObjectHandle objFishBowl;  // the panel, shown or hidden
     std::vector<engine::Ref<FishIconControl>> fishIcons;

@@ -2,10 +2,12 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "hub/MiniGameEntrances.h"
 #include "hub/ShopFront.h"
 #include "hub/StartSuShi.h"
 #include "hub/WalkerTemplates.h"
 #include "presentation/SpreadUI.h"
+#include "save/DataManager.h"
 
 namespace hub {
 
@@ -37,8 +39,10 @@ void BuildTitleScene() {
     controller.rightBornPos = &Anchor("rightBornPos", kBornDistanceX);
     controller.objs = std::move(figures);
 
-    // The top left corner stays free for the mini-game entrances.
     presentation::BuildSpreadUI();
+    // After the first order, and every third one after it, the hint points at the games.
+    const int orders = save::DataManager::Instance().GetGameData().playGameTimes;
+    BuildMiniGameEntrances(orders % 3 == 1);
 }
 
 }  // namespace hub

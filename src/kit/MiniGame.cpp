@@ -42,6 +42,45 @@ void MiniGame::MarkTutorialSeen() {
     if (!tutorialKey.empty()) Prefs().SetString(tutorialKey, kTutorialSeen);
 }
 
+bool MiniGame::paused() const {
+    if (const presentation::GameUI* ui = presentation::GameUI::Find()) {
+        const engine::GameObject* panel = ui->objUI.get();
+        return panel && panel->activeSelf();
+    }
+    return paused_;
+}
+
+void MiniGame::Pause() {
+    if (paused()) return;
+    paused_ = true;
+    if (presentation::GameUI* ui = presentation::GameUI::Find())
+        ui->Pause();
+    else
+        engine::Engine::Get().clock().SetTimeScale(0);
+}
+
+void MiniGame::Continue() {
+    if (!paused()) return;
+    paused_ = false;
+    if (presentation::GameUI* ui = presentation::GameUI::Find())
+        ui->Continue();
+    else
+        engine::Engine::Get().clock().SetTimeScale(1);
+}
+
+void MiniGame::LocalizePicture(engine::GameObject& object, std::string pictureName) {
+    if (presentation::SceneLanguage* pass = language.get())
+        pass->AddPicture(object, std::move(pictureName));
+}
+
+void MiniGame::LocalizeText(engine::GameObject& object) {
+    if (presentation::SceneLanguage* pass = language.get()) pass->AddText(object);
+}
+
+void MiniGame::ShowOnlyIn(presentation::Language lang, engine::GameObject& object) {
+    if (presentation::SceneLanguage* pass = language.get()) pass->AddLanguageOnly(lang, object);
+}
+
 void MiniGame::Finish(bool won, std::string summary) {
     if (result_) {
         engine::LogWarning("mini-game " + sceneName + ": finished twice; counted once");
@@ -64,6 +103,7 @@ MiniGame& BuildMiniGame(const SceneEntry& entry) {
     auto& object = engine::Engine::Get().world().CreateObject("MiniGame");
     auto& game = object.AddComponent<MiniGame>();
     game.sceneName = entry.name;
+    game.language = &object.AddComponent<presentation::SceneLanguage>();
     if (entry.pauseButton) presentation::BuildGameUI(presentation::SceneNames::kTitle);
     return game;
 }

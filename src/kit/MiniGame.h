@@ -4,23 +4,30 @@
 // - on start it lifts the loader's cover, counts the play (playCountKey) and starts the music;
 // - the stored level (levelKey) and the first-run tutorial (tutorialKey) are read and written
 //   here, through the preference store;
+// - Pause() / Continue() stop and start the game (with the scene's pause panel when it has one);
+// - the game's localized pictures, texts and one-language objects are given here and shown in
+//   the language when the scene starts (presentation::SceneLanguage);
 // - Finish(won) ends a round once: it records the result for the bot and the tests and hands
 //   it to the game's onResult hook, which shows the result panel. Replay reloads the scene.
 //
 //   kit::MiniGame& game = kit::MiniGame::Instance();   // in the game's builder
 //   game.levelKey = "huarongdaoLevel";
+//   game.LocalizePicture(pausePicture, "DG暂停");
 //   game.onResult = [](bool won) { ...show the panel... };
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/Singleton.h"
+#include "engine/GameObject.h"
 #include "kit/SceneEntry.h"
 #include "kit/SceneResult.h"
+#include "presentation/Language.h"
+#include "presentation/SceneLanguage.h"
 
 namespace kit {
 
-class MiniGame : public core::Singleton<MiniGame> {
+class MiniGame : public core::SceneRole<MiniGame> {
   public:
     std::string sceneName;  // from the table
 
@@ -45,6 +52,22 @@ class MiniGame : public core::Singleton<MiniGame> {
     [[nodiscard]] bool FirstRun() const;
     void MarkTutorialSeen();
 
+    // Stops the game clock, with the scene's pause panel when it has one; Continue starts it
+    // again. Both are safe to call twice.
+    void Pause();
+    void Continue();
+    // The game is paused (by Pause, or by the player on the scene's pause panel).
+    [[nodiscard]] bool paused() const;
+
+    // The game's words in the language: `object` shows the language's picture `pictureName`,
+    // the text of the text key that is its own name, or shows only in `language`. Given in the
+    // builder they are applied when the scene starts; given later, at once.
+    void LocalizePicture(engine::GameObject& object, std::string pictureName);
+    void LocalizeText(engine::GameObject& object);
+    void ShowOnlyIn(presentation::Language language, engine::GameObject& object);
+    // The scene's language pass (made with this object; e.g. naturalSize for its pictures).
+    engine::Ref<presentation::SceneLanguage> language;
+
     // Ends the round: once; later calls are logged and ignored. `summary` is what the bot
     // reports ("<scene> won" / "<scene> lost" when empty).
     void Finish(bool won, std::string summary = "");
@@ -56,6 +79,7 @@ class MiniGame : public core::Singleton<MiniGame> {
 
   private:
     std::optional<SceneResult> result_;
+    bool paused_ = false;
 };
 
 // Makes the MiniGame object (and the pause button when the row asks for it) for `entry`; the

@@ -19,7 +19,7 @@
 
 namespace kit {
 
-class Station : public core::Singleton<Station> {
+class Station : public core::SceneRole<Station> {
   public:
     // From the scene's row of the table.
     std::string sceneName;

@@ -9,7 +9,7 @@
 
 namespace presentation {
 
-class GameUI : public core::Singleton<GameUI> {
+class GameUI : public core::SceneRole<GameUI> {
   public:
     engine::ObjectHandle objUI;           // the pause panel
     engine::ObjectHandle objPauseButton;  // the pause button

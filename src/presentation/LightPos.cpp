@@ -1,5 +1,6 @@
 #include "presentation/LightPos.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "presentation/PointerLayers.h"
 
@@ -14,6 +15,11 @@ void LightPos::Awake() {
     }
     overlay->maskOffset = {2, 2};
     spriteRenderer = overlay;
+}
+
+LightPos& LightPos::Create() {
+    if (LightPos* light = Find()) return *light;
+    return engine::Engine::Get().world().CreateObject("LightPos").AddComponent<LightPos>();
 }
 
 void LightPos::Show(engine::Vec2 pos) {

@@ -7,7 +7,7 @@
 
 namespace presentation {
 
-class LightPos : public core::Singleton<LightPos> {
+class LightPos : public core::SceneRole<LightPos> {
   public:
     engine::Ref<SpotlightOverlay> spriteRenderer;
 
@@ -19,6 +19,9 @@ class LightPos : public core::Singleton<LightPos> {
 
     // The overlay is drawn by this object; it starts hidden with the spot off screen.
     void Awake() override;
+
+    // The scene's spotlight, made (hidden) when the scene has none.
+    static LightPos& Create();
 };
 
 }  // namespace presentation

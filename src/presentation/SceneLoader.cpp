@@ -67,6 +67,8 @@ bool SceneLoader::coverShown() const {
 }
 
 void SceneLoader::LoadScene(const std::string& name, bool /*fIn*/, bool /*withScene*/) {
+    const std::string& from = engine::Engine::Get().scenes().activeScene();
+    if (from != name) enteredFrom_[name] = from;
     sceneName = name;
     if (engine::Image* image = spriteRenderer.get()) {
         image->SetAlpha(1);

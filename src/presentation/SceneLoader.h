@@ -3,6 +3,7 @@
 // scene run on for one second of game time, then builds the new scene at the end of a frame
 // and holds it frozen (global time scale 0) behind the cover until the new scene calls
 // ShowScene(). Survives scene changes; a second copy destroys itself.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,12 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     void LoadScene(const std::string& sceneName, bool fIn, bool withScene);
     // The new scene is set up: the clock runs again and the cover goes.
     void ShowScene();
+    // The scene from which `sceneName` was last entered through LoadScene (a reload of the scene
+    // itself keeps it); empty when it never was.
+    [[nodiscard]] std::string EnteredFrom(const std::string& sceneName) const {
+        auto it = enteredFrom_.find(sceneName);
+        return it == enteredFrom_.end() ? std::string() : it->second;
+    }
     // The scene last asked for through LoadScene.
     [[nodiscard]] const std::string& GetSceneName() const {
         return sceneName;
@@ -71,6 +78,7 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     engine::ObjectHandle coverTitle_;
     std::string sceneName;
     std::optional<AsyncOperation> asyncOperation;
+    std::map<std::string, std::string> enteredFrom_;
 };
 
 }  // namespace presentation

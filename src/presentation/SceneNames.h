@@ -1,6 +1,6 @@
 #pragma once
-// Every scene name the game loads by name or tests for. Station scenes and mini-game entrances
-// carry their own names as scene data; the fixed ones are here.
+// Every scene name the game loads by name, compares or tests for, in one place. The phase
+// chains of the dishes (config/scrollDishData) name their stations by the same texts.
 namespace presentation::SceneNames {
 
 inline constexpr const char* kTitle = "寿司游戏入口";     // title scene
@@ -10,6 +10,7 @@ inline constexpr const char* kSushiMaze = "寿司迷宫";     // first game of t
 inline constexpr const char* kHighRisers = "HighRisers";  // tower-climbing game
 inline constexpr const char* kDodgeGame = "DodgeGame";    // dodging game
 inline constexpr const char* kKillFruits = "消灭水果";    // fruit-shooting game
-inline constexpr const char* kSushiPlating = "寿司摆盘";  // plating station (only compared)
+inline constexpr const char* kPinching = "捏寿司";        // pinching station
+inline constexpr const char* kPlating = "寿司摆盘";       // plating station
 
 }  // namespace presentation::SceneNames

@@ -24,9 +24,14 @@ void SetGlyph(PointerAnimation& picture, const char* glyph, bool upsideDown = fa
 }  // namespace
 
 TipsDirection& TipsDirection::Create() {
-    TipsDirection& pointer = Instance();
-    pointer.EnsureGraphics();
-    return pointer;
+    TipsDirection* pointer = Find();
+    if (!pointer)
+        pointer = &engine::Engine::Get()
+                       .world()
+                       .CreateObject("TipsDirection")
+                       .AddComponent<TipsDirection>();
+    pointer->EnsureGraphics();
+    return *pointer;
 }
 
 void TipsDirection::EnsureGraphics() {

@@ -9,7 +9,7 @@
 
 namespace presentation {
 
-class TipsDirection : public core::Singleton<TipsDirection> {
+class TipsDirection : public core::SceneRole<TipsDirection> {
   public:
     static constexpr float kSlideSpeed = 5.0f;  // world units per second
     // Plays of the arrows' clips; 0 = for ever.

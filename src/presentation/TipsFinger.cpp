@@ -11,9 +11,12 @@ constexpr float kFingerSize = 1.6f;  // world units
 }
 
 TipsFinger& TipsFinger::Create() {
-    TipsFinger& finger = Instance();
-    finger.EnsureGraphics();
-    return finger;
+    TipsFinger* finger = Find();
+    if (!finger)
+        finger =
+            &engine::Engine::Get().world().CreateObject("TipsFinger").AddComponent<TipsFinger>();
+    finger->EnsureGraphics();
+    return *finger;
 }
 
 void TipsFinger::EnsureGraphics() {

@@ -7,7 +7,7 @@
 
 namespace presentation {
 
-class TipsFinger : public core::Singleton<TipsFinger> {
+class TipsFinger : public core::SceneRole<TipsFinger> {
   public:
     // The finger picture with its "click" motion (a child object).
     engine::Ref<PointerAnimation> boneFinger;

@@ -1,5 +1,6 @@
 #include "restaurant/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Camera.h"
@@ -66,10 +67,11 @@ void GameManager::GameFinished() {
     }
     engine::Log("开始获取当前菜式");
     if (scrollDishData.empty()) {
-        // Made on demand rather than by AddPhaseFlow: no panel, but the chains still lead on.
+        // Built without its panel (not by AddPhaseFlow): no panel, but the chains still lead on.
         ScrollDishTable table = ScrollDishTable::Load();
         scrollDishData = std::move(table.dishes);
         stationLooks = std::move(table.stations);
+        adBreakAfterPhases = std::move(table.adBreakAfterPhases);
     }
     save::DataManager& data = save::DataManager::Instance();
     std::string name = data.GetGameData().selectDishName.value_or("");
@@ -136,7 +138,9 @@ void GameManager::PanelSequence() {
         SetShown(objCloseBtn, false);
     }
     const int before = dish.curPhase;
-    if ((before == 0 || before == 2 || before == 4) && before != phases) LoadNShow(true);
+    const bool adBreak = std::find(adBreakAfterPhases.begin(), adBreakAfterPhases.end(), before) !=
+                         adBreakAfterPhases.end();
+    if (adBreak && before != phases) LoadNShow(true);
     dish.curPhase += 1;
 
     save::DataManager& data = save::DataManager::Instance();

@@ -23,7 +23,7 @@
 
 namespace restaurant {
 
-class GameManager : public core::Singleton<GameManager> {
+class GameManager : public core::SceneRole<GameManager> {
   public:
     static constexpr float kNextStationSeconds = 3.0f;
     static constexpr float kBackToRestaurantSeconds = 2.0f;
@@ -35,6 +35,7 @@ class GameManager : public core::Singleton<GameManager> {
     // Scene data.
     std::vector<ScrollDishData> scrollDishData;
     std::map<std::string, StationLook> stationLooks;  // picture and caption of each station
+    std::vector<int> adBreakAfterPhases;              // phases done when the panel asks for an ad
     engine::Ref<engine::SkeletonAnimation> scroll;
     engine::ObjectHandle objWhole;
     engine::ObjectHandle objCloseBtn;

@@ -8,7 +8,7 @@
 
 namespace restaurant {
 
-class GoldManager : public core::Singleton<GoldManager> {
+class GoldManager : public core::SceneRole<GoldManager> {
   public:
     engine::Ref<engine::Image> imageGold;
     engine::Ref<engine::Text> textGoldNum;

@@ -75,6 +75,7 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
     auto& manager = root.AddComponent<GameManager>();
     manager.scrollDishData = table.dishes;
     manager.stationLooks = table.stations;
+    manager.adBreakAfterPhases = table.adBreakAfterPhases;
 
     auto& whole = world.CreateObject("PhasePanel", &root);
     manager.objWhole = &whole;

@@ -6,7 +6,7 @@
 
 namespace restaurant {
 
-class ResturantCamera : public core::Singleton<ResturantCamera> {
+class ResturantCamera : public core::SceneRole<ResturantCamera> {
   public:
     enum class CameraState { wait = 0, follow = 1 };
 

@@ -10,6 +10,7 @@
 #include "restaurant/GameManager.h"
 #include "restaurant/ResturantMenu.h"
 #include "restaurant/ResturantRole.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
@@ -130,10 +131,10 @@ void ResturantDish::Show() {
     engine::Log("全部阶段完成");
     if (dish)
         for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
-    if (data.GetGameData().selectDishName.value_or("") == "拉面") {
+    if (FactsOfDish(data.GetGameData().selectDishName.value_or("")).eatenAs == EatenAs::noodles) {
         ResturantRole::Instance().StartEatNoodle();
     } else {
-        SushiContainers::Instance().MoveFoodToRole();
+        if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
         ResturantRole::Instance().StartEat();
     }
     Close();

@@ -9,7 +9,7 @@
 
 namespace restaurant {
 
-class ResturantManager : public core::Singleton<ResturantManager> {
+class ResturantManager : public core::SceneRole<ResturantManager> {
   public:
     static constexpr const char* kWelcomeClip = "Welcome";
 

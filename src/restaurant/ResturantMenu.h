@@ -13,7 +13,7 @@
 
 namespace restaurant {
 
-class ResturantMenu : public core::Singleton<ResturantMenu> {
+class ResturantMenu : public core::SceneRole<ResturantMenu> {
   public:
     enum class MenuState {
         wait = 0,

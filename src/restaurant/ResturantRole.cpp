@@ -19,14 +19,13 @@
 #include "restaurant/AdBreak.h"
 #include "restaurant/ResturantCamera.h"
 #include "restaurant/ResturantManager.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
 
 namespace {
-
-constexpr const char* kRamen = "拉面";
 
 using presentation::SetShown;
 
@@ -88,10 +87,10 @@ void ResturantRole::StartReturning() {
     if (auto dish = data.GetDishData(dishName))
         for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
 
-    if (dishName == kRamen) {
+    if (FactsOfDish(dishName).eatenAs == EatenAs::noodles) {
         StartEatNoodle();
     } else {
-        SushiContainers::Instance().MoveFoodToRole();
+        if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
         StartEat();
     }
 
@@ -182,7 +181,7 @@ void ResturantRole::StartEat() {
     ShowStanding(false);
     if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Eat", 1);
     roleState = RoleState::eatting;
-    SushiContainers::Instance().MoveFoodToMouth();
+    if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToMouth();
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });
@@ -202,12 +201,13 @@ void ResturantRole::FinishedLoopAnimation(const std::string& type,
     if (type != "complete") return;
     if (animationName == "Eat") {
         ++eatFoodCount;
-        SushiContainers& food = SushiContainers::Instance();
-        if (eatFoodCount >= food.containerCount()) {
+        // Nothing carried (a dish without pieces): one bite, then the rating.
+        SushiContainers* food = SushiContainers::Find();
+        if (!food || eatFoodCount >= food->containerCount()) {
             Score();
         } else {
             if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Eat", 1);
-            food.MoveFoodToMouth();
+            food->MoveFoodToMouth();
         }
     } else if (animationName == "Delicious" || animationName == "Terrible") {
         if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Idle", 0);

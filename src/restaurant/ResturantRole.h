@@ -19,7 +19,7 @@
 
 namespace restaurant {
 
-class ResturantRole : public core::Singleton<ResturantRole> {
+class ResturantRole : public core::SceneRole<ResturantRole> {
   public:
     enum class RoleState {
         waitToSitDown = 0,

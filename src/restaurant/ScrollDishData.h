@@ -1,9 +1,11 @@
 #pragma once
-// The phase chain of one dish (its stations in cooking order) and how its menu card looks.
+// The phase chain of one dish (its stations in cooking order), how its menu card looks, and
+// how it is served (DishFacts).
 #include <string>
 #include <vector>
 
 #include "core/ConfigRecord.h"
+#include "restaurant/DishFacts.h"
 #include "restaurant/ScrollPhaseData.h"
 
 namespace restaurant {
@@ -14,7 +16,8 @@ struct ScrollDishData {
     std::string icon;                        // emoji of the menu card
     std::string nameEn;                      // English card title
     std::string voice;                       // voice line played when the dish is chosen
+    DishFacts facts;
 };
-CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, nameEn, voice)
+CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, nameEn, voice, facts)
 
 }  // namespace restaurant

@@ -1,5 +1,6 @@
 #include "restaurant/ScrollDishTable.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/ConfigManagerByJson.h"
@@ -16,6 +17,20 @@ const ScrollDishData* ScrollDishTable::Find(const std::string& dishName) const {
 StationLook ScrollDishTable::LookOf(const std::string& gameName) const {
     if (auto it = stations.find(gameName); it != stations.end()) return it->second;
     return StationLook{"🍽️", gameName};
+}
+
+DishFacts ScrollDishTable::FactsOf(const std::string& dishName) const {
+    const ScrollDishData* dish = Find(dishName);
+    return dish ? dish->facts : DishFacts{};
+}
+
+bool ScrollDishTable::IsAdBreakAfter(int phasesDone) const {
+    return std::find(adBreakAfterPhases.begin(), adBreakAfterPhases.end(), phasesDone) !=
+           adBreakAfterPhases.end();
+}
+
+DishFacts FactsOfDish(const std::string& dishName) {
+    return ScrollDishTable::Load().FactsOf(dishName);
 }
 
 ScrollDishTable ScrollDishTable::Load(const std::string& path) {

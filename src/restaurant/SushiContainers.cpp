@@ -15,7 +15,7 @@ void SetAnimatorEnabled(Container& slot, bool enabled) {
 }  // namespace
 
 void SushiContainers::Awake() {
-    if (&Instance() != this) {
+    if (SushiContainers* carried = Find(); carried && carried != this) {
         yielded_ = true;
         gameObject().Destroy();
         return;

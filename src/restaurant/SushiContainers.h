@@ -15,7 +15,7 @@
 
 namespace restaurant {
 
-class SushiContainers : public core::Singleton<SushiContainers> {
+class SushiContainers : public core::SceneRole<SushiContainers> {
   public:
     std::vector<engine::Ref<Container>> objContainers;  // the slots, in order
     bool destoryOnLoad = false;

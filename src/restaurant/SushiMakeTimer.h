@@ -13,7 +13,7 @@
 
 namespace restaurant {
 
-class SushiMakeTimer : public core::Singleton<SushiMakeTimer> {
+class SushiMakeTimer : public core::SceneRole<SushiMakeTimer> {
   public:
     engine::Ref<engine::Text> textTime;  // the "mm:ss" display; may be unset
     float allTime = 60;                  // this station's allowance, seconds

@@ -8,6 +8,9 @@ namespace {
 
 struct SceneService : core::Singleton<SceneService> {};
 
+// A role its scene's builder makes; it is never made on demand.
+struct BuiltRole : core::SceneRole<BuiltRole> {};
+
 // A service kept across scenes that yields to the first copy.
 struct KeptService : core::Singleton<KeptService> {
     void Awake() override { initialised = ClaimPersistentInstance(); }
@@ -37,6 +40,26 @@ TEST_F(SingletonTest, InstanceFindsAnObjectPlacedInTheScene) {
     auto& placed = world().CreateObject("管理器").AddComponent<SceneService>();
     EXPECT_EQ(&SceneService::Instance(), &placed);
     EXPECT_EQ(ObjectsNamed(world(), "SceneService"), 0u);
+}
+
+TEST_F(SingletonTest, AMissingSceneRoleIsReportedNotMadeBlank) {
+    EXPECT_EQ(BuiltRole::Find(), nullptr);
+    EXPECT_EQ(ObjectsNamed(world(), "BuiltRole"), 0u);  // Find never creates
+    EXPECT_DEBUG_DEATH((void)BuiltRole::Instance(), "scene role BuiltRole is missing");
+#ifdef NDEBUG
+    // A release build says so and goes on with one stand-in.
+    EXPECT_TRUE(engine::Logger::Get().Contains("scene role BuiltRole is missing"));
+    EXPECT_EQ(BuiltRole::Find(), &BuiltRole::Instance());
+    EXPECT_EQ(engine::Logger::Get().Count("scene role BuiltRole is missing"), 1u);
+#endif
+}
+
+TEST_F(SingletonTest, ASceneRoleIsFoundWhereTheSceneBuiltIt) {
+    auto& built = world().CreateObject("角色").AddComponent<BuiltRole>();
+    EXPECT_EQ(BuiltRole::Find(), &built);
+    EXPECT_EQ(&BuiltRole::Instance(), &built);
+    world().DestroySceneObjects();
+    EXPECT_EQ(BuiltRole::Find(), nullptr);
 }
 
 TEST_F(SingletonTest, AfterTheObjectDiesInstanceMakesAFreshOne) {

@@ -42,6 +42,36 @@ TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
     EXPECT_EQ(data.at("gameState").get<int>(), 0);
 }
 
+TEST(AutoplayTest, AnOrderOutOfItsFishGoesFishingThroughTheBowlAndIsThenPaid) {
+    const auto dir = e2e::FreshDir("autoplay-fishing");
+    ASSERT_EQ(e2e::RunGame("--headless --frames 5 --data-dir '" + dir.string() + "'").exitCode, 0);
+    nlohmann::json data = DumpGameData(dir);
+    for (auto& fish : data.at("listFishes"))
+        if (fish.at("name") == "虾") fish["number"] = 0;
+    const auto json = e2e::WriteFile(dir, "game.json", data.dump());
+    const e2e::RunResult pack =
+        e2e::Run(SUSHI_SAVE_BINARY, "pack '" + (dir / "Save" / "GameData.sav").string() + "' < '" +
+                                        json.string() + "'");
+    ASSERT_EQ(pack.exitCode, 0) << pack.err;
+
+    const e2e::RunResult run = e2e::RunGame(
+        "--autoplay 虾生寿司 --headless --frames 42000 --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(std::regex_match(e2e::LastLine(run.out),
+                                 std::regex(R"(order paid in \d+\.\d s of game time)")));
+    const nlohmann::json after = DumpGameData(dir);
+    // Every landed stock fish added one to its kind and one coin; the dish took one shrimp, so
+    // the shrimp stock is what was caught of it minus one.
+    int caught = 1;
+    for (const auto& fish : after.at("listFishes"))
+        caught += fish.at("number").get<int>() - (fish.at("name") == "虾" ? 0 : 100);
+    EXPECT_GE(FishStock(after, "虾"), 0);
+    const int coinsOfTheOrder = after.at("gold").get<int>() - caught;
+    EXPECT_GE(coinsOfTheOrder, 1);
+    EXPECT_LE(coinsOfTheOrder, 3);
+    EXPECT_EQ(after.at("playGameTimes").get<int>(), 1);
+}
+
 TEST(AutoplayTest, UnknownDishIsRefusedBeforeThePlay) {
     const auto dir = e2e::FreshDir("autoplay-unknown");
     const e2e::RunResult run =

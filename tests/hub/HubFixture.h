@@ -1,40 +1,17 @@
 #pragma once
-// A headless engine with a private data folder, the scene loader in its quiet test mode and a
-// fixed random seed; touches are injected at world points through the main camera.
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
+// A headless engine started as a fresh run (private data folder, quiet scene loader, fixed
+// random seed: GameTest); touches are injected at world points through the main camera.
 #include <string>
 
 #include "core/Random.h"
 #include "engine/Camera.h"
-#include "engine/io/DataFolder.h"
 #include "engine/ui/Widget.h"
 #include "presentation/SceneLoader.h"
 #include "save/DataManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
-class HubTest : public EngineTest {
+class HubTest : public GameTest {
   protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("sushi-hub-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        EngineTest::SetUp();
-        engine::SetDataFolder(folder_.string());
-        presentation::SceneLoader::failLoudOnUnknown = false;
-        core::Random::Seed(7);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     // Registers `name` and loads it at once; its objects have started when this returns.
     void LoadScene(const std::string& name, engine::Scenes::Builder builder) {
         eng().scenes().Register(name, std::move(builder));
@@ -74,6 +51,4 @@ class HubTest : public EngineTest {
 
     static save::DataManager& Data() { return save::DataManager::Instance(); }
     static bool Logged(const std::string& text) { return engine::Logger::Get().Contains(text); }
-
-    std::filesystem::path folder_;
 };

@@ -10,7 +10,7 @@
 #include "presentation/EntranceItemLangMgr.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/LanguageMgr.h"
-#include "presentation/SushiIsChinese.h"
+#include "presentation/SceneLanguage.h"
 #include "presentation/TextTable.h"
 #include "presentation/UI_LanguageMgr.h"
 #include "presentation/VoiceManager.h"
@@ -132,6 +132,49 @@ TEST_F(LanguageTest, SceneComponentsShowTheirLanguage) {
     EXPECT_TRUE(presentation::VoiceManager::Instance().voiceSource()->mute);
 }
 
+TEST_F(LanguageTest, EachGameSetUpShowsItsPicturesAndKeepsOrDropsTheOtherLanguage) {
+    LanguageLocalization::SetLanguage("English", true);
+    struct Case {
+        const char* game;
+        presentation::SceneLanguage* (*add)(engine::GameObject&);
+        const char* firstPicture;  // its English words
+        bool naturalSize;
+        bool dropsChinese;
+    };
+    const Case cases[] = {
+        {"sushi",
+         [](engine::GameObject& o) -> presentation::SceneLanguage* {
+             return &o.AddComponent<presentation::SushiIsChinese>();
+         },
+         "Game Over", false, false},
+        {"dodge",
+         [](engine::GameObject& o) -> presentation::SceneLanguage* {
+             return &o.AddComponent<presentation::DodgeIsChinese>();
+         },
+         "Paused", true, false},
+        {"tower",
+         [](engine::GameObject& o) -> presentation::SceneLanguage* {
+             return &o.AddComponent<presentation::HighRisersIsChanese>();
+         },
+         "Avoid the broken floors", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        auto& root = world().CreateObject(c.game);
+        auto& picture = world().CreateObject("picture", &root);
+        auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+        sprite.size = {1, 1};
+        auto& cnOnly = world().CreateObject("CN", &root);
+        presentation::SceneLanguage& pass = *c.add(root);
+        pass.images = {&picture};
+        pass._chanese = {&cnOnly};
+        Frames(1);
+        EXPECT_EQ(sprite.text, c.firstPicture);
+        EXPECT_EQ(sprite.size != (engine::Vec2{1, 1}), c.naturalSize);
+        EXPECT_EQ(cnOnly.destroyPending(), c.dropsChinese);
+    }
+}
+
 TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsKeptForTheNextRun) {
     const std::string file = (assets_ / "prefs.json").string();
     engine::Preferences::Get().Open(file);
@@ -163,8 +206,7 @@ TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsKeptForTheNextRun) {
 
     // The choice is not kept: the next run starts in the scene's language, and only the first
     // LanguageMgr of a run sets it.
-    LanguageLocalization::Reset();
-    LanguageMgr::ResetRun();
+    StartRun();
     engine::Preferences::Get().Open(file);
     EXPECT_FALSE(engine::Preferences::Get().HasKey("CurrentLanguage"));
     world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);

@@ -7,6 +7,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Ef_DestorySelf.h"
 #include "presentation/GameUI.h"
+#include "presentation/SceneNames.h"
 #include "presentation/SpreadUI.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(PanelsTest, ReplayRestartsTheStationWithoutItsOldDelayedCalls) {
     int lateCalls = 0;
     eng().scenes().Register("工作台", [&] {
         ++builds;
-        BuildGameUI("寿司游戏入口");
+        BuildGameUI(presentation::SceneNames::kTitle);
         core::WaitToDoSomething::Instance().DoThis(2.0f, [&lateCalls] { ++lateCalls; });
     });
     eng().scenes().Load("工作台");
@@ -62,8 +63,8 @@ TEST_F(PanelsTest, ReplayRestartsTheStationWithoutItsOldDelayedCalls) {
 }
 
 TEST_F(PanelsTest, ContinueAndReturnWorkFromThePausedGame) {
-    eng().scenes().Register("工作台", [] { BuildGameUI("寿司游戏入口"); });
-    eng().scenes().Register("寿司游戏入口", [] {});
+    eng().scenes().Register("工作台", [] { BuildGameUI(presentation::SceneNames::kTitle); });
+    eng().scenes().Register(presentation::SceneNames::kTitle, [] {});
     eng().scenes().Load("工作台");
     Frames(2);
     GameUI& pause = GameUI::Instance();
@@ -80,7 +81,7 @@ TEST_F(PanelsTest, ContinueAndReturnWorkFromThePausedGame) {
     EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1.0f);
     EXPECT_TRUE(SceneLoader::Instance().coverShown());
     Seconds(1.1);
-    EXPECT_EQ(eng().scenes().activeScene(), "寿司游戏入口");
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kTitle);
 }
 
 TEST_F(PanelsTest, SettingsTogglesFollowTheChannelsAndSwitchThem) {

@@ -95,7 +95,7 @@ TEST_F(PointersTest, SlidingHandReturnsToItsStartWhenItArrives) {
 }
 
 TEST_F(PointersTest, SpotlightKeepsItsSpotInTheMaskOffset) {
-    LightPos& light = LightPos::Instance();
+    LightPos& light = LightPos::Create();
     SpotlightOverlay& overlay = *light.spriteRenderer;
     EXPECT_EQ(overlay.maskOffset, (engine::Vec2{2, 2}));
     EXPECT_FALSE(light.isShown());

@@ -12,9 +12,9 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/LanguageMgr.h"
 #include "presentation/SceneLoader.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
-class PresentationTest : public EngineTest {
+class PresentationTest : public GameTest {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -23,18 +23,16 @@ class PresentationTest : public EngineTest {
             ("sushi-presentation-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(assets_);
         std::filesystem::create_directories(assets_);
-        engine::Resources::Get().SetRoots({assets_.string(), SUSHI_SOURCE_ASSETS});
-        presentation::LanguageLocalization::Reset();
-        presentation::LanguageMgr::ResetRun();
-        presentation::SceneLoader::failLoudOnUnknown = false;
-        EngineTest::SetUp();
+        GameTest::SetUp();
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        engine::Resources::Get().ResetRoots();
-        presentation::LanguageLocalization::Reset();
-        presentation::LanguageMgr::ResetRun();
+        GameTest::TearDown();
         std::filesystem::remove_all(assets_);
+    }
+    [[nodiscard]] presentation::RunSettings RunForTest() const override {
+        presentation::RunSettings run = GameTest::RunForTest();
+        run.assetRoots = {assets_.string(), SUSHI_SOURCE_ASSETS};
+        return run;
     }
 
     // A silent mono 8 kHz WAV of `seconds` at resource path `path` (e.g. "Audio/Effect/按钮").

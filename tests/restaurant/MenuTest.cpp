@@ -122,7 +122,7 @@ TEST_F(MenuTest, TheCardsOwnPanelStartsItsStationOnce) {
     Seconds(2);
     shrimp.EnterCurPhase();  // the start button during the countdown
     Seconds(5);
-    EXPECT_EQ(eng().scenes().activeScene(), "捏寿司");
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPinching);
     EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
 }
 

@@ -28,14 +28,14 @@ TEST_F(PhaseFlowTest, MakeTimerShowsMinutesAndSeconds) {
 
 TEST_F(PhaseFlowTest, TheTimeOfEveryStationAddsUp) {
     Data().SaveSelectDish("虾生寿司");
-    Station("捏寿司", 30);
-    Station("寿司摆盘", 50);
-    eng().scenes().Load("捏寿司");
+    Station(presentation::SceneNames::kPinching, 30);
+    Station(presentation::SceneNames::kPlating, 50);
+    eng().scenes().Load(presentation::SceneNames::kPinching);
     Seconds(30.2);
     EXPECT_NEAR(Data().GetGameData().makeTime, 30, 0.1);
     EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 60);
     Seconds(0.9 + 1.5 + 3 + 1.2);  // zoom, panel, countdown, cover
-    ASSERT_EQ(eng().scenes().activeScene(), "寿司摆盘");
+    ASSERT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPlating);
     EXPECT_EQ(SushiMakeTimer::Instance().textTime->text, "00:30");
     Seconds(50);
     EXPECT_NEAR(Data().GetGameData().makeTime, 80, 0.2);
@@ -44,8 +44,8 @@ TEST_F(PhaseFlowTest, TheTimeOfEveryStationAddsUp) {
 
 TEST_F(PhaseFlowTest, ADishVisitsItsStationsInOrderAndComesBackToBeServed) {
     Station("切菜", 1);
-    Station("捏寿司", 1);
-    Station("寿司摆盘", 1);
+    Station(presentation::SceneNames::kPinching, 1);
+    Station(presentation::SceneNames::kPlating, 1);
     std::vector<std::string> visited;
     save::Dish onReturn;
     save::GameState stateOnReturn{};
@@ -64,11 +64,12 @@ TEST_F(PhaseFlowTest, ADishVisitsItsStationsInOrderAndComesBackToBeServed) {
         if (visited.empty() || visited.back() != active) visited.push_back(active);
     }
     EXPECT_EQ(visited, (std::vector<std::string>{presentation::SceneNames::kRestaurant, "切菜",
-                                                 "捏寿司", "寿司摆盘"}));
+                                                 presentation::SceneNames::kPinching,
+                                                 presentation::SceneNames::kPlating}));
     Seconds(1 + 0.9 + 1.6);  // the last station's work, its zoom and the panel's wait
     EXPECT_TRUE(Logged("全部阶段完成，2秒后返回餐馆上菜"));
     Seconds(1.8);
-    EXPECT_EQ(eng().scenes().activeScene(), "寿司摆盘");
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPlating);
     Seconds(1.2);
     EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kRestaurant);
     EXPECT_EQ(eng().scenes().loadCount() - loadsBefore, 4);
@@ -92,10 +93,10 @@ TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     Tap("objGo");
     EXPECT_TRUE(Asked().empty());
     Frames(1);
-    EXPECT_EQ(Asked(), "捏寿司");
+    EXPECT_EQ(Asked(), presentation::SceneNames::kPinching);
     Tap("objGo");  // pressed again behind the cover: nothing more
     Seconds(1.0);
-    EXPECT_EQ(eng().scenes().activeScene(), "捏寿司");
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPinching);
     Seconds(4);
     EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
 }
@@ -124,11 +125,11 @@ TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
 
 TEST_F(PhaseFlowTest, AStationStartedOnItsOwnCountsAsTheDishsPhase) {
     // No dish chosen, no phase counted: the default dish, and this station is its first phase.
-    Station("捏寿司", 1);
-    eng().scenes().Load("捏寿司");
+    Station(presentation::SceneNames::kPinching, 1);
+    eng().scenes().Load(presentation::SceneNames::kPinching);
     Seconds(1.2 + 0.9 + 1.5);
     EXPECT_EQ(Data().GetGameData().selectDishName, "虾生寿司");
-    EXPECT_EQ(GameManager::Instance().sceneName, "寿司摆盘");
+    EXPECT_EQ(GameManager::Instance().sceneName, presentation::SceneNames::kPlating);
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 2);
 }
 

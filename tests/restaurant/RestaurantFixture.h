@@ -1,14 +1,12 @@
 #pragma once
-// A headless engine with a private data folder, the restaurant registered, and helpers to
-// tap scene objects where they are drawn.
-#include <filesystem>
+// A headless engine started as a fresh run (GameTest) with the restaurant registered, and
+// helpers to tap scene objects where they are drawn.
 #include <string>
 #include <vector>
 
 #include "core/Random.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
-#include "engine/io/DataFolder.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
@@ -17,7 +15,7 @@
 #include "restaurant/RestaurantScene.h"
 #include "restaurant/SushiMakeTimer.h"
 #include "save/DataManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 // A station stand-in: it lifts the cover, runs the make timer and reports its end after
 // `workSeconds` of game time, as a real station does.
@@ -46,30 +44,17 @@ class StationStandIn : public engine::Component {
     bool done_ = false;
 };
 
-class RestaurantTest : public EngineTest {
+class RestaurantTest : public GameTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        static int counter = 0;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("sushi-restaurant-test-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::SetDataFolder(folder_.string());
-        presentation::LanguageLocalization::Reset();
-        core::Random::Seed(7);
+        GameTest::SetUp();
         restaurant::RegisterScenes(eng().scenes());
         // The title and the stations the shrimp sushi passes through: empty stand-ins.
-        for (const char* name : {presentation::SceneNames::kTitle, "捏寿司", "寿司摆盘"})
+        for (const char* name :
+             {presentation::SceneNames::kTitle, presentation::SceneNames::kPinching,
+              presentation::SceneNames::kPlating})
             Stub(name);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     void Stub(const std::string& name) {
         eng().scenes().Register(name, [] {
             auto& cam = engine::Engine::Get().world().CreateObject("Main Camera");
@@ -140,5 +125,4 @@ class RestaurantTest : public EngineTest {
     }
 
     engine::World& world() const { return engine_->world(); }
-    std::filesystem::path folder_;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "restaurant/RestaurantFixture.h"
+#include "restaurant/ResturantManager.h"
 #include "restaurant/ResturantRole.h"
 #include "restaurant/SushiContainersBuilder.h"
 
@@ -24,7 +25,7 @@ TEST_F(SushiContainersTest, TheCarriedSetSurvivesAndALaterOneGivesWay) {
     EXPECT_EQ(carried.curIndex, 1);
     Frames(1);
 
-    eng().scenes().Load("寿司摆盘");
+    eng().scenes().Load(presentation::SceneNames::kPlating);
     Frames(1);
     SushiContainers& again = restaurant::BuildSushiContainers({.slots = 5});
     EXPECT_EQ(&again, &carried);
@@ -63,6 +64,8 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     Frames(1);
     // Piece holders keep still while carried.
     EXPECT_FALSE(set.objContainers[0]->sushiToEat->animator->enabled());
+    // A customer alone, with the manager it greets from.
+    world().CreateObject("ResturantManager").AddComponent<restaurant::ResturantManager>();
     auto& customer = world().CreateObject("ResturantRole");
     customer.transform().SetPosition({10, 0.28f, 0});
     auto& role = customer.AddComponent<restaurant::ResturantRole>();

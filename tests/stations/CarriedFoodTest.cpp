@@ -10,31 +10,36 @@
 #include "restaurant/SushiContainers.h"
 #include "stations/PinchingFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingNames.h"
 #include "stations/sushi/plating/SuShiManager.h"
 
 namespace {
+
+namespace plating = stations::PlatingNames;
+using presentation::SceneNames::kPinching;
+using presentation::SceneNames::kPlating;
+using presentation::SceneNames::kRestaurant;
 
 class CarriedFoodTest : public PinchingTest {
   protected:
     // The carried piece shown on each plate piece, in order.
     std::vector<engine::GameObject*> Shown() {
         std::vector<engine::GameObject*> shown;
-        for (int i = 1; i <= 3; ++i) {
-            auto* plate =
-                Find("寿司" + std::to_string(i))->GetComponent<stations::GetSushiFromContainer>();
+        for (int i = 1; i <= plating::kPieces; ++i) {
+            auto* plate = Find(plating::Piece(i))->GetComponent<stations::GetSushiFromContainer>();
             EXPECT_TRUE(plate->carried()) << i;
             shown.push_back(plate->objSushi.get());
         }
         return shown;
     }
     bool InPlating() {
-        return eng().scenes().activeScene() == "寿司摆盘" && stations::SuShiManager::Instance();
+        return eng().scenes().activeScene() == kPlating && stations::SuShiManager::Instance();
     }
 };
 
 TEST_F(CarriedFoodTest, PiecesMadeByPinchingArePlatedAndGoBackToTheirSlots) {
     ChooseDish("虾生寿司", 1);
-    Load("捏寿司");
+    Load(kPinching);
     for (int piece = 1; piece <= 3; ++piece) MakePiece(piece);
     const std::vector<engine::GameObject*> made = PiecesInSlots();
     ASSERT_EQ(made.size(), 3u);
@@ -48,9 +53,8 @@ TEST_F(CarriedFoodTest, PiecesMadeByPinchingArePlatedAndGoBackToTheirSlots) {
     Frames(2);
     EXPECT_EQ(Shown(), made);
 
-    for (int i = 1; i <= 3; ++i) Drag("寿司" + std::to_string(i), "寿司位" + std::to_string(i));
-    Drag("柠檬", "柠檬位");
-    Drag("叶子", "叶子位");
+    for (int i = 1; i <= plating::kPieces; ++i) Drag(plating::Piece(i), plating::Place(i));
+    for (const auto& [decoration, place] : plating::kDecorationPlaces) Drag(decoration, place);
     ASSERT_TRUE(RunUntil([] { return engine::Logger::Get().Contains("将寿司放回盘内"); }));
     restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
     for (int i = 0; i < 3; ++i) {
@@ -59,7 +63,7 @@ TEST_F(CarriedFoodTest, PiecesMadeByPinchingArePlatedAndGoBackToTheirSlots) {
         EXPECT_EQ(made[static_cast<std::size_t>(i)]->parent(), &slot->sushiToEat->gameObject());
         EXPECT_EQ(slot->sushiToEat->gameObject().parent(), &slot->gameObject());
     }
-    ASSERT_TRUE(RunUntil([&] { return eng().scenes().activeScene() == "餐馆内部"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return eng().scenes().activeScene() == kRestaurant; }, 10));
     Frames(1);
     // Carried into the restaurant, one piece on each plate.
     for (std::size_t i = 0; i < 3; ++i)

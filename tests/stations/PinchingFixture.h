@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stations/StationFixture.h"
+#include "stations/sushi/pinching/PinchingNames.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiController.h"
@@ -27,7 +28,7 @@ class PinchingTest : public StationTest {
         EXPECT_TRUE(piece && !piece->children().empty());
         return *piece->children().back()->GetComponent<Sushi>();
     }
-    void TapBoard() { TapAt(WorldOf("案板")); }
+    void TapBoard() { TapAt(WorldOf(stations::PinchingNames::kBoard)); }
 
     // Takes the ingredient of `source` and waits until a tap would pinch it.
     Sushi& TakeAndWaitForHands(const std::string& source) {
@@ -51,10 +52,9 @@ class PinchingTest : public StationTest {
     }
     // One whole piece: its rice, then its topping; waits until it lies in its slot.
     void MakePiece(int piece) {
-        const std::string n = std::to_string(piece);
         const std::size_t arrived = LogCount("移动完毕");
-        PinchUntilDone(TakeAndWaitForHands("米饭" + n));
-        PinchUntilDone(TakeAndWaitForHands("配料" + n));
+        PinchUntilDone(TakeAndWaitForHands(stations::PinchingNames::RiceSource(piece)));
+        PinchUntilDone(TakeAndWaitForHands(stations::PinchingNames::ToppingSource(piece)));
         ASSERT_TRUE(RunUntil([&] { return LogCount("移动完毕") == arrived + 1; }));
         EXPECT_EQ(Manager().curSushiGroupIndex, piece);
     }

@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "restaurant/GameManager.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiMakeTimer.h"
 #include "stations/PinchingFixture.h"
+#include "stations/sushi/pinching/PinchingFigures.h"
+
+namespace names = stations::PinchingNames;
+using presentation::SceneNames::kPinching;
+using presentation::SceneNames::kPlating;
 
 namespace {
 
 TEST_F(PinchingTest, TapsPinchOnlyOnceTheHandIsInPlaceAndExactlyThePressesNeeded) {
-    Load("捏寿司");
+    Load(kPinching);
     SushiCamera& camera = SushiCamera::Instance();
     ASSERT_TRUE(RunUntil([&] { return camera.cameraState == SushiCamera::CameraState::wait; }));
     // Zoomed towards the rice tub's quarter, as far as the full view allows.
@@ -20,8 +26,8 @@ TEST_F(PinchingTest, TapsPinchOnlyOnceTheHandIsInPlaceAndExactlyThePressesNeeded
     EXPECT_NEAR(camera.transform().position().y, -5.4f * (1 - 4 / 5.4f), 1e-3);
     EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 4);
 
-    Tap("米饭1");
-    EXPECT_TRUE(Logged("点中米饭1"));
+    Tap(names::RiceSource(1));
+    EXPECT_TRUE(Logged("点中" + names::RiceSource(1)));
     Sushi& rice = Portion();
     EXPECT_EQ(rice.sushiState, Sushi::SushiState::move);
     EXPECT_EQ(camera.cameraState, SushiCamera::CameraState::back);
@@ -51,17 +57,17 @@ TEST_F(PinchingTest, TapsPinchOnlyOnceTheHandIsInPlaceAndExactlyThePressesNeeded
     EXPECT_TRUE(RunUntil([&] { return Hands() == HandState::wait; }));
 
     // The topping of the default dish takes two pinches, then the piece goes to its slot.
-    EXPECT_TRUE(Find("步骤2") && Find("配料1"));
-    EXPECT_EQ(PinchUntilDone(TakeAndWaitForHands("配料1")), 2);
-    EXPECT_TRUE(Logged("点中配料1"));
+    EXPECT_TRUE(Find(names::Step(2)) && Find(names::ToppingSource(1)));
+    EXPECT_EQ(PinchUntilDone(TakeAndWaitForHands(names::ToppingSource(1))), 2);
+    EXPECT_TRUE(Logged("点中" + names::ToppingSource(1)));
     ASSERT_TRUE(RunUntil([&] { return LogCount("移动完毕") == 1; }));
     EXPECT_EQ(Manager().curPhase, 2);
-    EXPECT_TRUE(Find("步骤3"));
+    EXPECT_TRUE(Find(names::Step(3)));
 }
 
 TEST_F(PinchingTest, SixStepsPutThreePiecesInTheCarriedSlotsAndReportToThePhaseFlow) {
     ChooseDish("虾生寿司", 1);
-    Load("捏寿司");
+    Load(kPinching);
     const double started = eng().clock().time();
     for (int piece = 1; piece <= 3; ++piece) MakePiece(piece);
     const double worked = eng().clock().time() - started;
@@ -85,7 +91,7 @@ TEST_F(PinchingTest, SixStepsPutThreePiecesInTheCarriedSlotsAndReportToThePhaseF
 
     // The phase flow took over: the time is recorded and the plating station comes next.
     restaurant::GameManager& flow = restaurant::GameManager::Instance();
-    ASSERT_TRUE(RunUntil([&] { return flow.sceneName == "寿司摆盘"; }));
+    ASSERT_TRUE(RunUntil([&] { return flow.sceneName == kPlating; }));
     const save::GameData data = Data().GetGameData();
     EXPECT_NEAR(data.makeTime, worked, 0.1);
     EXPECT_FLOAT_EQ(data.allTime, 60);
@@ -98,21 +104,28 @@ TEST_F(PinchingTest, TheChosenDishPicksTheToppingSet) {
         const char* dish;
         const char* shown;  // null: no set
     };
-    const Case cases[] = {{"虾生寿司", "虾盘"},
-                          {"鱿鱼寿司", "鱿鱼盘"},
-                          {"金枪鱼寿司", "金枪鱼盘"},
+    const Case cases[] = {{"虾生寿司", names::kShrimpSet},
+                          {"鱿鱼寿司", names::kSquidSet},
+                          {"金枪鱼寿司", names::kTunaSet},
                           {"拉面", nullptr}};
     for (const Case& c : cases) {
         Data().SaveSelectDish(c.dish);
-        Load("捏寿司");
-        for (const char* set : {"虾盘", "鱿鱼盘", "金枪鱼盘"})
+        Load(kPinching);
+        for (const char* set : {names::kShrimpSet, names::kSquidSet, names::kTunaSet})
             EXPECT_EQ(Find(set) != nullptr, c.shown && std::string(c.shown) == set)
                 << c.dish << " " << set;
     }
 }
 
+TEST_F(PinchingTest, EveryPressedDishHasAToppingTheStationKnows) {
+    for (const restaurant::ScrollDishData& dish : restaurant::ScrollDishTable::Load().dishes) {
+        if (dish.facts.pieceKind != restaurant::PieceKind::nigiri) continue;
+        EXPECT_TRUE(stations::ToppingNamed(dish.facts.topping)) << dish.dishName;
+    }
+}
+
 TEST_F(PinchingTest, ReplayingTheStationStartsWithEmptySlots) {
-    Load("捏寿司");
+    Load(kPinching);
     MakePiece(1);
     ASSERT_EQ(PiecesInSlots().size(), 1u);
     ASSERT_TRUE(presentation::SceneLoader::ReloadCurrent());

@@ -4,15 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "restaurant/GameManager.h"
+#include "restaurant/SushiContainersBuilder.h"
 #include "stations/StationFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingNames.h"
 #include "stations/sushi/plating/SuShiDecorationAttribute.h"
 #include "stations/sushi/plating/SuShiManager.h"
 #include "stations/sushi/plating/SushiAttribute.h"
 
 namespace {
 
+namespace names = stations::PlatingNames;
+using presentation::SceneNames::kPlating;
 using stations::SushiAttribute;
 using PieceState = SushiAttribute::SuShiState;
 
@@ -24,12 +30,11 @@ class PlatingTest : public StationTest {
     stations::SuShiManager& Manager() { return *stations::SuShiManager::Instance(); }
     bool Reported() { return LogCount("开始获取当前菜式") > 0; }
     void PlacePieces() {
-        for (int i = 1; i <= 3; ++i) Drag("寿司" + std::to_string(i), "寿司位" + std::to_string(i));
+        for (int i = 1; i <= names::kPieces; ++i) Drag(names::Piece(i), names::Place(i));
         RunUntil([&] { return Manager().curSushi == 3; });
     }
     void PlaceDecorations() {
-        Drag("柠檬", "柠檬位");
-        Drag("叶子", "叶子位");
+        for (const auto& [decoration, place] : names::kDecorationPlaces) Drag(decoration, place);
         RunUntil([&] { return Manager().curFlower == 2; });
     }
 };
@@ -37,10 +42,10 @@ class PlatingTest : public StationTest {
 TEST_F(PlatingTest, OnItsOwnItShowsThreeStandInPiecesAndCompletesInEitherOrder) {
     for (const bool piecesFirst : {true, false}) {
         engine::Logger::Get().ClearMemory();
-        Load("寿司摆盘");
-        for (int i = 1; i <= 3; ++i) {
+        Load(kPlating);
+        for (int i = 1; i <= names::kPieces; ++i) {
             const auto* shown =
-                Find("寿司" + std::to_string(i))->GetComponent<stations::GetSushiFromContainer>();
+                Find(names::Piece(i))->GetComponent<stations::GetSushiFromContainer>();
             ASSERT_TRUE(shown->objSushi) << i;
             EXPECT_FALSE(shown->carried());
         }
@@ -61,33 +66,85 @@ TEST_F(PlatingTest, OnItsOwnItShowsThreeStandInPiecesAndCompletesInEitherOrder) 
     }
 }
 
+TEST_F(PlatingTest, TheDishFactsSayHowACarriedPieceIsScaledAndRaisedOnThePlate) {
+    // A carried piece drawn by a picture or by a skeleton, at draw order 2.
+    auto drawOrder = [](engine::GameObject& body) {
+        if (auto* bone = body.GetComponent<engine::SkeletonAnimation>()) return bone->drawOrder();
+        return body.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    };
+    struct Case {
+        const char* dish;
+        bool skeleton;  // the carried piece is drawn by a skeleton (else by a picture)
+        float scale;    // of the carried piece on the plate (it is carried at 0.3)
+        int raise;      // of its draw order while its plate piece is held
+    };
+    const int raise = stations::GetSushiFromContainer::kRaise;
+    const Case cases[] = {
+        {"三文鱼牛油果青瓜卷寿司", false, 1.0f, raise},
+        {"海胆军舰寿司", true, 0.6f, raise},
+        {"海胆军舰寿司", false, 0.6f, 0},  // a gunkan raises its skeleton only
+        {"虾生寿司", true, 0.6f, 0},       // a nigiri raises its pressed portions only
+        {"拉面", false, 0.3f, 0},          // no plate facts: left as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dish);
+        Load(presentation::SceneNames::kTitle);
+        restaurant::SushiContainers& carried = restaurant::BuildSushiContainers({});
+        for (int i = 0; i < names::kPieces; ++i) {
+            auto& piece = eng().world().CreateObject("carried");
+            piece.transform().localScale = {0.3f, 0.3f, 0.3f};
+            if (c.skeleton)
+                piece.AddComponent<engine::SkeletonAnimation>().SetDrawOrder(2);
+            else
+                piece.AddComponent<engine::SpriteRenderer>().sortingOrder = 2;
+            carried.PushSushi(piece);
+        }
+        Frames(1);
+        Data().SaveSelectDish(c.dish);
+        Load(kPlating);
+        const auto& plate = *Find(names::Piece(1))->GetComponent<stations::GetSushiFromContainer>();
+        ASSERT_TRUE(plate.carried());
+        engine::GameObject& body = *plate.objSushi.get();
+        EXPECT_FLOAT_EQ(body.transform().localScale.x, c.scale);
+
+        const engine::Vec2 at = ScreenOf(WorldOf(names::Piece(1)));
+        eng().input().InjectDown(at);
+        Frames(1);
+        EXPECT_EQ(drawOrder(body), 2 + c.raise);
+        eng().input().InjectUp(at);
+        Frames(1);
+        EXPECT_EQ(drawOrder(body), 2);
+        restaurant::SushiContainers::RemoveInstance();
+    }
+}
+
 TEST_F(PlatingTest, DroppedOffTheirPlacesThingsJumpBackAndPlacesTakeOnlyWhatFits) {
-    Load("寿司摆盘");
-    const engine::Vec2 home = WorldOf("寿司1");
+    Load(kPlating);
+    const engine::Vec2 home = WorldOf(names::Piece(1));
     Drag(home, {-7.5f, 1});  // beside the plate
-    EXPECT_EQ(Piece("寿司1").sushiState, PieceState::wait);
-    EXPECT_EQ(WorldOf("寿司1"), home);
+    EXPECT_EQ(Piece(names::Piece(1)).sushiState, PieceState::wait);
+    EXPECT_EQ(WorldOf(names::Piece(1)), home);
 
     // A decoration settles only on its own place (the paths keep clear of the lemon's own).
-    const engine::Vec2 lemonHome = WorldOf("柠檬");
-    const engine::Vec2 leafPlace = WorldOf("叶子位");
-    const engine::Vec2 piecePlace = WorldOf("寿司位2");
+    const engine::Vec2 lemonHome = WorldOf(names::kLemon);
+    const engine::Vec2 leafPlace = WorldOf(names::kLeafPlace);
+    const engine::Vec2 piecePlace = WorldOf(names::Place(2));
     DragAlong({lemonHome, {7.5f, 1}, {7.5f, leafPlace.y}, leafPlace});
     DragAlong({lemonHome, {piecePlace.x, lemonHome.y}, piecePlace});
-    EXPECT_EQ(WorldOf("柠檬"), lemonHome);
-    EXPECT_TRUE(Find("叶子位") && Find("寿司位2"));
+    EXPECT_EQ(WorldOf(names::kLemon), lemonHome);
+    EXPECT_TRUE(Find(names::kLeafPlace) && Find(names::Place(2)));
     // A piece fits only a free "Circle" place.
-    Drag("寿司1", "寿司位1");
-    ASSERT_TRUE(RunUntil([&] { return Piece("寿司1").sushiState == PieceState::disable; }));
-    EXPECT_EQ(Find("寿司位1"), nullptr);
+    Drag(names::Piece(1), names::Place(1));
+    ASSERT_TRUE(RunUntil([&] { return Piece(names::Piece(1)).sushiState == PieceState::disable; }));
+    EXPECT_EQ(Find(names::Place(1)), nullptr);
     // Round the other places (the first one a piece touches is the one it takes).
-    const engine::Vec2 second = WorldOf("寿司2");
+    const engine::Vec2 second = WorldOf(names::Piece(2));
     const auto& world = eng().world();
-    for (const char* wrong : {"寿司位1", "柠檬位"}) {
+    for (const std::string& wrong : {names::Place(1), std::string(names::kLemonPlace)}) {
         const engine::Vec2 target = world.FindIncludingInactive(wrong)->transform().position().xy();
         DragAlong({second, {target.x, second.y}, target});
-        EXPECT_EQ(WorldOf("寿司2"), second) << wrong;
-        EXPECT_EQ(Piece("寿司2").sushiState, PieceState::wait) << wrong;
+        EXPECT_EQ(WorldOf(names::Piece(2)), second) << wrong;
+        EXPECT_EQ(Piece(names::Piece(2)).sushiState, PieceState::wait) << wrong;
     }
     EXPECT_EQ(Manager().curSushi, 1);
 }

@@ -1,11 +1,7 @@
 #pragma once
-// A headless engine with a private data folder and the two sushi stations registered; the
-// title and the restaurant are empty stand-ins. Touches are injected at world points through
-// the main camera as it is at that moment.
-#include <unistd.h>
-
-#include <atomic>
-#include <filesystem>
+// A headless engine started as a fresh run (GameTest) with every station of the table of
+// scenes registered; the title and the restaurant are empty stand-ins. Touches are injected at
+// world points through the main camera as it is at that moment.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,27 +9,17 @@
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
 #include "engine/Camera.h"
-#include "engine/io/DataFolder.h"
 #include "kit/SceneRegistry.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "save/DataManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
-class StationTest : public EngineTest {
+class StationTest : public GameTest {
   protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("sushi-stations-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        EngineTest::SetUp();
-        engine::SetDataFolder(folder_.string());
-        presentation::SceneLoader::failLoudOnUnknown = false;
-        presentation::LanguageLocalization::Reset();
+        GameTest::SetUp();
         RegisterStations();
         for (const char* name :
              {presentation::SceneNames::kTitle, presentation::SceneNames::kRestaurant})
@@ -43,12 +29,6 @@ class StationTest : public EngineTest {
                 camera.AddComponent<engine::Camera>();
             });
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
     // Every station and mini-game row of the game's table of scenes (not the title and the
     // restaurant, which are stand-ins here).
     void RegisterStations() {
@@ -155,6 +135,4 @@ class StationTest : public EngineTest {
     [[nodiscard]] static std::size_t LogCount(const std::string& text) {
         return engine::Logger::Get().Count(text);
     }
-
-    std::filesystem::path folder_;
 };

@@ -48,7 +48,8 @@ void ParticleBurst::Emit(int n) {
 }
 
 void ParticleBurst::Update() {
-    const float dt = Engine::Get().clock().deltaTime();
+    const Clock& clock = Engine::Get().clock();
+    const float dt = unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime();
     if (dt <= 0) return;
     for (auto& p : particles_) {
         p.age += dt;

@@ -29,6 +29,7 @@ class ParticleBurst : public Renderer {
     bool fadeOut = true;
     float ratePerSecond = 0;  // continuous emission while playing
     bool playOnAwake = false;
+    bool unscaledTime = false;  // true: moves while the game clock is stopped (panels over a pause)
 
     void Play();
     // Stops emitting; live particles finish their flight unless `clear`.

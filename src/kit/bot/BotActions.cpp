@@ -44,18 +44,33 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     return true;
 }
 
-bool BotActions::DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
-                           float slideSeconds) {
-    engine::Vec2 start;
-    if (!Touchable(grab, start)) return false;
-    std::vector<TouchTarget> points;
-    for (engine::Vec2 world : path) {
-        const auto screen = WorldToScreen(world);
-        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
-        points.push_back(TouchTarget::At(*screen));
-    }
-    finger_.DragAlong(TouchTarget::At(start), points, slideSeconds, kDragRestSeconds);
+bool BotActions::Press(engine::GameObject& object) {
+    engine::Vec2 screen;
+    if (!Touchable(object, screen)) return false;
+    finger_.Press(TouchTarget::At(screen));
     return true;
+}
+
+bool BotActions::PressAt(engine::Vec2 world) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.Press(TouchTarget::At(*screen));
+    return true;
+}
+
+bool BotActions::SlideHeldTo(engine::Vec2 world, float seconds) {
+    const auto screen = WorldToScreen(world);
+    if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+    finger_.SlideTo(TouchTarget::At(*screen), seconds);
+    return true;
+}
+
+void BotActions::HoldFor(float seconds) {
+    finger_.Hold(seconds);
+}
+
+void BotActions::Lift() {
+    finger_.Release();
 }
 
 void BotActions::Reset() {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -38,11 +37,16 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
-    // Presses `grab` at its touch point, slides through the world points of `path` in turn
-    // (`slideSeconds` each), lets go on the last; false (nothing done) when any point is off
-    // screen. The points are placed through the camera as it stands now.
-    bool DragAlong(engine::GameObject& grab, const std::vector<engine::Vec2>& path,
-                   float slideSeconds = kDragSlideSeconds);
+
+    // A finger that stays down across the player's turns: press on the object (false when its
+    // point is off screen); slide the held finger to a world point; keep it still a while; lift.
+    bool Press(engine::GameObject& object);
+    bool PressAt(engine::Vec2 world);
+    bool SlideHeldTo(engine::Vec2 world, float seconds);
+    void HoldFor(float seconds);
+    void Lift();
+    // The finger is down (pressed and not lifted).
+    [[nodiscard]] bool holding() const { return finger_.down(); }
 
     // What the scene player does or waits for now (for the stuck report).
     void Note(std::string state) { state_ = std::move(state); }

@@ -31,15 +31,21 @@ void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float re
     steps_.push_back({Kind::release, to, restSeconds});
 }
 
-void Finger::DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float slideSeconds,
-                       float restSeconds) {
-    if (path.empty()) {
-        Tap(from, restSeconds);
-        return;
-    }
-    steps_.push_back({Kind::press, from, 0});
-    for (const TouchTarget& point : path) steps_.push_back({Kind::slide, point, slideSeconds});
-    steps_.push_back({Kind::release, path.back(), restSeconds});
+void Finger::Press(TouchTarget target) {
+    steps_.push_back({Kind::press, target, 0});
+}
+
+void Finger::SlideTo(TouchTarget target, float seconds) {
+    steps_.push_back({Kind::slide, target, seconds});
+}
+
+void Finger::Hold(float seconds) {
+    // A slide onto the point where the finger is when the step runs: it stays down and still.
+    steps_.push_back({Kind::slide, {}, seconds, true});
+}
+
+void Finger::Release(float waitSeconds) {
+    steps_.push_back({Kind::release, {}, waitSeconds, true});
 }
 
 void Finger::Emit(Kind kind, engine::Vec2 point) {
@@ -64,6 +70,7 @@ void Finger::Frame(float dt) {
     // At most one event per frame, so that the game sees every step of a gesture.
     if (steps_.empty()) return;
     Step& step = steps_.front();
+    if (step.here && stepClock_ == 0) step.target = TouchTarget::At(last_);
     stepClock_ += dt;
     if (step.kind == Kind::slide) {
         const engine::Vec2 to = step.target.Resolve();

@@ -29,10 +29,14 @@ class Finger {
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
     // Press on `from`, slide to `to` over `slideSeconds`, rest there `restSeconds`, release.
     void Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds);
-    // Press on `from`, slide through every point of `path` in turn (`slideSeconds` each), rest
-    // on the last one `restSeconds`, release there: a stroke that turns (up and down, around).
-    void DragAlong(TouchTarget from, const std::vector<TouchTarget>& path, float slideSeconds,
-                   float restSeconds);
+
+    // The parts of a gesture, for a finger that stays down across several of the player's
+    // turns (holding a cannon, stirring a pot): press; slide to a target over `seconds`; stay
+    // where it is for `seconds`; lift after `waitSeconds`.
+    void Press(TouchTarget target);
+    void SlideTo(TouchTarget target, float seconds);
+    void Hold(float seconds);
+    void Release(float waitSeconds = 0);
 
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
@@ -41,13 +45,16 @@ class Finger {
 
     [[nodiscard]] bool busy() const { return !steps_.empty(); }
     [[nodiscard]] bool down() const { return down_; }
+    // Where the finger last touched (screen pixels).
+    [[nodiscard]] engine::Vec2 last() const { return last_; }
 
   private:
     enum class Kind { press, slide, release };
     struct Step {
         Kind kind;
         TouchTarget target;
-        float seconds;  // press, release: the wait before it; slide: its length
+        float seconds;      // press, release: the wait before it; slide: its length
+        bool here = false;  // at the finger's point when the step runs (Hold, Release)
     };
     void Emit(Kind kind, engine::Vec2 point);
 

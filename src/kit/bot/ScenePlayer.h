@@ -15,6 +15,9 @@ class ScenePlayer {
     // The scene has just been entered.
     virtual void Begin(BotActions& /*act*/) { goTapped_ = false; }
     virtual void Play(BotActions& act) = 0;
+    // True for scenes that stand still on purpose until touched (the clock at 0 while no
+    // finger is down): the bot plays them although the game clock is stopped.
+    [[nodiscard]] virtual bool playsWhileClockStopped() const { return false; }
 
   protected:
     // The phase panel of the dish flow ("objGo"): taps go once when it shows, then waits for

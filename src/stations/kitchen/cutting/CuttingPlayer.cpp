@@ -115,10 +115,22 @@ void CuttingPlayer::Play(bot::BotActions& act) {
         StrokePath(*phase, *press, tool->transform().position().xy(), food->HomePoint(), travel);
     const float legSeconds =
         std::max(kMinLegSeconds, LongestLeg(*press, path) / kStrokeUnitsPerSecond);
+    // The whole stroke must stay on the screen, or it is not started at all.
+    for (Vec2 p : path) {
+        const auto screen = bot::WorldToScreen(p);
+        if (!screen || !bot::OnScreen(*screen, bot::BotActions::kEdgePixels)) {
+            act.Note("the stroke for " + food->gameObject().name() + " would leave the screen");
+            return;
+        }
+    }
     act.Note("cutting " + food->gameObject().name() + ", phase " +
              std::to_string(food->curPhase + 1) + " (" + std::to_string(strokes_) +
              " strokes so far)");
-    if (act.DragAlong(*grab, path, legSeconds)) ++strokes_;
+    if (!act.Press(*grab)) return;
+    for (Vec2 p : path) act.SlideHeldTo(p, legSeconds);
+    act.HoldFor(bot::BotActions::kDragRestSeconds);
+    act.Lift();
+    ++strokes_;
 }
 
 }  // namespace stations

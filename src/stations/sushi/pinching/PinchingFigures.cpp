@@ -133,10 +133,15 @@ Sushi& MakePortion(engine::GameObject& figure, const std::vector<Pose>& presses)
 
 }  // namespace
 
-Topping ToppingOf(const std::string& dishName) {
-    if (dishName == "鱿鱼寿司") return Topping::squid;
-    if (dishName == "金枪鱼寿司") return Topping::tuna;
-    return Topping::shrimp;
+std::optional<Topping> ToppingNamed(const std::string& name) {
+    if (name == "shrimp") return Topping::shrimp;
+    if (name == "squid") return Topping::squid;
+    if (name == "tuna") return Topping::tuna;
+    return std::nullopt;
+}
+
+Topping ToppingOf(const restaurant::DishFacts& facts) {
+    return ToppingNamed(facts.topping).value_or(Topping::shrimp);
 }
 
 const char* ToppingGlyph(Topping topping) {

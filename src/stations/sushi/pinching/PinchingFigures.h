@@ -3,10 +3,12 @@
 // piece, the two hands with "Start" and "Idle", and a finished piece (the plating station
 // shows one when no carried piece is there). Sizes in world units; every food picture is on
 // the carried-food layer so that it shows over the restaurant's room later on.
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "restaurant/DishFacts.h"
 
 namespace stations {
 
@@ -17,11 +19,11 @@ inline constexpr int kPortionOrder = 2;        // draw order of a portion before
 inline constexpr int kHandOrder = 40;          // the hands are in front of the food
 inline constexpr float kPressSeconds = 0.45f;  // one pressing animation
 inline constexpr float kHandPressSeconds = 0.35f;
-inline constexpr int kRicePinches = 3;
-inline constexpr int kToppingPinches = 2;
 
-// The topping of a hand-pressed dish; shrimp for any other name.
-[[nodiscard]] Topping ToppingOf(const std::string& dishName);
+// The topping a dish's facts name ("shrimp", "squid", "tuna"); none for any other name.
+[[nodiscard]] std::optional<Topping> ToppingNamed(const std::string& name);
+// The topping of a hand-pressed piece of the dish: its facts' topping, shrimp when it has none.
+[[nodiscard]] Topping ToppingOf(const restaurant::DishFacts& facts);
 // The emoji shown for a topping's source and set.
 [[nodiscard]] const char* ToppingGlyph(Topping topping);
 

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "stations/sushi/pinching/PinchingNames.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 
 namespace stations {
 
-namespace {
-
-constexpr const char* kRicePrefix = "米饭";
-constexpr const char* kToppingPrefix = "配料";
-constexpr const char* kBoard = "案板";
-
-}  // namespace
+namespace names = PinchingNames;
 
 void PinchingPlayer::Begin(bot::BotActions& act) {
     bot::ScenePlayer::Begin(act);
@@ -24,8 +19,8 @@ void PinchingPlayer::Begin(bot::BotActions& act) {
 void PinchingPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
 
-    for (const char* prefix : {kRicePrefix, kToppingPrefix})
-        for (int i = 1; i <= kPieces; ++i) {
+    for (const char* prefix : {names::kRicePrefix, names::kToppingPrefix})
+        for (int i = 1; i <= names::kMaxPieces; ++i) {
             const std::string name = prefix + std::to_string(i);
             if (engine::GameObject* source = act.Find(name)) {
                 act.Note("taking the ingredient " + name);
@@ -48,9 +43,10 @@ void PinchingPlayer::Play(bot::BotActions& act) {
         hands->sushiControllerState == stations::SushiController::SushiControllerState::waitToPinch;
     if (portionReady && handsReady) {
         // A release anywhere pinches; the board is where a child would tap.
-        engine::GameObject* board = act.Find(kBoard);
+        engine::GameObject* board = act.Find(names::kBoard);
         if (!board) {
-            act.Note("ready to pinch, but there is no board (案板) to tap");
+            act.Note(std::string("ready to pinch, but there is no board (") + names::kBoard +
+                     ") to tap");
             return;
         }
         act.Note("pinching (" + std::to_string(pinches_) + " pinches so far)");

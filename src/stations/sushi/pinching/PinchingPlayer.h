@@ -1,6 +1,6 @@
 #pragma once
 // The pinching station "捏寿司": taps the ingredient source of the current step ("米饭1" ..
-// "米饭3" for the rice, "配料1" .. "配料3" for the topping) once the camera has stopped
+// for the rice, "配料1" .. for the topping; PinchingNames.h) once the camera has stopped
 // zooming onto it, then, once the portion has reached the board and the right hand is in
 // place, taps the board ("案板") once per pinch, each after the pressing animation has
 // played. When the station is done it taps go on the phase panel.
@@ -10,8 +10,6 @@ namespace stations {
 
 class PinchingPlayer : public bot::ScenePlayer {
   public:
-    static constexpr int kPieces = 3;
-
     void Begin(bot::BotActions& act) override;
     void Play(bot::BotActions& act) override;
 

@@ -1,20 +1,24 @@
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/Container.h"
 #include "restaurant/GameManager.h"
 #include "restaurant/SceneSprites.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiContainersBuilder.h"
 #include "restaurant/SushiToEat.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
+#include "stations/sushi/pinching/PinchingNames.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiMaker.h"
@@ -25,12 +29,12 @@ namespace stations {
 namespace {
 
 namespace sp = restaurant::sprites;
+namespace names = PinchingNames;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kPieces = 3;
-constexpr int kStepsPerPiece = 2;  // the rice, then the topping
+constexpr int kStepsPerPiece = names::kStepsPerPiece;
 constexpr Vec3 kRiceSourceAt{-6.6f, -2.0f, 0};
 constexpr Vec3 kToppingSourceAt{6.6f, -2.0f, 0};
 constexpr float kSourceRadius = 1.4f;
@@ -45,6 +49,15 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
+// The pieces pressed for a dish: its pieces per serving, as many as the tray has room for.
+int PiecesFor(const restaurant::DishFacts& facts) {
+    const int pieces = std::clamp(facts.pieces, 1, names::kMaxPieces);
+    if (pieces != facts.pieces)
+        engine::LogWarning("pinching: a serving of " + std::to_string(facts.pieces) +
+                           " pieces does not fit the tray; pressing " + std::to_string(pieces));
+    return pieces;
+}
+
 void BuildCamera() {
     auto& object = World().CreateObject("Main Camera");
     object.SetTag("MainCamera");
@@ -54,8 +67,8 @@ void BuildCamera() {
 }
 
 void BuildBoard() {
-    sp::Shape("案板", nullptr, {0, -0.7f, 0}, {11.5f, 5.6f}, Color::Hex(0xE3B778), kBoardLayer,
-              engine::ShapeKind::RoundedRect, 1);
+    sp::Shape(names::kBoard, nullptr, {0, -0.7f, 0}, {11.5f, 5.6f}, Color::Hex(0xE3B778),
+              kBoardLayer, engine::ShapeKind::RoundedRect, 1);
     // The rice tub: a bowl of rice on a wooden stand.
     auto& tub = sp::Shape("饭桶", nullptr, kRiceSourceAt + Vec3{0, -1.05f, 0}, {3.4f, 1.1f},
                           Color::Hex(0xB5773B), kBoardLayer, engine::ShapeKind::Circle, 3);
@@ -95,12 +108,13 @@ engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
 
 // The carried slots: this scene's own set, or the set already carried for the dish. A tray
 // behind the row (of this scene only) lets the white plates and pieces stand out.
-restaurant::SushiContainers& BuildCarriedSlots() {
-    sp::Shape("托盘", nullptr, {0, kSlotsY, 0}, {kSlotSpacing * kPieces, 1.5f},
-              Color::Hex(0x7FB3D5), kBoardLayer, engine::ShapeKind::RoundedRect, 1);
-    const Vec3 first{-kSlotSpacing, kSlotsY, 0};
+restaurant::SushiContainers& BuildCarriedSlots(int pieces) {
+    sp::Shape(names::kTray, nullptr, {0, kSlotsY, 0},
+              {kSlotSpacing * static_cast<float>(pieces), 1.5f}, Color::Hex(0x7FB3D5), kBoardLayer,
+              engine::ShapeKind::RoundedRect, 1);
+    const Vec3 first{-kSlotSpacing * static_cast<float>(pieces - 1) / 2, kSlotsY, 0};
     restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
-        {.slots = kPieces, .firstSlot = first, .step = {kSlotSpacing, 0}});
+        {.slots = pieces, .firstSlot = first, .step = {kSlotSpacing, 0}});
     // A set carried from an earlier station keeps that scene's layout: bring it to the tray.
     for (std::size_t i = 0; i < set.objContainers.size(); ++i)
         if (restaurant::Container* slot = set.objContainers[i].get())
@@ -109,9 +123,9 @@ restaurant::SushiContainers& BuildCarriedSlots() {
 }
 
 void BuildHands() {
-    auto& left = BuildHand("LeftHand", false, kLeftHandAt);
-    auto& right = BuildHand("RightHand", true, {kRightHandWait, 0});
-    auto& object = World().CreateObject("SushiController");
+    auto& left = BuildHand(names::kLeftHand, false, kLeftHandAt);
+    auto& right = BuildHand(names::kRightHand, true, {kRightHandWait, 0});
+    auto& object = World().CreateObject(names::kHands);
     auto& controller = object.AddComponent<SushiController>();
     controller.boneLeftHand = left.GetComponent<engine::SkeletonAnimation>();
     controller.boneRightHand = right.GetComponent<engine::SkeletonAnimation>();
@@ -123,9 +137,9 @@ void BuildHands() {
 engine::GameObject& BuildStep(int step, Topping topping) {
     const bool rice = step % kStepsPerPiece == 0;
     const int piece = step / kStepsPerPiece + 1;
-    auto& phase = World().CreateObject("步骤" + std::to_string(step + 1));
+    auto& phase = World().CreateObject(names::Step(step + 1));
     phase.transform().localPosition = rice ? kRiceSourceAt : kToppingSourceAt;
-    const std::string name = (rice ? "米饭" : "配料") + std::to_string(piece);
+    const std::string name = rice ? names::RiceSource(piece) : names::ToppingSource(piece);
     // A glowing ring shows which source to tap.
     auto& ring = sp::Shape(name, &phase, {}, {2 * kSourceRadius, 2 * kSourceRadius},
                            Color::Hex(0xFFE066, 0.55f), kBoardLayer, engine::ShapeKind::Circle, 2);
@@ -150,21 +164,23 @@ engine::GameObject& BuildStep(int step, Topping topping) {
 void BuildPinchingScene() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
         restaurant::GameManager::kDefaultDish);
-    const Topping topping = ToppingOf(dish);
+    const restaurant::DishFacts facts = restaurant::FactsOfDish(dish);
+    const Topping topping = ToppingOf(facts);
+    const int pieces = PiecesFor(facts);
 
     BuildCamera();
     BuildBoard();
-    auto& shrimp = BuildToppingSet("虾盘", Topping::shrimp);
-    auto& squid = BuildToppingSet("鱿鱼盘", Topping::squid);
-    auto& tunas = BuildToppingSet("金枪鱼盘", Topping::tuna);
-    restaurant::SushiContainers& carried = BuildCarriedSlots();
+    auto& shrimp = BuildToppingSet(names::kShrimpSet, Topping::shrimp);
+    auto& squid = BuildToppingSet(names::kSquidSet, Topping::squid);
+    auto& tunas = BuildToppingSet(names::kTunaSet, Topping::tuna);
+    restaurant::SushiContainers& carried = BuildCarriedSlots(pieces);
     BuildHands();
 
     std::vector<engine::ObjectHandle> steps;
-    for (int step = 0; step < kPieces * kStepsPerPiece; ++step)
+    for (int step = 0; step < pieces * kStepsPerPiece; ++step)
         steps.emplace_back(&BuildStep(step, topping));
 
-    auto& object = World().CreateObject("SushiManager");
+    auto& object = World().CreateObject(names::kManager);
     auto& manager = object.AddComponent<SushiManager>();
     manager.objPhases = std::move(steps);
     manager.prefSushiGroup = []() -> engine::GameObject& { return BuildSushiPiece(); };

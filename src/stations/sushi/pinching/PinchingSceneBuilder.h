@@ -1,9 +1,10 @@
 #pragma once
-// The pinching station "捏寿司": three hand-pressed pieces, each the rice and then the topping
-// of the chosen dish ("虾生寿司" when none has been chosen), pressed by tapping.
+// The pinching station "捏寿司": the hand-pressed pieces of the chosen dish ("虾生寿司" when
+// none has been chosen; as many as its pieces per serving, three for every dish today), each
+// the rice and then the dish's topping, pressed by tapping.
 //
-// Objects by name (world positions are where they are drawn; the camera zooms, so convert
-// with the main camera at the moment of the touch):
+// Objects by name (PinchingNames.h; world positions are where they are drawn; the camera
+// zooms, so convert with the main camera at the moment of the touch):
 //   "步骤1" .. "步骤6"   the ingredient steps, in order; only the current one is active
 //   "米饭1" .. "米饭3"   rice sources of steps 1, 3, 5 (child of their step), at (-6.6, -2.0),
 //                        touch area a circle of radius 1.4
@@ -18,8 +19,6 @@
 // rice takes 3 pinches, the topping 2. After a topping the piece glides to its slot (about
 // 0.5 s) before the next rice source shows.
 namespace stations {
-
-inline constexpr const char* kPinchingSceneName = "捏寿司";
 
 void BuildPinchingScene();
 

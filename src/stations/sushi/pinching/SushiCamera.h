@@ -8,7 +8,7 @@
 
 namespace stations {
 
-class SushiCamera : public core::Singleton<SushiCamera> {
+class SushiCamera : public core::SceneRole<SushiCamera> {
   public:
     enum class CameraState { wait = 0, move = 1, back = 2, bigSmall = 3 };
 

@@ -11,7 +11,7 @@ namespace stations {
 
 class Sushi;
 
-class SushiController : public core::Singleton<SushiController> {
+class SushiController : public core::SceneRole<SushiController> {
   public:
     enum class SushiControllerState {
         wait = 0,

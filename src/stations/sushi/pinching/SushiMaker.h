@@ -5,12 +5,14 @@
 
 #include "engine/Component.h"
 #include "restaurant/ObjectTemplate.h"
+#include "stations/sushi/pinching/PinchingNames.h"
 
 namespace stations {
 
 class SushiMaker : public engine::Component {
   public:
-    static constexpr const char* kRiceName = "米饭";  // sources named so say nothing when taken
+    // Sources named so say nothing when taken.
+    static constexpr const char* kRiceName = PinchingNames::kRicePrefix;
 
     restaurant::ObjectTemplate prefSushi;  // the portion (carries Sushi)
     bool isDestory = false;                // gone after giving one portion

@@ -6,7 +6,9 @@
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/GameManager.h"
+#include "restaurant/ScrollDishTable.h"
 #include "save/DataManager.h"
+#include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiGroup.h"
 
@@ -38,12 +40,20 @@ void SushiManager::ClearEarlierTry() {
 }
 
 void SushiManager::ShowToppingSet(const std::string& dishName) {
-    if (dishName == "虾生寿司")
-        SetShown(objShrimp, true);
-    else if (dishName == "鱿鱼寿司")
-        SetShown(objSquid, true);
-    else if (dishName == "金枪鱼寿司")
-        SetShown(objTunas, true);
+    // Only a dish with a topping of its own shows a set beside the board.
+    const std::optional<Topping> topping = ToppingNamed(restaurant::FactsOfDish(dishName).topping);
+    if (!topping) return;
+    switch (*topping) {
+        case Topping::shrimp:
+            SetShown(objShrimp, true);
+            break;
+        case Topping::squid:
+            SetShown(objSquid, true);
+            break;
+        case Topping::tuna:
+            SetShown(objTunas, true);
+            break;
+    }
 }
 
 engine::GameObject* SushiManager::PhaseObject(int index) const {

@@ -12,7 +12,7 @@
 
 namespace stations {
 
-class SushiManager : public core::Singleton<SushiManager> {
+class SushiManager : public core::SceneRole<SushiManager> {
   public:
     // Scene data.
     std::vector<engine::ObjectHandle> objPhases;  // one per ingredient step, hidden until its step

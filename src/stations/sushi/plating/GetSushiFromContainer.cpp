@@ -8,37 +8,25 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "restaurant/GameManager.h"
+#include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/Sushi.h"
+#include "stations/sushi/plating/PlatingNames.h"
 
 namespace stations {
 
 namespace {
 
-constexpr float kSmallScale = 0.6f;  // nigiri, gunkan and skewers are drawn smaller on the plate
-constexpr float kRollScale = 1.0f;
-
-bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
-}
-
-bool IsNigiri(const std::string& dish) {
-    return IsOneOf(dish, {"鱿鱼寿司", "虾生寿司", "金枪鱼寿司"});
-}
-bool IsGunkan(const std::string& dish) {
-    return IsOneOf(dish, {"海胆军舰寿司", "鱼子酱军舰寿司"});
-}
-bool IsRoll(const std::string& dish) {
-    return IsOneOf(dish, {"三文鱼牛油果青瓜卷寿司", "金枪鱼芒果青瓜卷寿司"});
-}
+using restaurant::PieceKind;
 
 }  // namespace
 
 void GetSushiFromContainer::Start() {
     gameData = save::DataManager::Instance().GetGameData();
     dishName_ = gameData.selectDishName.value_or(restaurant::GameManager::kDefaultDish);
+    facts_ = restaurant::FactsOfDish(dishName_);
     TakeCarriedPiece();
     if (!objSushi) ShowStandIn();
     ApplyScale();
@@ -60,13 +48,14 @@ void GetSushiFromContainer::TakeCarriedPiece() {
 }
 
 void GetSushiFromContainer::ShowStandIn() {
-    if (IsNigiri(dishName_)) {
-        objSushi = &BuildFinishedPiece(ToppingOf(dishName_), &gameObject());
+    if (facts_.pieceKind == PieceKind::nigiri) {
+        objSushi = &BuildFinishedPiece(ToppingOf(facts_), &gameObject());
         return;
     }
-    auto& picture = engine::Engine::Get().world().CreateObject("寿司图", &gameObject());
+    auto& picture =
+        engine::Engine::Get().world().CreateObject(PlatingNames::kStandIn, &gameObject());
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
-    sprite.SetGlyph(dishName_ == "烧烤" ? "🍢" : "🍣");
+    sprite.SetGlyph(facts_.pieceKind == PieceKind::skewer ? "🍢" : "🍣");
     sprite.size = {1.6f, 1.6f};
     sprite.sortingLayer = kFoodLayer;
     sprite.sortingOrder = kPortionOrder;
@@ -76,10 +65,7 @@ void GetSushiFromContainer::ShowStandIn() {
 void GetSushiFromContainer::ApplyScale() {
     engine::GameObject* body = objSushi.get();
     if (!body) return;
-    if (IsNigiri(dishName_) || IsGunkan(dishName_) || dishName_ == "烧烤")
-        body->transform().localScale = {kSmallScale, kSmallScale, kSmallScale};
-    else if (IsRoll(dishName_))
-        body->transform().localScale = {kRollScale, kRollScale, kRollScale};
+    if (const float s = facts_.plateScale; s > 0) body->transform().localScale = {s, s, s};
 }
 
 void GetSushiFromContainer::Update() {
@@ -95,24 +81,30 @@ void GetSushiFromContainer::Update() {
 void GetSushiFromContainer::ChangeOrder(int delta) {
     engine::GameObject* body = objSushi.get();
     if (!body) return;
-    if (IsGunkan(dishName_)) {
-        if (auto* bone = body->GetComponent<engine::SkeletonAnimation>())
-            bone->SetDrawOrder(bone->drawOrder() + delta);
-    } else if (IsRoll(dishName_)) {
-        if (auto* picture = body->GetComponent<engine::SpriteRenderer>())
-            picture->sortingOrder += delta;
-    } else if (IsNigiri(dishName_)) {
-        for (engine::GameObject* child : body->children()) {
-            Sushi* sushi = child->GetComponent<Sushi>();
-            engine::SkeletonAnimation* bone = sushi ? sushi->boneSushi.get() : nullptr;
-            if (!bone) {
-                engine::Log("sg为空");
-                continue;
+    switch (facts_.pieceKind) {
+        case PieceKind::gunkan:
+            if (auto* bone = body->GetComponent<engine::SkeletonAnimation>())
+                bone->SetDrawOrder(bone->drawOrder() + delta);
+            break;
+        case PieceKind::roll:
+            if (auto* picture = body->GetComponent<engine::SpriteRenderer>())
+                picture->sortingOrder += delta;
+            break;
+        case PieceKind::nigiri:
+            for (engine::GameObject* child : body->children()) {
+                Sushi* sushi = child->GetComponent<Sushi>();
+                engine::SkeletonAnimation* bone = sushi ? sushi->boneSushi.get() : nullptr;
+                if (!bone) {
+                    engine::Log("sg为空");
+                    continue;
+                }
+                bone->SetDrawOrder(bone->drawOrder() + delta);
             }
-            bone->SetDrawOrder(bone->drawOrder() + delta);
-        }
+            break;
+        case PieceKind::skewer:  // raised by its fork, which the skewer station brings along
+        case PieceKind::none:
+            break;
     }
-    // Skewers ("烧烤") are raised by their fork, which the skewer station brings along.
 }
 
 void GetSushiFromContainer::LateUpdate() {

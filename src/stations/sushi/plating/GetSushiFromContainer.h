@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "restaurant/DishFacts.h"
 #include "save/GameData.h"
 
 namespace stations {
@@ -41,6 +42,7 @@ class GetSushiFromContainer : public engine::Component {
     void GiveBackBeforeSceneEnds();
 
     std::string dishName_;
+    restaurant::DishFacts facts_;  // how the dish's pieces are drawn on the plate
     engine::ObjectHandle holder_;  // the carried slot's piece holder, while it is ours
     engine::ObjectHandle slot_;    // the slot it came from
     int slotIndex_ = -1;

@@ -1,22 +1,14 @@
 #include "stations/sushi/plating/PlatingPlayer.h"
 
 #include <string>
-#include <utility>
 
+#include "stations/sushi/plating/PlatingNames.h"
 #include "stations/sushi/plating/SuShiDecorationAttribute.h"
 #include "stations/sushi/plating/SushiAttribute.h"
 
 namespace stations {
 
-namespace {
-
-constexpr int kPieces = 3;
-constexpr const char* kPiecePrefix = "寿司";
-constexpr const char* kPlacePrefix = "寿司位";
-constexpr std::pair<const char*, const char*> kDecorations[] = {{"柠檬", "柠檬位"},
-                                                                {"叶子", "叶子位"}};
-
-}  // namespace
+namespace names = PlatingNames;
 
 void PlatingPlayer::Begin(bot::BotActions& act) {
     bot::ScenePlayer::Begin(act);
@@ -27,16 +19,16 @@ void PlatingPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
 
     engine::GameObject* freePlace = nullptr;
-    for (int i = 1; i <= kPieces && !freePlace; ++i)
-        freePlace = act.Find(kPlacePrefix + std::to_string(i));
-    for (int i = 1; i <= kPieces; ++i) {
-        const std::string name = kPiecePrefix + std::to_string(i);
+    for (int i = 1; i <= names::kPieces && !freePlace; ++i) freePlace = act.Find(names::Place(i));
+    for (int i = 1; i <= names::kPieces; ++i) {
+        const std::string name = names::Piece(i);
         engine::GameObject* piece = act.Find(name);
         const auto* attribute = piece ? piece->GetComponent<stations::SushiAttribute>() : nullptr;
         if (!attribute || attribute->sushiState != stations::SushiAttribute::SuShiState::wait)
             continue;
         if (!freePlace) {
-            act.Note(name + " waits to be placed, but no place (寿司位) is free");
+            act.Note(name + " waits to be placed, but no place (" + names::kPlacePrefix +
+                     ") is free");
             return;
         }
         act.Note("dragging " + name + " onto " + freePlace->name() + " (" + std::to_string(drags_) +
@@ -44,7 +36,7 @@ void PlatingPlayer::Play(bot::BotActions& act) {
         if (act.Drag(*piece, *freePlace)) ++drags_;
         return;
     }
-    for (const auto& [name, placeName] : kDecorations) {
+    for (const auto& [name, placeName] : names::kDecorationPlaces) {
         engine::GameObject* decoration = act.Find(name);
         const auto* attribute =
             decoration ? decoration->GetComponent<stations::SuShiDecorationAttribute>() : nullptr;

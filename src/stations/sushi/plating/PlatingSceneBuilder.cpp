@@ -15,6 +15,7 @@
 #include "restaurant/SushiContainers.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingNames.h"
 #include "stations/sushi/plating/SuShiDecorationAttribute.h"
 #include "stations/sushi/plating/SuShiManager.h"
 #include "stations/sushi/plating/SushiAttribute.h"
@@ -24,15 +25,16 @@ namespace stations {
 namespace {
 
 namespace sp = restaurant::sprites;
+namespace names = PlatingNames;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kCameraZ = -10;
 // The pieces wait where the carried slots lie (the pinching station's slot row).
-constexpr Vec3 kPieceAt[] = {{-3, 3.3f, 0}, {0, 3.3f, 0}, {3, 3.3f, 0}};
+constexpr Vec3 kPieceAt[names::kPieces] = {{-3, 3.3f, 0}, {0, 3.3f, 0}, {3, 3.3f, 0}};
 constexpr Vec2 kPieceTouch{2.0f, 1.7f};
-constexpr Vec3 kPlaceAt[] = {{-4.8f, -1.5f, 0}, {-1.9f, -1.5f, 0}, {1.0f, -1.5f, 0}};
+constexpr Vec3 kPlaceAt[names::kPieces] = {{-4.8f, -1.5f, 0}, {-1.9f, -1.5f, 0}, {1.0f, -1.5f, 0}};
 constexpr float kPlaceRadius = 0.9f;
 constexpr float kFlowerRadius = 0.75f;
 constexpr float kFlowerPlaceRadius = 0.8f;
@@ -90,7 +92,7 @@ void MakeDraggable(engine::GameObject& object) {
 }
 
 engine::GameObject& BuildPlatePiece(int index) {
-    auto& object = World().CreateObject("寿司" + std::to_string(index + 1));
+    auto& object = World().CreateObject(names::Piece(index + 1));
     object.transform().localPosition = kPieceAt[index];
     MakeDraggable(object);
     auto& area = object.AddComponent<engine::BoxCollider2D>();
@@ -131,23 +133,24 @@ void BuildPlatingScene() {
     BuildTable();
 
     std::vector<engine::GameObject*> places;
-    for (int i = 0; i < SuShiManager::kPieces; ++i)
-        places.push_back(&BuildPlace("寿司位" + std::to_string(i + 1), kPlaceAt[i], kPlaceRadius,
-                                     SushiAttribute::kPlaceTag, "🍣"));
-    auto& lemonPlace = BuildPlace("柠檬位", {4.6f, -0.6f, 0}, kFlowerPlaceRadius, "", "🍋");
-    auto& leafPlace = BuildPlace("叶子位", {4.6f, -2.6f, 0}, kFlowerPlaceRadius, "", "🌿");
+    for (int i = 0; i < names::kPieces; ++i)
+        places.push_back(
+            &BuildPlace(names::Place(i + 1), kPlaceAt[i], kPlaceRadius, names::kPlaceTag, "🍣"));
+    auto& lemonPlace =
+        BuildPlace(names::kLemonPlace, {4.6f, -0.6f, 0}, kFlowerPlaceRadius, "", "🍋");
+    auto& leafPlace = BuildPlace(names::kLeafPlace, {4.6f, -2.6f, 0}, kFlowerPlaceRadius, "", "🌿");
 
     std::vector<engine::GameObject*> pieces;
-    for (int i = 0; i < SuShiManager::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));
-    auto& lemon = BuildDecoration(SuShiDecorationAttribute::kLemonName, "🍋", {5.5f, 3.2f, 0},
+    for (int i = 0; i < names::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));
+    auto& lemon = BuildDecoration(names::kLemon, "🍋", {5.5f, 3.2f, 0},
                                   SuShiDecorationAttribute::kPlacedLemonOrder, lemonPlace);
-    BuildDecoration("叶子", "🌿", {7.5f, 3.2f, 0}, SuShiDecorationAttribute::kPlacedOrder,
+    BuildDecoration(names::kLeaf, "🌿", {7.5f, 3.2f, 0}, SuShiDecorationAttribute::kPlacedOrder,
                     leafPlace);
 
-    auto& object = World().CreateObject("SuShiManager");
+    auto& object = World().CreateObject(names::kManager);
     auto& manager = object.AddComponent<SuShiManager>();
-    manager.tipsFinger1 = &BuildHint("tipsFinger1");
-    manager.tipsFinger2 = &BuildHint("tipsFinger2");
+    manager.tipsFinger1 = &BuildHint(names::kPieceHint);
+    manager.tipsFinger2 = &BuildHint(names::kDecorationHint);
     manager.objSushi = pieces.front();
     manager.objSushiDest = places.front();
     manager.objFlower = &lemon;

@@ -2,7 +2,8 @@
 // The plating station "寿司摆盘": the three carried pieces and two decorations are dragged
 // onto their marked places on the serving plate.
 //
-// Objects by name (world positions are where they are drawn; the camera does not move):
+// Objects by name (PlatingNames.h; world positions are where they are drawn; the camera does not
+// move):
 //   "寿司1" .. "寿司3"     the plate pieces, at (-3, 3.3), (0, 3.3), (3, 3.3); touch area
 //                          2.0 x 1.7
 //   "寿司位1" .. "寿司位3"  their places (tag "Circle"), at (-4.8, -1.5), (-1.9, -1.5),
@@ -14,8 +15,6 @@
 // The object snaps onto the place as soon as it touches it (the release no longer matters);
 // released elsewhere it jumps back. The station is done when all five are placed.
 namespace stations {
-
-inline constexpr const char* kPlatingSceneName = "寿司摆盘";
 
 void BuildPlatingScene();
 

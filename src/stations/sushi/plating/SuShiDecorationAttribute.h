@@ -2,13 +2,14 @@
 // A draggable decoration (lemon, leaf). Like a plate piece, but it settles only on the place
 // that bears the name of its `collider`, and while dragged it is drawn above everything else.
 #include "stations/sushi/plating/DragToPlace.h"
+#include "stations/sushi/plating/PlatingNames.h"
 
 namespace stations {
 
 class SuShiDecorationAttribute : public DragToPlace {
   public:
-    static constexpr float kGlideSpeed = 6;            // world units per second onto the place
-    static constexpr const char* kLemonName = "柠檬";  // lies under the other decoration
+    static constexpr float kGlideSpeed = 6;  // world units per second onto the place
+    static constexpr const char* kLemonName = PlatingNames::kLemon;  // lies under the other one
     static constexpr int kPlacedOrder = 4;
     static constexpr int kPlacedLemonOrder = 3;
 

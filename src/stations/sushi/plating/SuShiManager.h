@@ -5,13 +5,14 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "presentation/TipsDirection.h"
+#include "stations/sushi/plating/PlatingNames.h"
 
 namespace stations {
 
 class SuShiManager : public engine::Component {
   public:
-    static constexpr int kPieces = 3;
-    static constexpr int kFlowers = 2;
+    static constexpr int kPieces = PlatingNames::kPieces;
+    static constexpr int kFlowers = PlatingNames::kDecorations;
 
     // The live controller (set when it is created); null when the scene has none.
     static inline engine::Ref<SuShiManager> instance{};

@@ -1,0 +1,73 @@
+#include "minigames/arcade/fruit/FruitAttribute.h"
+
+#include <cmath>
+
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/KillFoodGameManager.h"
+
+namespace minigames::fruit {
+
+void FruitAttribute::Awake() {
+    choices = core::Random::Range(0, 2);
+    angle = choices == 1 ? 60 : -60;
+}
+
+void FruitAttribute::Update() {
+    const engine::Clock& clock = engine::Engine::Get().clock();
+    if (clock.timeScale() <= 0 || counted_) return;  // a shot fruit only bursts
+    Move();
+    if (!KillFoodGameManager::exists()) return;
+    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    const engine::Vec2 p = transform().position().xy();
+    if (p.Length() >= game.Radius() - 0.3f) {
+        game.isDead = true;
+        engine::Log("暂停");
+        gameObject().Destroy();
+    }
+}
+
+void FruitAttribute::Move() {
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    const int difficulty =
+        KillFoodGameManager::exists() ? KillFoodGameManager::Instance().difficulty : 0;
+    const float factor = static_cast<float>(difficulty / 30 + 1);
+    engine::Transform& t = transform();
+    const float radians = t.rotationZ() * 3.14159265f / 180.0f;
+    const engine::Vec2 up{-std::sin(radians), std::cos(radians)};
+    t.SetPosition(t.position() + engine::Vec3{up * (dt * moveSpeed * factor), 0});
+    t.localEulerAngles.z += dt * static_cast<float>(angle);
+}
+
+bool FruitAttribute::Hit() {
+    if (counted_) return false;
+    counted_ = true;
+    if (KillFoodGameManager::exists()) KillFoodGameManager::Instance().shootNumNow += 1;
+    // The burst: it swells and fades, then the fruit is gone.
+    engine::Tween::Scale(gameObject(), 1.4f, kBurstSeconds);
+    engine::ObjectHandle self(&gameObject());
+    gameObject().StartSequence(engine::Sequence().Wait(kBurstSeconds).Do([self] {
+        if (engine::GameObject* o = self.get())
+            if (auto* fruit = o->GetComponent<FruitAttribute>()) fruit->DestoryItself();
+    }));
+    return true;
+}
+
+void FruitAttribute::DestoryItself() {
+    gameObject().Destroy();
+}
+
+void FruitAttribute::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().tag() != kPlayerTag) return;
+    if (counted_) return;
+    // Touching the cannon counts as a hit; the fruit is gone at once.
+    counted_ = true;
+    if (KillFoodGameManager::exists()) KillFoodGameManager::Instance().shootNumNow += 1;
+    gameObject().Destroy();
+}
+
+}  // namespace minigames::fruit

@@ -1,0 +1,138 @@
+#include "minigames/arcade/fruit/FruitSceneBuilder.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "kit/MiniGame.h"
+#include "kit/results/SmallGameUI.h"
+#include "minigames/arcade/fruit/CircleAttribute.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitsManager.h"
+#include "minigames/arcade/fruit/GunFollow.h"
+#include "minigames/arcade/fruit/KillFoodGameManager.h"
+#include "minigames/arcade/fruit/KillFruitsTips.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/UiBuild.h"
+#include "restaurant/GoldManager.h"
+#include "restaurant/SceneSprites.h"
+
+namespace minigames::fruit {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Vec3;
+
+constexpr int kArenaLayer = 0;
+constexpr int kGunLayer = 4;
+constexpr int kLabelLayer = 6;
+constexpr float kWallX = 11.0f;  // the air walls, just beyond the view
+constexpr float kWallY = 6.5f;
+
+engine::World& World() {
+    return engine::Engine::Get().world();
+}
+
+const char* Say(const char* zh, const char* en) {
+    return presentation::LanguageLocalization::IsChinese ? zh : en;
+}
+
+void BuildCamera() {
+    auto& object = World().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, -10};
+    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xCFF5D8);
+}
+
+engine::GameObject& BuildRim() {
+    auto& rim = sp::Shape(kCircle, nullptr, {}, {kCircleWidth, kCircleWidth}, Color::Hex(0x6FBF73),
+                          kArenaLayer, engine::ShapeKind::Circle, 0);
+    sp::Shape("inside", &rim.gameObject(), {}, {kCircleWidth - 0.35f, kCircleWidth - 0.35f},
+              Color::Hex(0xFFF8E1), kArenaLayer, engine::ShapeKind::Circle, 1);
+    sp::Shape("centre", &rim.gameObject(), {}, {0.8f, 0.8f}, Color::Hex(0xFFE0B2), kArenaLayer,
+              engine::ShapeKind::Circle, 2);
+    rim.gameObject().AddComponent<CircleAttribute>();
+    return rim.gameObject();
+}
+
+engine::GameObject& BuildGun() {
+    auto& gun = World().CreateObject(kGun);
+    gun.SetTag(kPlayerTag);
+    sp::Shape("base", &gun, {0, -0.15f, 0}, {1.5f, 1.5f}, Color::Hex(0x4FA3E0), kGunLayer,
+              engine::ShapeKind::Circle, 0);
+    sp::Shape("barrel", &gun, {0, 0.55f, 0}, {0.55f, 1.1f}, Color::Hex(0x2D6FA3), kGunLayer,
+              engine::ShapeKind::RoundedRect, 1);
+    sp::Glyph("face", &gun, {0, -0.15f, 0}, 0.9f, "🐳", kGunLayer, 2);
+    gun.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& area = gun.AddComponent<engine::CircleCollider2D>();
+    area.radius = kGunTouchRadius;
+    area.isTrigger = true;
+    gun.AddComponent<GunFollow>();
+    return gun;
+}
+
+void BuildAirWall(const char* name, Vec3 at, engine::Vec2 size) {
+    auto& wall = World().CreateObject(name);
+    wall.SetTag(kAirWallTag);
+    wall.transform().localPosition = at;
+    auto& area = wall.AddComponent<engine::BoxCollider2D>();
+    area.size = size;
+    area.isTrigger = true;
+}
+
+engine::SpriteRenderer& Counter(const char* name, Vec3 at, const char* caption) {
+    sp::Label(std::string(name) + "Caption", nullptr, at + Vec3{0, 0.55f, 0}, {3.6f, 0.6f}, caption,
+              0.45f, Color::Hex(0x3E6B48), kLabelLayer);
+    return sp::Label(name, nullptr, at, {3.6f, 0.9f}, "0", 0.8f, Color::Hex(0x2E4A34), kLabelLayer);
+}
+
+}  // namespace
+
+void BuildFruitScene() {
+    kit::MiniGame& game = kit::MiniGame::Instance();
+    game.music = "小游戏BGM";
+    game.levelKey = kDifficultyKey;
+    game.firstLevel = 0;
+
+    BuildCamera();
+    engine::GameObject& rim = BuildRim();
+    auto& centre = World().CreateObject(kBornPos);
+    auto& holder = World().CreateObject(kBulletHolder);
+    engine::GameObject& gun = BuildGun();
+    BuildAirWall("AirWallLeft", {-kWallX, 0, 0}, {1, 2 * kWallY});
+    BuildAirWall("AirWallRight", {kWallX, 0, 0}, {1, 2 * kWallY});
+    BuildAirWall("AirWallTop", {0, kWallY, 0}, {2 * kWallX, 1});
+    BuildAirWall("AirWallBottom", {0, -kWallY, 0}, {2 * kWallX, 1});
+
+    auto& managerObject = World().CreateObject("KillFoodGameManager");
+    auto& manager = managerObject.AddComponent<KillFoodGameManager>();
+    manager.bulletHolder = &holder;
+    manager.gun = &gun;
+    manager.bornPosObj = &centre;
+    manager.circleObj = &rim;
+    manager.difficultyText = &Counter("difficultyText", {7.4f, 2.4f, 0}, Say("关卡", "Level"));
+    manager.shootNumNowText = &Counter("shootNumNowText", {7.4f, 0.6f, 0}, Say("打中", "Hits"));
+    manager.TargetNumText = &Counter("TargetNumText", {7.4f, -1.2f, 0}, Say("目标", "Goal"));
+
+    auto& spawnerObject = World().CreateObject("FruitsManager");
+    spawnerObject.AddComponent<FruitsManager>().bornPos = &centre;
+
+    auto& tipsObject = World().CreateObject("KillFruitsTips");
+    auto& tips = tipsObject.AddComponent<KillFruitsTips>();
+    tips.objGun = &gun;
+    tips.textTips =
+        &sp::Label("textTips", nullptr, {-6.6f, -3.2f, 0}, {5.2f, 1.4f},
+                   Say("按住小炮台\n拖动它打水果", "Hold the cannon and\nslide it to shoot"), 0.5f,
+                   Color::Hex(0x2E4A34), kLabelLayer);
+
+    auto& canvas = presentation::ui::MakeCanvas("FruitCanvas", 300);
+    restaurant::GoldManager::Build(canvas);
+    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    (void)panel;
+    game.onResult = [](bool) {};  // the controller shows the panel itself
+}
+
+}  // namespace minigames::fruit

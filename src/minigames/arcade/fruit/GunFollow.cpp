@@ -1,0 +1,71 @@
+#include "minigames/arcade/fruit/GunFollow.h"
+
+#include <cmath>
+
+#include "core/TouchProbe.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "minigames/arcade/fruit/FruitsManager.h"
+#include "minigames/arcade/fruit/KillFoodGameManager.h"
+#include "minigames/arcade/fruit/KillFruitsTips.h"
+
+namespace minigames::fruit {
+
+void GunFollow::PlaceOnRim(engine::Transform& gun, engine::Vec2 touchWorld, float radius) {
+    const float length = touchWorld.Length();
+    const engine::Vec2 dir = length > 1e-5f ? touchWorld * (1.0f / length) : engine::Vec2{0, -1};
+    gun.SetPosition({dir * radius, 0});
+    // Facing the centre: the barrel (its up direction) points from the rim inwards.
+    const float degrees = std::atan2(dir.y, dir.x) * 180.0f / 3.14159265f + 90.0f;
+    gun.localEulerAngles.z = degrees;
+}
+
+void GunFollow::Update() {
+    if (!isAble || !KillFoodGameManager::exists()) return;
+    if (KillFoodGameManager::Instance().isFinished) return;
+    switch (gunState) {
+        case GunState::wait:
+            UpdateWait();
+            break;
+        case GunState::moving:
+            UpdateMoving();
+            break;
+        case GunState::disable:
+            break;
+    }
+}
+
+void GunFollow::UpdateWait() {
+    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    transform().SetPosition({0, -game.Radius(), 0});
+    transform().localEulerAngles.z = 0;
+    engine::Engine::Get().clock().SetTimeScale(0);
+    if (core::PressedObject() != &gameObject()) return;
+    if (KillFruitsTips::exists() && KillFruitsTips::Instance().firstRun) {
+        engine::Log("这里播放语音开始吧");
+        KillFruitsTips::Instance().CloseTips();
+    }
+    gunState = GunState::moving;
+    game.gunIsMoving = true;
+    if (FruitsManager::exists()) FruitsManager::Instance().ShowFruits();
+    game.DoFire();
+}
+
+void GunFollow::UpdateMoving() {
+    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    engine::Engine::Get().clock().SetTimeScale(1);
+    if (core::TouchHeld()) {
+        const engine::Vec2 p = core::TouchWorldPoint();
+        mousePosWorld = {p, 0};
+        PlaceOnRim(transform(), p, game.Radius());
+    } else {
+        gunState = GunState::wait;
+        game.gunIsMoving = false;
+    }
+    if (game.isDead) {
+        gunState = GunState::disable;
+        game.gunIsMoving = false;
+    }
+}
+
+}  // namespace minigames::fruit

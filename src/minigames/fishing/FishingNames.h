@@ -1,0 +1,40 @@
+#pragma once
+// Names and numbers of the fishing game "小游戏钓鱼" that its builder, its bot player and its
+// tests share.
+#include "presentation/SceneNames.h"
+
+namespace minigames::fishing {
+
+inline constexpr const char* kSceneName = presentation::SceneNames::kFishing;
+
+// Objects.
+inline constexpr const char* kInputArea = "PlayerController";  // the whole lake takes touches
+inline constexpr const char* kArrow = "Arrow";                 // the aim indicator
+inline constexpr const char* kFishhook = "Fishhook";
+inline constexpr const char* kFishHandler = "FishHandler";  // the rod holder
+inline constexpr const char* kLakeSurface = "LakeSurface";
+// Tags.
+inline constexpr const char* kHookTag = "鱼钩";
+inline constexpr const char* kSurfaceTag = "湖面";
+// Countdown names.
+inline constexpr const char* kGameTimer = "总时间";
+inline constexpr const char* kSwimTimerPrefix = "fishWait";  // + the fish's object name
+inline constexpr const char* kRestTimerPrefix = "fishMove";  // + the fish's object name
+// Preference keys.
+inline constexpr const char* kPlayTimesKey = "playFishingTimes";
+inline constexpr const char* kFirstRunKey = "runFishing";
+
+// The scene's tuning (the rod and hook are tuned for a lake as wide as the screen).
+inline constexpr float kSurfaceY = 1.2f;  // the water line
+inline constexpr float kRodTipX = 1.6f;   // the hook's rest, right of the holder
+inline constexpr float kRodTipY = 2.6f;
+inline constexpr float kShootSpeed = 3.6f;    // throw distance per second of holding
+inline constexpr float kRotateSpeed = 55.0f;  // aim swing, degrees per second
+inline constexpr float kBackSpeed = 7.0f;     // the empty hook's return
+inline constexpr float kFishTouchRadius = 0.55f;
+inline constexpr float kHookTouchRadius = 0.3f;
+// Fish swim wraps: beyond +-kWrapX a fish comes back in on the other side.
+inline constexpr float kWrapX = 14.0f;
+inline constexpr float kWrapBy = 24.0f;
+
+}  // namespace minigames::fishing

@@ -1,0 +1,90 @@
+#include "minigames/fishing/FishingPlayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "kit/SceneResult.h"
+#include "minigames/fishing/AIFish.h"
+#include "minigames/fishing/Arrow.h"
+#include "minigames/fishing/FishManager.h"
+#include "minigames/fishing/Fishing.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/PlayerController.h"
+
+namespace minigames::fishing {
+
+namespace {
+
+constexpr float kRadians = 3.14159265f / 180.0f;
+// Where on the screen the bot's finger presses the lake (world units): open water, away from
+// the buttons.
+constexpr engine::Vec2 kPressAt{0, -1.0f};
+
+}  // namespace
+
+void FishingPlayer::Begin(bot::BotActions& act) {
+    bot::ScenePlayer::Begin(act);
+    returned_ = false;
+}
+
+void FishingPlayer::Play(bot::BotActions& act) {
+    if (kit::ActiveSceneResult()) {
+        // In an order the bot goes back to cook; played alone, the director ends here.
+        if (engine::GameObject* back = act.Find("objBack"); back && !returned_) {
+            act.Note("the fishing game is over: tapping return");
+            returned_ = act.Tap(*back);
+        } else {
+            act.Note("the fishing game is over");
+        }
+        return;
+    }
+    if (!PlayerController::exists() || !Arrow::exists() || !Fishing::exists()) {
+        act.Note("waiting for the rod");
+        return;
+    }
+    engine::GameObject* lake = act.Find("lake");
+    if (!lake) {
+        act.Note("no lake to touch");
+        return;
+    }
+    const auto state = PlayerController::Instance().playerState;
+    const int landed = FishManager::exists() ? FishManager::Instance().landed() : 0;
+    if (state == PlayerController::PlayerState::hookup) {
+        act.Note("reeling in (" + std::to_string(landed) + " landed)");
+        act.Tap(*lake);
+        return;
+    }
+    if (state != PlayerController::PlayerState::wait) {
+        act.Note("waiting for the hook to come back (" + std::to_string(landed) + " landed)");
+        return;
+    }
+    // Aim: the fish whose direction from the aim indicator is nearest the aim now, within reach.
+    const Arrow& arrow = Arrow::Instance();
+    const engine::Vec2 from = arrow.transform().position().xy();
+    const float reach = arrow.shootSpeed * arrow.maxWaitTime;
+    for (const AIFish* fish : engine::Engine::Get().world().FindAllOfType<AIFish>()) {
+        if (fish->fishState != AIFish::FishState::move &&
+            fish->fishState != AIFish::FishState::wait)
+            continue;
+        engine::Vec2 at = fish->transform().position().xy();
+        // Lead a swimming fish by about the time the throw takes.
+        if (fish->fishState == AIFish::FishState::move)
+            at.x += fish->moveSpeed * static_cast<float>(fish->dt) * 0.9f;
+        const engine::Vec2 d = at - from;
+        const float distance = d.Length();
+        if (distance > reach * 0.98f || distance < 0.5f) continue;
+        const float angle = std::atan2(d.y, d.x) / kRadians;
+        if (std::fabs(angle - arrow.curAngle) > kAimToleranceDegrees) continue;
+        const float hold = distance / arrow.shootSpeed;
+        act.Note("throwing at a fish " + std::to_string(distance) + " away (" +
+                 std::to_string(landed) + " landed)");
+        if (!act.PressAt(kPressAt)) return;
+        act.HoldFor(hold);
+        act.Lift();
+        return;
+    }
+    act.Note("waiting for the aim to point at a fish (" + std::to_string(landed) + " landed)");
+}
+
+}  // namespace minigames::fishing

@@ -1,0 +1,94 @@
+// The two result panels of the mini-games: what they show, whether they pause, and where their
+// buttons lead.
+#include "engine/io/Preferences.h"
+#include "kit/results/ButtonBounce.h"
+#include "kit/results/SmallGameUI.h"
+#include "kit/results/SmallGameUI2.h"
+#include "stations/StationFixture.h"
+
+namespace {
+
+class ResultPanelTest : public StationTest {
+  protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        eng().scenes().Register("小游戏", [] {
+            auto& camera = engine::Engine::Get().world().CreateObject("Main Camera");
+            camera.SetTag("MainCamera");
+            camera.AddComponent<engine::Camera>();
+        });
+        Load("小游戏");
+    }
+    static bool Shown(const engine::ObjectHandle& o) { return o && o->activeInHierarchy(); }
+    static bool Bounces(const engine::ObjectHandle& o) {
+        return o->GetComponent<kit::ButtonBounce>()->enabled();
+    }
+    engine::Preferences& Prefs() { return engine::Preferences::Get(); }
+};
+
+TEST_F(ResultPanelTest, SuccessAndFailBothStayShownWithTheBurstStoppedAndTheGameRunning) {
+    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    Frames(1);
+    EXPECT_FALSE(Shown(panel.objUI));
+    panel.Success();
+    Frames(2);
+    EXPECT_TRUE(Shown(panel.success));
+    EXPECT_TRUE(panel.ps->isEmitting() || panel.ps->isPlaying());
+    panel.Fail();
+    Frames(1);
+    EXPECT_TRUE(Shown(panel.success));
+    EXPECT_TRUE(Shown(panel.fail));
+    EXPECT_FALSE(panel.ps->isEmitting());
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f);  // this variant never pauses by itself
+}
+
+TEST_F(ResultPanelTest, ReturnMarksThePuzzleSeenAndGoesToTheTitleThenPlayAgainBounces) {
+    Prefs().SetInt(kit::SmallGameUI::kFirstRunPuzzleKey, 1);
+    Prefs().SetInt(kit::SmallGameUI::kPuzzleLevelKey, 4);
+    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    Frames(1);
+    panel.Success();
+    EXPECT_TRUE(Bounces(panel.objBack));  // first puzzle run, level 4: the way home bounces
+    panel.Return();
+    EXPECT_EQ(Prefs().GetInt(kit::SmallGameUI::kFirstRunPuzzleKey), -1);
+    ASSERT_TRUE(
+        RunUntil([&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }));
+
+    Load("小游戏");
+    kit::SmallGameUI& again = kit::BuildSmallGameUI();
+    Frames(1);
+    again.Fail();
+    EXPECT_TRUE(Bounces(again.objNext));
+    EXPECT_FALSE(Bounces(again.objBack));
+}
+
+TEST_F(ResultPanelTest, PlayAgainReloadsDirectlyWithoutTheCover) {
+    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    Frames(1);
+    const int loads = eng().scenes().loadCount();
+    panel.Replay();
+    EXPECT_FALSE(presentation::SceneLoader::Instance().coverShown());
+    Frames(2);
+    EXPECT_EQ(eng().scenes().loadCount(), loads + 1);
+    EXPECT_EQ(eng().scenes().activeScene(), "小游戏");
+}
+
+TEST_F(ResultPanelTest, TheFishingPanelPausesAndItsButtonsGoOnThroughTheCover) {
+    kit::SmallGameUI2& panel = kit::BuildSmallGameUI2(presentation::SceneNames::kRestaurant);
+    Frames(1);
+    panel.Fail();
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    EXPECT_EQ(panel.img->glyph, panel.fail);
+    Frames(1);
+    panel.Success();
+    EXPECT_EQ(panel.img->glyph, panel.success);
+
+    // Return names its scene and runs the clock again.
+    panel.Return(panel.returnScene);
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f);
+    EXPECT_TRUE(presentation::SceneLoader::Instance().coverShown());
+    ASSERT_TRUE(RunUntil(
+        [&] { return eng().scenes().activeScene() == presentation::SceneNames::kRestaurant; }));
+}
+
+}  // namespace

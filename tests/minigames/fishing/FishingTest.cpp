@@ -1,0 +1,147 @@
+// The fishing game: the throw, the fish's life on the line, what a landed fish adds, where the
+// result panel leads, and a whole game played by the bot.
+#include <cmath>
+
+#include "engine/io/Preferences.h"
+#include "kit/SceneResult.h"
+#include "kit/results/SmallGameUI2.h"
+#include "minigames/fishing/AIFish.h"
+#include "minigames/fishing/Arrow.h"
+#include "minigames/fishing/FishManager.h"
+#include "minigames/fishing/Fishing.h"
+#include "minigames/fishing/FishingNames.h"
+#include "minigames/fishing/PlayerController.h"
+#include "stations/StationFixture.h"
+
+namespace {
+
+namespace fi = minigames::fishing;
+
+class FishingTest : public StationTest {
+  protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        Load(fi::kSceneName);
+    }
+    fi::Arrow& Aim() { return fi::Arrow::Instance(); }
+    fi::Fishing& Rod() { return fi::Fishing::Instance(); }
+    fi::AIFish& AFish() { return *world().FindAllOfType<fi::AIFish>().front(); }
+    void Press() {
+        eng().input().InjectDown(ScreenOf({0, -1}));
+        Frames(1);
+    }
+    void Release() {
+        eng().input().InjectUp(ScreenOf({0, -1}));
+        Frames(1);
+    }
+    // Hooks `fish` as a flying hook touching it would.
+    void HookUp(fi::AIFish& fish) {
+        Rod().Shoot(fish.transform().position().x, fish.transform().position().y);
+        Rod().MoveHook(fish.transform().position());
+        ASSERT_TRUE(RunUntil([&] { return fish.fishState == fi::AIFish::FishState::beHookup; }, 2));
+    }
+};
+
+TEST_F(FishingTest, AReleaseWithoutChargeThrowsAtTheAimAndALongHoldNoFartherThanTheLongest) {
+    Press();
+    Release();  // the next frame: at most one frame of charge
+    ASSERT_TRUE(Rod().IsShoot());
+    const engine::Vec2 aimAt = Aim().transform().position().xy();
+    const engine::Vec3 end = Rod().points.back();
+    const float oneFrame = Aim().shootSpeed / 60.0f + 0.01f;
+    EXPECT_NEAR(end.x, aimAt.x, oneFrame);
+    EXPECT_NEAR(end.y, aimAt.y, oneFrame);
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return fi::PlayerController::Instance().playerState ==
+                   fi::PlayerController::PlayerState::wait;
+        },
+        10));
+    Press();
+    Seconds(Aim().maxWaitTime + 1.5);
+    EXPECT_FLOAT_EQ(Aim().waitTime, Aim().maxWaitTime);
+    Release();
+    const engine::Vec2 reach = Rod().points.back().xy() - aimAt;
+    EXPECT_NEAR(reach.Length(), Aim().maxWaitTime * Aim().shootSpeed, 0.05f);
+}
+
+TEST_F(FishingTest, TheAimSwingsBetweenLeftAndRightAndTurnsAtEachEnd) {
+    float lowest = 0, highest = -180;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, Aim().curAngle);
+        highest = std::max(highest, Aim().curAngle);
+    }
+    const float oneFrame = Aim().rotateSpeed / 60.0f + 0.01f;
+    EXPECT_LE(lowest, -180 + oneFrame);
+    EXPECT_GE(lowest, -180 - oneFrame);
+    EXPECT_GE(highest, -oneFrame);
+    EXPECT_LE(highest, oneFrame);
+}
+
+TEST_F(FishingTest, FishWrapRoundAtTheSidesOfTheLake) {
+    fi::AIFish& fish = AFish();
+    fish.Move();
+    for (const auto& [from, to] : {std::pair{14.2f, -9.8f}, std::pair{-14.1f, 9.9f}}) {
+        fish.transform().SetPosition({from, -1, 0});
+        fish.dt = from > 0 ? 1 : -1;
+        fish.fishState = fi::AIFish::FishState::move;
+        Frames(1);
+        EXPECT_NEAR(fish.transform().position().x, to, 0.1f) << from;
+    }
+}
+
+TEST_F(FishingTest, AHookedFishNobodyTapsEscapesAndIsReplaced) {
+    const std::size_t fishes = world().FindAllOfType<fi::AIFish>().size();
+    fi::AIFish& fish = AFish();
+    HookUp(fish);
+    Seconds(fish.maxStruggleTime + 0.2);
+    EXPECT_EQ(fish.fishState, fi::AIFish::FishState::runFast);
+    EXPECT_NE(Rod().fishingState, fi::Fishing::FishingState::hookup);  // the empty hook goes back
+    EXPECT_EQ(world().FindAllOfType<fi::AIFish>().size(),
+              fishes + 1);  // the runaway and its successor
+}
+
+TEST_F(FishingTest, ALandedStockFishAddsOneToItsStockAndOneCoinAndAnOtherKindNothing) {
+    struct Case {
+        const char* kind;
+        int stock, gold, counted;
+    };
+    for (const Case& c : {Case{"鱿鱼", 101, 1, 1}, Case{"河豚", 101, 1, 1}}) {
+        SCOPED_TRACE(c.kind);
+        fi::AIFish& fish = AFish();
+        fish.fishName = c.kind;
+        HookUp(fish);
+        // Reeled up to the surface: landed and drawn to the rod tip.
+        fish.fishState = fi::AIFish::FishState::beCatch;
+        ASSERT_TRUE(
+            RunUntil([&] { return Rod().fishingState != fi::Fishing::FishingState::hookup; }, 5));
+        Frames(2);
+        EXPECT_EQ(Data().GetFishData("鱿鱼")->number, c.stock);
+        EXPECT_EQ(Data().GetGameData().gold, c.gold);
+        EXPECT_EQ(fi::FishManager::Instance().landed(), c.counted);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return fi::PlayerController::Instance().playerState ==
+                       fi::PlayerController::PlayerState::wait;
+            },
+            10));
+    }
+}
+
+TEST_F(FishingTest, TheBotCatchesFishAndTheGameEndsOnTheResultPanelAfterAMinute) {
+    int code = -1;
+    const std::string line = PlayWithBot(fi::kSceneName, &code);
+    EXPECT_EQ(code, 0) << line;
+    EXPECT_EQ(line.rfind("fishing over: ", 0), 0u) << line;
+    ASSERT_TRUE(kit::ActiveSceneResult());
+    EXPECT_GE(fi::FishManager::Instance().landed(), 1);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(fi::kPlayTimesKey), 1);
+    EXPECT_EQ(engine::Preferences::Get().GetString(fi::kFirstRunKey), "true");
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);  // the panel stops the lake
+    // Entered without the restaurant's fish bowl: the panel goes back to the title.
+    EXPECT_EQ(kit::SmallGameUI2::Instance().returnScene, presentation::SceneNames::kTitle);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The fruit-shooting game: level rules, the frozen game while no finger holds the cannon, how
+// hits count, and whole rounds played by the bot through touches.
+#include "engine/io/Preferences.h"
+#include "kit/SceneResult.h"
+#include "minigames/arcade/fruit/Bullet.h"
+#include "minigames/arcade/fruit/CircleAttribute.h"
+#include "minigames/arcade/fruit/FruitAttribute.h"
+#include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitsManager.h"
+#include "minigames/arcade/fruit/KillFoodGameManager.h"
+#include "stations/StationFixture.h"
+
+namespace {
+
+namespace fruit = minigames::fruit;
+
+class FruitGameTest : public StationTest {
+  protected:
+    fruit::KillFoodGameManager& Game() { return fruit::KillFoodGameManager::Instance(); }
+    std::vector<fruit::FruitAttribute*> Fruits() {
+        return world().FindAllOfType<fruit::FruitAttribute>();
+    }
+    engine::Preferences& Prefs() { return engine::Preferences::Get(); }
+    // Presses the cannon and keeps the finger there.
+    void GrabCannon() {
+        eng().input().InjectDown(ScreenOf(WorldOf(fruit::kGun)));
+        Frames(2);
+    }
+};
+
+TEST(FruitRules, TargetsArenaAndSpawningFollowTheLevel) {
+    struct Case {
+        int difficulty, target;
+        float scale;
+    };
+    for (const Case& c : {Case{0, 3, 1.02f}, Case{1, 5, 1.0f}, Case{2, 7, 0.98f},
+                          Case{10, 23, 0.82f}, Case{60, 123, fruit::kMinCircleScale}}) {
+        EXPECT_EQ(fruit::KillFoodGameManager::TargetFor(c.difficulty), c.target) << c.difficulty;
+        EXPECT_NEAR(fruit::CircleAttribute::ScaleFor(c.difficulty), c.scale, 1e-5f) << c.difficulty;
+    }
+}
+
+TEST_F(FruitGameTest, SpawningStepsAreSlowAtFirstAndQuickerFromLevelFive) {
+    Load(fruit::kSceneName);
+    fruit::FruitsManager& spawner = fruit::FruitsManager::Instance();
+    for (int i = 0; i < 200; ++i) {
+        const auto early = spawner.NextStep(0);
+        EXPECT_EQ(early.count, 1);
+        EXPECT_GE(early.waitSeconds, 2.0f);
+        EXPECT_LE(early.waitSeconds, 4.0f);
+        const auto late = spawner.NextStep(5);
+        EXPECT_GE(late.count, 1);
+        EXPECT_LE(late.count, 3);
+        EXPECT_GE(late.waitSeconds, 1.3f);
+        EXPECT_LE(late.waitSeconds, 2.0f);
+    }
+}
+
+TEST_F(FruitGameTest, WithoutAFingerOnTheCannonEverythingStandsStillAtTheBottom) {
+    Load(fruit::kSceneName);
+    GrabCannon();
+    // Fruit and shells are out.
+    ASSERT_TRUE(RunUntil([&] {
+        return !Fruits().empty() && !world().FindAllOfType<fruit::Bullet>().empty();
+    }));
+    eng().input().InjectUp(ScreenOf(WorldOf(fruit::kGun)));
+    Frames(2);
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    const engine::Vec2 fruitAt = Fruits().front()->transform().position().xy();
+    const std::size_t shells = world().FindAllOfType<fruit::Bullet>().size();
+    Frames(120);
+    EXPECT_EQ(Fruits().front()->transform().position().xy().x, fruitAt.x);
+    EXPECT_EQ(world().FindAllOfType<fruit::Bullet>().size(), shells);
+    const float radius = Game().Radius();
+    EXPECT_NEAR(WorldOf(fruit::kGun).y, -radius, 1e-4f);
+    EXPECT_NEAR(WorldOf(fruit::kGun).x, 0, 1e-4f);
+}
+
+TEST_F(FruitGameTest, AShotFruitCountsOnceAndStaysUntilItsBurstEnds) {
+    Load(fruit::kSceneName);
+    GrabCannon();
+    ASSERT_TRUE(RunUntil([&] { return !Fruits().empty(); }));
+    fruit::FruitAttribute* f = Fruits().front();
+    engine::ObjectHandle handle(&f->gameObject());
+    const int before = Game().shootNumNow;
+    EXPECT_TRUE(f->Hit());
+    EXPECT_FALSE(f->Hit());  // a second shell on a bursting fruit does not count again
+    EXPECT_EQ(Game().shootNumNow, before + 1);
+    Frames(2);
+    EXPECT_TRUE(handle);
+    Seconds(fruit::FruitAttribute::kBurstSeconds + 0.1);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(FruitGameTest, AFruitTouchingTheCannonCountsAndIsGone) {
+    Load(fruit::kSceneName);
+    GrabCannon();
+    ASSERT_TRUE(RunUntil([&] { return !Fruits().empty(); }));
+    fruit::FruitAttribute* f = Fruits().front();
+    engine::ObjectHandle handle(&f->gameObject());
+    const int before = Game().shootNumNow;
+    f->transform().SetPosition({WorldOf(fruit::kGun), 0});
+    Frames(3);
+    EXPECT_FALSE(handle);
+    EXPECT_GE(Game().shootNumNow, before + 1);
+}
+
+TEST_F(FruitGameTest, TheBotWinsRoundsTheLevelAndCoinsAddUpAndPlaysAreCounted) {
+    int code = -1;
+    std::string line = PlayWithBot(fruit::kSceneName, &code);
+    EXPECT_EQ(code, 0) << line;
+    EXPECT_EQ(line.rfind("消灭水果 won in ", 0), 0u) << line;
+    EXPECT_EQ(Prefs().GetInt(fruit::kDifficultyKey), 1);
+    EXPECT_EQ(Prefs().GetInt(fruit::kPlayTimesKey), 1);
+    EXPECT_EQ(Prefs().GetString(fruit::kFirstRunKey), "true");
+    EXPECT_EQ(Data().GetGameData().gold, 1);
+
+    eng().clock().SetTimeScale(1);
+    line = PlayWithBot(fruit::kSceneName, &code);
+    EXPECT_EQ(code, 0) << line;
+    EXPECT_EQ(Prefs().GetInt(fruit::kDifficultyKey), 2);
+    EXPECT_EQ(Prefs().GetInt(fruit::kPlayTimesKey), 2);
+    EXPECT_EQ(Data().GetGameData().gold, 2);
+}
+
+TEST_F(FruitGameTest, AFruitAtTheRimLosesAndKeepsTheLevel) {
+    Prefs().SetInt(fruit::kDifficultyKey, 3);
+    Load(fruit::kSceneName);
+    GrabCannon();
+    ASSERT_TRUE(RunUntil([&] { return !Fruits().empty(); }));
+    Fruits().front()->transform().SetPosition({0, Game().Radius(), 0});
+    ASSERT_TRUE(RunUntil([&] { return Game().isFinished; }));
+    EXPECT_TRUE(Game().isDead);
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    EXPECT_EQ(Prefs().GetInt(fruit::kDifficultyKey), 3);
+    EXPECT_EQ(Prefs().GetInt(fruit::kPlayTimesKey), 1);
+    ASSERT_TRUE(kit::ActiveSceneResult());
+    EXPECT_FALSE(kit::ActiveSceneResult()->success);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The per-dish facts of the dish table: read with their defaults, and present for every dish
+// whose stations need them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "presentation/SceneNames.h"
+#include "restaurant/ScrollDishTable.h"
+#include "save/InitialContent.h"
+
+namespace {
+
+using restaurant::DishFacts;
+using restaurant::EatenAs;
+using restaurant::PieceKind;
+using restaurant::ScrollDishTable;
+
+TEST(DishFactsTest, FactsLeftOutOrUnknownTakeTheirDefaults) {
+    const auto table = nlohmann::json::parse(R"({
+        "adBreakAfterPhases": [1, 3],
+        "dishes": [
+          {"dishName": "面", "facts": {"eatenAs": "noodles", "pieces": 1}},
+          {"dishName": "卷", "facts": {"pieceKind": "roll", "plateScale": 1.0, "topping": "tuna"}},
+          {"dishName": "怪", "facts": {"eatenAs": "drunk", "pieceKind": "cake"}},
+          {"dishName": "空"}
+        ]})")
+                           .get<ScrollDishTable>();
+    struct Case {
+        const char* dish;
+        EatenAs eatenAs;
+        int pieces;
+        PieceKind kind;
+        float plateScale;
+        const char* topping;
+    };
+    const Case cases[] = {
+        {"面", EatenAs::noodles, 1, PieceKind::none, 0, ""},
+        {"卷", EatenAs::pieces, 3, PieceKind::roll, 1.0f, "tuna"},
+        {"怪", EatenAs::pieces, 3, PieceKind::none, 0, ""},  // unknown words: the first kind
+        {"空", EatenAs::pieces, 3, PieceKind::none, 0, ""},
+        {"不在表里", EatenAs::pieces, 3, PieceKind::none, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const DishFacts facts = table.FactsOf(c.dish);
+        EXPECT_EQ(facts.eatenAs, c.eatenAs) << c.dish;
+        EXPECT_EQ(facts.pieces, c.pieces) << c.dish;
+        EXPECT_EQ(facts.pieceKind, c.kind) << c.dish;
+        EXPECT_FLOAT_EQ(facts.plateScale, c.plateScale) << c.dish;
+        EXPECT_EQ(facts.topping, c.topping) << c.dish;
+    }
+    for (int done = 0; done <= 4; ++done)
+        EXPECT_EQ(table.IsAdBreakAfter(done), done == 1 || done == 3) << done;
+}
+
+TEST(DishFactsTest, EveryShippedDishHasTheFactsItsStationsNeed) {
+    const ScrollDishTable table = ScrollDishTable::Load();
+    for (const save::InitialDish& dish : save::InitialDishes())
+        EXPECT_NE(table.Find(std::string(dish.name)), nullptr) << dish.name;
+    ASSERT_FALSE(table.adBreakAfterPhases.empty());
+    for (const restaurant::ScrollDishData& dish : table.dishes) {
+        SCOPED_TRACE(dish.dishName);
+        auto passesThrough = [&](const char* scene) {
+            return std::any_of(dish.phaseData.begin(), dish.phaseData.end(),
+                               [&](const auto& phase) { return phase.gameName == scene; });
+        };
+        const DishFacts& facts = dish.facts;
+        EXPECT_GE(facts.pieces, 1);
+        if (passesThrough(presentation::SceneNames::kPlating)) {
+            // Plated pieces are eaten one by one and drawn by their kind and scale.
+            EXPECT_EQ(facts.eatenAs, EatenAs::pieces);
+            EXPECT_NE(facts.pieceKind, PieceKind::none);
+            EXPECT_GT(facts.plateScale, 0);
+        }
+        if (passesThrough(presentation::SceneNames::kPinching)) {
+            EXPECT_EQ(facts.pieceKind, PieceKind::nigiri);
+            EXPECT_FALSE(facts.topping.empty());
+        }
+    }
+}
+
+}  // namespace
