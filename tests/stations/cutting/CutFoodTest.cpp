@@ -97,7 +97,7 @@ TEST_F(CuttingTest, ATurningCutKeepsTheKnifeStillAndFollowsTheFingersAngle) {
 }
 
 TEST_F(CuttingTest, OnlyThePhasesGrabObjectStartsACut) {
-    Start(Table({Phase("fromTo", "down", {0, 3}, 5), Phase("peel", "left", {2.45f, 0.2f}, 1)}));
+    Start(Table({Phase("fromTo", "down", {0, 3}, 5), Phase("peel", "left", {2.45f, 0.2f}, 10)}));
     CutFood& food = *Food();
     Press(food.transform().position().xy() + Vec2{-2.5f, 0});  // the food, not the knife
     EXPECT_EQ(food.cutState, CutState::wait);
@@ -120,6 +120,12 @@ TEST_F(CuttingTest, OnlyThePhasesGrabObjectStartsACut) {
     Move({-0.6f, 0});
     EXPECT_NEAR(ToolAt().x, hand.x - 0.6f, 0.02f);
     EXPECT_NEAR(ToolAt().y, hand.y, 1e-4);
+    // Past the end of the food a resting finger keeps the grab; a stroke back lets go.
+    Move({-4, 0});
+    Move({0, 0}, 20);
+    EXPECT_EQ(food.cutState, CutState::cutting);
+    Move({0.3f, 0}, 3);
+    EXPECT_EQ(food.cutState, CutState::wait);
 }
 
 TEST_F(CuttingTest, LiftingKeepsTheSumAndTheNextGrabStartsWithoutAJump) {

@@ -181,6 +181,9 @@ float CutFood::FollowFinger(engine::Vec2 p, engine::Vec2 d, CutState dropTo) {
     const CutPhaseData& phase = *CurrentPhase();
     const engine::Vec2 home = HomePoint();
     const engine::Vec2 knife = ToolPosition();
+    // A finger that rests is no stroke against the direction: resting beyond the food while
+    // peeling keeps the grab.
+    const bool resting = d.x == 0 && d.y == 0;
     switch (phase.cutDirection) {
         case CutDirection::upDown:
             MoveTool({knife.x, p.y - disToObjTouch.y});
@@ -202,7 +205,7 @@ float CutFood::FollowFinger(engine::Vec2 p, engine::Vec2 d, CutState dropTo) {
                 MoveTool({knife.x, p.y - disToObjTouch.y});
                 return std::abs(d.y);
             }
-            OutOfControl(p, dropTo);
+            if (!resting) OutOfControl(p, dropTo);
             return 0;
         case CutDirection::left:
         case CutDirection::right:
@@ -210,7 +213,7 @@ float CutFood::FollowFinger(engine::Vec2 p, engine::Vec2 d, CutState dropTo) {
                 MoveTool({p.x - disToObjTouch.x, knife.y});
                 return std::abs(d.x);
             }
-            OutOfControl(p, dropTo);
+            if (!resting) OutOfControl(p, dropTo);
             return 0;
         case CutDirection::unlimited:
             return 0;

@@ -6,10 +6,12 @@
 // be cut while the finger moves. At the phase's length the food plays its cut-over animation;
 // then the next phase, the leave animation or the end of the station follows.
 //
-// Two things differ from a plain "knife = finger - grab offset" rule, so that nothing ever
-// jumps under the finger: the tool follows the finger's travel from where the tool stands
-// (also when the food was grabbed, and on every new grab), and a stroke the wrong way after
-// the cut (cutOver) only lets go of the knife without starting the finished phase again.
+// Where this differs from a plain reading of the cutting rules, it is so that nothing jumps
+// under a small finger and nothing is lost: the tool follows the finger's travel from where
+// the tool stands (also when the food was grabbed, and on every new grab); a finger that rests
+// is no stroke against the direction (resting beyond the food while peeling keeps the grab);
+// and a stroke the wrong way after the cut (cutOver) only lets go of the knife, without
+// starting the finished phase again.
 #include <string>
 #include <vector>
 
