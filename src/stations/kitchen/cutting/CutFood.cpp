@@ -152,7 +152,8 @@ void CutFood::RegrabOffset(engine::Vec2 p) {
 }
 
 bool CutFood::PressEnded() const {
-    return core::TouchReleased() || !core::TouchHeld();
+    // The finger that holds the knife; a second finger lifting elsewhere lets go of nothing.
+    return !core::TouchHeld();
 }
 
 void CutFood::UpdateGrab(CutState next) {
