@@ -1,6 +1,8 @@
 #include "stations/kitchen/cutting/CuttingSceneBuilder.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "kit/Station.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TipsDirection.h"
@@ -49,18 +52,58 @@ void BuildCamera() {
     object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFCEBD2);
 }
 
+// The outline of a rounded rectangle of `size` centred on `centre`, corners of `radius`.
+std::vector<Vec2> RoundedOutline(Vec2 centre, Vec2 size, float radius) {
+    constexpr int kStepsPerCorner = 8;
+    const float pi = std::numbers::pi_v<float>;
+    const Vec2 inner{size.x / 2 - radius, size.y / 2 - radius};
+    const Vec2 corners[4] = {
+        {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+    std::vector<Vec2> points;
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= kStepsPerCorner; ++i) {
+            const float a =
+                pi / 2 * (static_cast<float>(c) + static_cast<float>(i) / kStepsPerCorner);
+            points.push_back(centre + corners[c] + Vec2{std::cos(a), std::sin(a)} * radius);
+        }
+    return points;
+}
+
 void BuildKitchen() {
-    // A tiled wall behind the counter, the counter, and the board on it.
+    // A tiled wall behind the counter, the counter, and the board on it. Only the counter's
+    // strips beside and below the board are drawn, and the board's rim is a line: big shapes
+    // drawn over each other cost every frame in a window.
     for (int row = 0; row < 3; ++row)
         sp::Shape("瓷砖" + std::to_string(row + 1), nullptr,
                   {0, 4.35f - 0.9f * static_cast<float>(row), 0}, {19.2f, 0.04f},
                   Color::Hex(0xE8CFAE), kBoardLayer, engine::ShapeKind::Rect, 0);
-    sp::Shape("台面", nullptr, {0, -3.6f, 0}, {19.2f, 3.6f}, Color::Hex(0xD9A066), kBoardLayer,
-              engine::ShapeKind::Rect, 1);
-    sp::Shape("案板边", nullptr, {0, -1.05f, 0}, {14.0f, 6.6f}, Color::Hex(0xB98246), kBoardLayer,
-              engine::ShapeKind::RoundedRect, 2);
-    sp::Shape(kBoard, nullptr, {0, -1.0f, 0}, {13.6f, 6.2f}, Color::Hex(0xEFC98F), kBoardLayer,
+    const Color counter = Color::Hex(0xD9A066);
+    constexpr Vec3 kBoardAt{0, -1.0f, 0};
+    constexpr Vec2 kBoardSize{13.6f, 6.2f};
+    constexpr float kCorner = 0.25f * kBoardSize.y;
+    constexpr float kCounterTop = -1.8f;
+    constexpr float kSide = kBoardSize.x / 2;                 // the board's side edge
+    constexpr float kBottom = kBoardAt.y - kBoardSize.y / 2;  // its lower edge
+    constexpr float kOverlap = 0.06f;  // strips overlap a little, so that no seam shows
+    auto strip = [&](float left, float right, float bottom, float top) {
+        sp::Shape("台面", nullptr, {(left + right) / 2, (bottom + top) / 2, 0},
+                  {right - left, top - bottom}, counter, kBoardLayer, engine::ShapeKind::Rect, 1);
+    };
+    strip(-9.7f, -kSide, -5.5f, kCounterTop);
+    strip(kSide, 9.7f, -5.5f, kCounterTop);
+    strip(-kSide - kOverlap, kSide + kOverlap, -5.5f, kBottom + kOverlap);
+    // Under the board's rounded lower corners.
+    strip(-kSide - kOverlap, -kSide + kCorner, kBottom - kOverlap, kBottom + kCorner);
+    strip(kSide - kCorner, kSide + kOverlap, kBottom - kOverlap, kBottom + kCorner);
+    sp::Shape(kBoard, nullptr, kBoardAt, kBoardSize, Color::Hex(0xEFC98F), kBoardLayer,
               engine::ShapeKind::RoundedRect, 3);
+    auto& rim = World().CreateObject("案板边").AddComponent<engine::LineRenderer>();
+    rim.points = RoundedOutline(kBoardAt.xy(), kBoardSize, kCorner);
+    rim.closed = true;
+    rim.width = 0.2f;
+    rim.color = Color::Hex(0xB98246);
+    rim.sortingLayer = kBoardLayer;
+    rim.sortingOrder = 4;
     // A few lines of grain.
     for (int i = 0; i < 4; ++i)
         sp::Shape(
