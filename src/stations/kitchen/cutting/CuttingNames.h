@@ -2,8 +2,8 @@
 // The cutting station "切菜": names and counts that its builder, its bot player and its tests
 // share.
 //
-// What the scene holds (world units; the view is 19.2 x 10.8 around the origin, the camera
-// never moves):
+// What the scene holds (world units; the view is 19.2 x 10.8 around the origin, and the
+// camera stands still until the station is done):
 //   "案板"            the cutting board, centre (0, -1.0)
 //   "CutFoodData"     the controller: the food items of the chosen dish, one after the other
 //   a food item       root named after the food (e.g. "鱿鱼"), at kFoodAt; its child "Anim"
