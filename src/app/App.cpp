@@ -9,28 +9,71 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
+#include "bot/ScriptCommand.h"
 #include "bot/ScriptPlayer.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/LogRotation.h"
 #include "engine/io/Preferences.h"
 #include "platform/PlatformFactory.h"
 #include "presentation/LanguageMgr.h"
+#include "presentation/SaveNotice.h"
 
 namespace app {
 
 namespace {
 
+// Exit status of a start that found the data folder in use by another copy of the game.
+constexpr int kFolderInUseExit = 3;
+// How long a second copy with a window shows why it does not start.
+constexpr double kFolderInUseSeconds = 4.0;
+
 int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
     std::string known;
     for (const auto& n : scenes.Names()) known += (known.empty() ? "" : ", ") + n;
-    std::cerr << "unknown scene '" << name << "'; known scenes: " << known << "\n";
+    std::cerr << "sushi: unknown scene '" << bot::EscapeForMessage(name)
+              << "'; known scenes: " << known << "\n";
     return 2;
+}
+
+// A second copy of the game on one data folder: one line, and with a window the same on
+// screen for a moment. No file is opened for writing (not even the log).
+int ReportFolderInUse(const Options& opt, const engine::DataFolderLock& lock) {
+    std::cerr << "sushi: the data folder "
+              << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
+              << " is in use by another copy of the game"
+              << (lock.ownerProcess().empty() ? "" : " (process " + lock.ownerProcess() + ")")
+              << "; close it first, or start with another --data-dir\n";
+    if (opt.headless) return kFolderInUseExit;
+    std::string error;
+    auto platform = platform::CreatePlatform(false, error);
+    if (!platform) return kFolderInUseExit;
+    engine::Engine engine(std::move(platform));
+    auto& camera = engine.world().CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xFFE2B8);
+    presentation::SaveNotice::Create().Show("游戏已在运行", kFolderInUseSeconds);
+    double last = engine.platform()->NowSeconds();
+    while (!engine.quitRequested() && engine.clock().unscaledTime() < kFolderInUseSeconds) {
+        const double now = engine.platform()->NowSeconds();
+        engine.Step(now - last);
+        last = now;
+        if (!opt.screenshot.empty() && !engine.lastScreenshotOk() &&
+            engine.clock().unscaledTime() >= 1.0)
+            engine.RequestScreenshot(opt.screenshot);
+    }
+    return kFolderInUseExit;
 }
 
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    // A write beyond the file-size limit is a failed write (progress is then held in memory).
+    engine::TreatFileSizeLimitAsFailedWrite();
     const double startSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const ParseResult parsed = ParseCommandLine(argc, argv);
@@ -45,9 +88,16 @@ int RunApp(int argc, char** argv) {
     }
 
     engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
+    // One copy owns the folder; the lock is taken before any file in it is touched.
+    const engine::DataFolderLock folderLock(engine::DataFolder());
+    if (folderLock.state() == engine::DataFolderLock::State::inUse)
+        return ReportFolderInUse(opt, folderLock);
     auto& logger = engine::Logger::Get();
     logger.SetEcho(opt.verbose);
-    logger.OpenFile(engine::DataFolder() + "/sushi.log");
+    logger.OpenFile(engine::DataFolder() + "/sushi.log", engine::kLogRotateBytes);
+    if (folderLock.state() == engine::DataFolderLock::State::unavailable)
+        engine::LogWarning("data folder lock not available, going on without it: " +
+                           folderLock.problem());
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
     presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
 
@@ -91,6 +141,7 @@ int RunApp(int argc, char** argv) {
     }
     engine::Engine engine(std::move(platform));
     RegisterScenes(engine.scenes());
+    presentation::SaveNotice::Create();
     if (script) script->AttachTo(engine);
     if (autoplay) autoplay->AttachTo(engine);
 
@@ -133,7 +184,11 @@ int RunApp(int argc, char** argv) {
     }
     if (autoplay) {
         if (!autoplay->finished()) autoplay->Stop();
-        std::cout << autoplay->lastLine() << std::endl;
+        // The paid line is the run's result; a failure is an error line like every other.
+        if (autoplay->exitCode() == 0)
+            std::cout << autoplay->lastLine() << std::endl;
+        else
+            std::cerr << "sushi: " << autoplay->lastLine() << std::endl;
         rc = std::max(rc, autoplay->exitCode());
     }
     if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {

@@ -2,24 +2,33 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
+
+#include "bot/ScriptCommand.h"
 
 namespace app {
 
 namespace {
 
+// A whole number in plain decimal digits (no sign, no spaces, no other base).
 bool ParseLong(std::string_view text, long& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
-bool ParseDouble(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+// A decimal number such as 12, 2.5 or 1e3 (no sign, no spaces, no hexadecimal, no inf or nan).
+bool ParseDouble(std::string_view text, double& out) {
+    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
+        return false;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+std::string Shown(std::string_view value) {
+    return "'" + bot::EscapeForMessage(value) + "'";
 }
 
 }  // namespace
@@ -28,20 +37,24 @@ std::string HelpText() {
     return "usage: sushi [options]\n"
            "  --data-dir DIR     folder of the save files, preferences and log\n"
            "                     (default: $XDG_DATA_HOME/sushi-shop or "
-           "~/.local/share/sushi-shop)\n"
+           "~/.local/share/sushi-shop);\n"
+           "                     one copy of the game uses a data folder at a time\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as possible\n"
-           "  --frames N         quit after N frames\n"
-           "  --seconds S        quit after S seconds (S x 60 frames when headless)\n"
+           "  --frames N         quit after N frames (1 to 1000000000)\n"
+           "  --seconds S        quit after S seconds (S x 60 frames when headless; above 0, at "
+           "most 10000000)\n"
            "  --scene NAME       start in the scene NAME\n"
-           "  --lang zh|en       language of texts for this run (default: the stored choice, "
-           "Chinese)\n"
+           "  --lang zh|en       language of this run, Chinese by default (no choice is stored);\n"
+           "                     in English the Chinese voice lines are muted\n"
            "  --script FILE      play the input lines of FILE (tap, press, move, release, wait, "
            "...)\n"
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
            "  --screenshot FILE  write a PNG of the last frame before quitting\n"
            "  --bench            measure frame costs and print them\n"
            "  --verbose          also write log lines to stderr\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+           "exit status: 0 fine, 1 the run failed, 2 a bad command line, 3 the data folder is in "
+           "use by another copy of the game\n";
 }
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -53,6 +66,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return false;
         }
         value = argv[++i];
+        return true;
+    };
+    // A flag whose value may not be empty; `what` names what it needs.
+    auto needText = [&](int& i, std::string_view flag, std::string& value,
+                        const char* what) -> bool {
+        if (!need(i, flag, value)) return false;
+        if (value.empty()) {
+            r.error = std::string(flag) + " needs " + what;
+            return false;
+        }
         return true;
     };
     for (int i = 1; i < argc; ++i) {
@@ -72,30 +95,34 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--frames") {
             long n = 0;
             if (!need(i, arg, value)) return r;
-            if (!ParseLong(value, n) || n < 1)
-                return r.error = "--frames needs a whole number of at least 1, not '" + value + "'",
+            if (!ParseLong(value, n) || n < 1 || n > kMaxFrames)
+                return r.error = "--frames needs a whole number from 1 to " +
+                                 std::to_string(kMaxFrames) + ", not " + Shown(value),
                        r;
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!need(i, arg, value)) return r;
-            if (!ParseDouble(value, s) || s <= 0)
-                return r.error = "--seconds needs a number above 0, not '" + value + "'", r;
+            if (!ParseDouble(value, s) || s <= 0 || s > kMaxSeconds)
+                return r.error = "--seconds needs a number above 0 and at most " +
+                                 std::to_string(static_cast<long>(kMaxSeconds)) + ", not " +
+                                 Shown(value),
+                       r;
             o.seconds = s;
         } else if (arg == "--scene") {
-            if (!need(i, arg, o.scene)) return r;
+            if (!needText(i, arg, o.scene, "a scene name")) return r;
         } else if (arg == "--screenshot") {
-            if (!need(i, arg, o.screenshot)) return r;
+            if (!needText(i, arg, o.screenshot, "a file")) return r;
         } else if (arg == "--lang") {
             if (!need(i, arg, o.lang)) return r;
             if (o.lang != "zh" && o.lang != "en")
-                return r.error = "--lang takes zh or en, not '" + o.lang + "'", r;
+                return r.error = "--lang takes zh or en, not " + Shown(o.lang), r;
         } else if (arg == "--script") {
-            if (!need(i, arg, o.script)) return r;
+            if (!needText(i, arg, o.script, "a file")) return r;
         } else if (arg == "--autoplay") {
-            if (!need(i, arg, o.autoplay)) return r;
+            if (!needText(i, arg, o.autoplay, "a dish name")) return r;
         } else {
-            r.error = "unknown option '" + std::string(arg) + "' (see --help)";
+            r.error = "unknown option " + Shown(arg) + " (see --help)";
             return r;
         }
     }

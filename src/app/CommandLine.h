@@ -5,6 +5,10 @@
 
 namespace app {
 
+// The longest runs the command line asks for: beyond them a frame count would overflow.
+inline constexpr long kMaxFrames = 1'000'000'000;
+inline constexpr double kMaxSeconds = 10'000'000;
+
 struct Options {
     std::string dataDir;  // empty: the user's data folder
     bool headless = false;

@@ -45,4 +45,10 @@ struct ScriptParseResult {
 
 [[nodiscard]] ScriptParseResult ParseScript(std::string_view text);
 
+// `text` (a line, a name or a path from outside the game) made safe for a one-line message on
+// a terminal: control characters, DEL and bytes that are not UTF-8 are shown as \xNN, C1
+// controls and direction overrides as \uNNNN, a backslash as \\; text longer than
+// `maxBytes` is cut at a character boundary and ends with "... (N bytes)".
+[[nodiscard]] std::string EscapeForMessage(std::string_view text, std::size_t maxBytes = 80);
+
 }  // namespace bot

@@ -1,5 +1,6 @@
 #include "bot/ScriptPlayer.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,9 +11,19 @@
 namespace bot {
 
 std::unique_ptr<ScriptPlayer> ScriptPlayer::Load(const std::string& path, std::string& error) {
+    const std::string shown = EscapeForMessage(path, kShownPathBytes);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script " + shown + ": is a folder, not a script file";
+        return nullptr;
+    }
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        error = "script " + shown + ": is not a regular file";
+        return nullptr;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = "script " + path + ": cannot be read (no such file, or no permission)";
+        error = "script " + shown + ": cannot be read (no such file, or no permission)";
         return nullptr;
     }
     std::ostringstream text;
@@ -24,11 +35,12 @@ std::unique_ptr<ScriptPlayer> ScriptPlayer::FromText(std::string_view text,
                                                      const std::string& sourceName,
                                                      std::string& error) {
     ScriptParseResult parsed = ParseScript(text);
+    const std::string shown = EscapeForMessage(sourceName, kShownPathBytes);
     if (!parsed.error.empty()) {
-        error = "script " + sourceName + ", " + parsed.error;
+        error = "script " + shown + ", " + parsed.error;
         return nullptr;
     }
-    return std::unique_ptr<ScriptPlayer>(new ScriptPlayer(std::move(parsed.commands), sourceName));
+    return std::unique_ptr<ScriptPlayer>(new ScriptPlayer(std::move(parsed.commands), shown));
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string sourceName)
@@ -64,7 +76,8 @@ bool ScriptPlayer::Aim(const ScriptCommand& c, engine::Vec2& screen) {
     if (c.kind == ScriptCommand::Kind::tapObject) {
         engine::GameObject* object = engine::Engine::Get().world().Find(c.name);
         if (!object) {
-            Fail(c, "tap-object: no active object named '" + c.name + "' in scene '" + scene + "'");
+            Fail(c, "tap-object: no active object named '" + EscapeForMessage(c.name) +
+                        "' in scene '" + scene + "'");
             return false;
         }
         if (auto p = TouchPoint(*object)) {
@@ -128,8 +141,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
             return true;
         case Kind::expectScene:
             if (eng.scenes().activeScene() != c.name) {
-                Fail(c, "expected scene '" + c.name + "', but '" + eng.scenes().activeScene() +
-                            "' is active");
+                Fail(c, "expected scene '" + EscapeForMessage(c.name) + "', but '" +
+                            eng.scenes().activeScene() + "' is active");
                 return false;
             }
             Next();

@@ -26,9 +26,11 @@ namespace bot {
 class ScriptPlayer : public Driver {
   public:
     static constexpr float kStoppedClockGraceSeconds = 5;
+    // Paths in messages are cut after this many bytes.
+    static constexpr std::size_t kShownPathBytes = 200;
 
-    // Reads and checks the script file. Null when the file cannot be read or a line is bad;
-    // `error` is then one line naming the file (and the line).
+    // Reads and checks the script file. Null when it is a folder, cannot be read or a line is
+    // bad; `error` is then one line naming the file (and the line), escaped for a terminal.
     [[nodiscard]] static std::unique_ptr<ScriptPlayer> Load(const std::string& path,
                                                             std::string& error);
     // The same from a text; `sourceName` names it in messages.

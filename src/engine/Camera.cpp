@@ -61,4 +61,13 @@ Vec2 Camera::WorldToScreen(Vec2 w) const {
     return {(w.x - p.x) / u + Input::kDesignWidth / 2, -(w.y - p.y) / u + Input::kDesignHeight / 2};
 }
 
+Camera& CreateMainCamera(Color background, float z) {
+    GameObject& object = Engine::Get().world().CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().localPosition = {0, 0, z};
+    Camera& camera = object.AddComponent<Camera>();
+    camera.backgroundColor = background;
+    return camera;
+}
+
 }  // namespace engine

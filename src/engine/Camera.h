@@ -28,4 +28,8 @@ class Camera : public Component {
     [[nodiscard]] float halfHeight() const { return orthographicSize; }
 };
 
+// The scene's main camera: an object "Main Camera" tagged "MainCamera" at z = `z` (in front of
+// the scene's pictures), clearing to `background`.
+Camera& CreateMainCamera(Color background, float z = -10);
+
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+
+#include "engine/io/LogRotation.h"
 
 namespace engine {
 
@@ -40,6 +43,14 @@ void Logger::Write(LogLevel level, std::string_view text) {
             file_ << prefix << line.text << '\n';
             file_.flush();
             if (!file_) fileFailed_ = true;
+            fileBytes_ += std::char_traits<char>::length(prefix) + line.text.size() + 1;
+            if (rotateAtBytes_ > 0 && fileBytes_ >= rotateAtBytes_) {
+                file_.close();
+                RotateLogIfLarge(filePath_, rotateAtBytes_);
+                file_.open(filePath_, std::ios::out | std::ios::app);
+                fileFailed_ = !file_.is_open();
+                fileBytes_ = 0;
+            }
         }
         if (echo_) std::cerr << prefix << line.text << '\n';
         lines_.push_back(std::move(line));
@@ -48,8 +59,14 @@ void Logger::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Logger::OpenFile(const std::string& path) {
+void Logger::OpenFile(const std::string& path, std::uintmax_t rotateAtBytes) {
     CloseFile();
+    filePath_ = path;
+    rotateAtBytes_ = rotateAtBytes;
+    if (rotateAtBytes > 0) RotateLogIfLarge(path, rotateAtBytes);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    fileBytes_ = ec ? 0 : size;
     file_.open(path, std::ios::out | std::ios::app);
     fileFailed_ = !file_.is_open();
 }

@@ -27,8 +27,9 @@ class Logger {
 
     void Write(LogLevel level, std::string_view text);
 
-    // Sinks.
-    void OpenFile(const std::string& path);
+    // Sinks. With `rotateAtBytes`, the file is rotated (see io/LogRotation.h) whenever it
+    // grows to that size, at opening too.
+    void OpenFile(const std::string& path, std::uintmax_t rotateAtBytes = 0);
     void CloseFile();
     void SetEcho(bool toStderr) { echo_ = toStderr; }
     // Frame stamp provider, set by the engine while it runs.
@@ -43,6 +44,9 @@ class Logger {
   private:
     std::vector<LogLine> lines_;
     std::ofstream file_;
+    std::string filePath_;
+    std::uintmax_t fileBytes_ = 0;
+    std::uintmax_t rotateAtBytes_ = 0;
     bool fileFailed_ = false;
     bool echo_ = false;
     std::function<void(std::uint64_t&, double&)> stamp_;

@@ -6,6 +6,7 @@
 #include "hub/ShopFront.h"
 #include "hub/StartSuShi.h"
 #include "hub/WalkerTemplates.h"
+#include "presentation/EntranceItemLangMgr.h"
 #include "presentation/SpreadUI.h"
 #include "save/DataManager.h"
 
@@ -38,6 +39,9 @@ void BuildTitleScene() {
     controller.leftBornPos = &Anchor("leftBornPos", -kBornDistanceX);
     controller.rightBornPos = &Anchor("rightBornPos", kBornDistanceX);
     controller.objs = std::move(figures);
+
+    // The title shows its language and mutes the Chinese voice lines in English.
+    world.CreateObject("EntranceItemLangMgr").AddComponent<presentation::EntranceItemLangMgr>();
 
     presentation::BuildSpreadUI();
     // After the first order, and every third one after it, the hint points at the games.

@@ -38,10 +38,12 @@ void GameUI::Continue() {
 void GameUI::Replay() {
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(1);
-    SceneLoader::ReloadCurrent();
+    const bool reloading = SceneLoader::ReloadCurrent();
     SetShown(objUI, false);
-    // Calls the old scene has pending would otherwise still fire before it is replaced.
-    if (core::WaitToDoSomething::exists()) core::WaitToDoSomething::Instance().CancelAll();
+    // Calls the old scene has pending would otherwise still fire before it is replaced. A
+    // change already on its way wins over the replay, and its own wait must not be dropped.
+    if (reloading && core::WaitToDoSomething::exists())
+        core::WaitToDoSomething::Instance().CancelAll();
 }
 
 void GameUI::Return(const std::string& sceneName) {

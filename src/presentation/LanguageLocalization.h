@@ -53,4 +53,10 @@ class LanguageLocalization {
     static inline bool picturesLoaded_ = false;
 };
 
+// The text of the language of this run: `zh` in Chinese, `en` in English (for texts that the
+// scene builders write themselves rather than look up in the text tables).
+[[nodiscard]] inline const char* Say(const char* zh, const char* en) {
+    return LanguageLocalization::IsChinese ? zh : en;
+}
+
 }  // namespace presentation

@@ -1,8 +1,7 @@
 #pragma once
 // Sets the run's starting language once: the first LanguageMgr of a run applies its
 // CurrentLanguage, later ones do nothing. CurrentLanguage starts as the run language: the
-// --lang choice of this run, else the language the player last chose (kept in the preference
-// store under "CurrentLanguage"), else Chinese.
+// --lang choice of this run, else Chinese (a choice made on the language chooser is not kept).
 #include <string>
 
 #include "engine/Component.h"

@@ -66,7 +66,16 @@ bool SceneLoader::coverShown() const {
     return image && image->gameObject().activeInHierarchy() && image->color.a > 0;
 }
 
+bool SceneLoader::changePending() {
+    if (engine::Engine::Get().scenes().loadPending()) return true;
+    return exists() && Instance().coveredChangePending();
+}
+
 void SceneLoader::LoadScene(const std::string& name, bool /*fIn*/, bool /*withScene*/) {
+    if (changePending()) {
+        ReportRefused(name);
+        return;
+    }
     const std::string& from = engine::Engine::Get().scenes().activeScene();
     if (from != name) enteredFrom_[name] = from;
     sceneName = name;
@@ -78,7 +87,7 @@ void SceneLoader::LoadScene(const std::string& name, bool /*fIn*/, bool /*withSc
     }
     // The wait belongs to the old scene: it runs on that scene's game time.
     engine::Ref<SceneLoader> self(this);
-    core::WaitToDoSomething::Instance().DoThis(kCoverSeconds, [self] {
+    coverWait_ = core::WaitToDoSomething::Instance().DoThis(kCoverSeconds, [self] {
         if (self) self->StartBackgroundLoad();
     });
 }
@@ -112,6 +121,10 @@ void SceneLoader::ShowScene() {
 }
 
 bool SceneLoader::ReloadDirect(const std::string& name) {
+    if (changePending()) {
+        ReportRefused(name);
+        return false;
+    }
     if (engine::Engine::Get().scenes().Load(name)) return true;
     ReportUnknownScene(name);
     return false;
@@ -119,6 +132,10 @@ bool SceneLoader::ReloadDirect(const std::string& name) {
 
 bool SceneLoader::ReloadCurrent() {
     return ReloadDirect(engine::Engine::Get().scenes().activeScene());
+}
+
+void SceneLoader::ReportRefused(const std::string& name) {
+    engine::LogWarning("scene loader: " + name + " refused, another scene change is on its way");
 }
 
 void SceneLoader::ReportUnknownScene(const std::string& name) {

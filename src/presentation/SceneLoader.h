@@ -3,6 +3,11 @@
 // scene run on for one second of game time, then builds the new scene at the end of a frame
 // and holds it frozen (global time scale 0) behind the cover until the new scene calls
 // ShowScene(). Survives scene changes; a second copy destroys itself.
+//
+// One change at a time: while a change is on its way (from LoadScene until the scene asked for
+// is built, or a direct load waiting for the end of the frame) every other change asked is
+// refused and logged. The first way out wins: the pause panel's return is not overtaken by a
+// phase countdown that runs out behind the cover.
 #include <map>
 #include <optional>
 #include <string>
@@ -31,7 +36,8 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     static inline bool failLoudOnUnknown = true;
 #endif
 
-    // `fIn` and `withScene` are accepted for the callers' sake and change nothing.
+    // `fIn` and `withScene` are accepted for the callers' sake and change nothing. Refused
+    // (nothing changes) while another change is on its way.
     void LoadScene(const std::string& sceneName, bool fIn, bool withScene);
     // The new scene is set up: the clock runs again and the cover goes.
     void ShowScene();
@@ -47,10 +53,14 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     }
 
     // Loads `sceneName` at the end of this frame without cover or wait; the time scale is
-    // left as it is (replay buttons, the language switch). False for an unknown name.
+    // left as it is (replay buttons, the language switch). False for an unknown name, and
+    // while another change is on its way.
     static bool ReloadDirect(const std::string& sceneName);
     // ReloadDirect of the scene running now.
     static bool ReloadCurrent();
+
+    // A scene change is on its way (see above).
+    [[nodiscard]] static bool changePending();
 
     [[nodiscard]] bool coverShown() const;
     [[nodiscard]] bool loading() const {
@@ -72,6 +82,10 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     void BuildCover();
     void StartBackgroundLoad();
     static void ReportUnknownScene(const std::string& sceneName);
+    static void ReportRefused(const std::string& sceneName);
+    [[nodiscard]] bool coveredChangePending() const {
+        return coverWait_.running() || asyncOperation.has_value();
+    }
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Image> spriteRenderer;
@@ -79,6 +93,7 @@ class SceneLoader : public core::Singleton<SceneLoader> {
     std::string sceneName;
     std::optional<AsyncOperation> asyncOperation;
     std::map<std::string, std::string> enteredFrom_;
+    engine::SequenceHandle coverWait_;  // the second the old scene runs on behind the cover
 };
 
 }  // namespace presentation

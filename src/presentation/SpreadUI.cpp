@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/UI_LanguageMgr.h"
 #include "presentation/UiBuild.h"
 
 namespace presentation {
@@ -73,17 +74,20 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
     mask.gameObject().SetActive(false);
     spread._goMask = &mask.gameObject();
 
-    auto& panel = ui::MakeImage("SpreadPanel", canvas, {900, 720}, {0, SpreadUI::kHiddenY},
+    // The sound toggles above, the language choice below: the one panel a parent looks in.
+    auto& panel = ui::MakeImage("SpreadPanel", canvas, {900, 1000}, {0, SpreadUI::kHiddenY},
                                 ui::kPanelColor, engine::ShapeKind::RoundedRect, 0.12f);
     engine::GameObject& panelObject = panel.gameObject();
     engine::ObjectHandle panelHandle(&panelObject);
-    ui::MakeLabel("声音设置", panelObject, {700, 100}, {0, 265},
+    ui::MakeLabel("声音设置", panelObject, {700, 90}, {0, 420},
                   LanguageLocalization::Text("声音设置"), 64);
 
-    auto& bgm = ui::MakeToggle("togBGM", panelObject, {180, 180}, {-270, 50}, "🎵", "🔇", "音乐");
-    auto& effect = ui::MakeToggle("togEffect", panelObject, {180, 180}, {0, 50}, "🔔", "🔕", "音效");
+    auto& bgm = ui::MakeToggle("togBGM", panelObject, {180, 180}, {-270, 250}, "🎵", "🔇", "音乐");
+    auto& effect = ui::MakeToggle("togEffect", panelObject, {180, 180}, {0, 250}, "🔔", "🔕", "音效");
     auto& voice =
-        ui::MakeToggle("togVoice", panelObject, {180, 180}, {270, 50}, "🗣", "🤐", "语音");
+        ui::MakeToggle("togVoice", panelObject, {180, 180}, {270, 250}, "🗣", "🤐", "语音");
+    ui::MakeLabel("语言", panelObject, {700, 80}, {0, 10}, LanguageLocalization::Text("语言"), 56);
+    BuildLanguageChooser(panelObject, {0, -130});
     spread.togBGM = &bgm;
     spread.togEffect = &effect;
     spread.togVoice = &voice;
@@ -97,7 +101,7 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
         if (self) self->OnClickVoice();
     });
 
-    ui::MakeButton("CloseButton", panelObject, {320, 150}, {0, -250}, "✖", "关闭",
+    ui::MakeButton("CloseButton", panelObject, {320, 150}, {0, -405}, "✖", "关闭",
                    [self, panelHandle] {
                        if (self && panelHandle) self->Close(*panelHandle.get());
                    });

@@ -1,6 +1,6 @@
 #pragma once
-// The sound settings panel: three toggles (music, effects, voices; on = heard) on a panel that
-// slides in from the top over a screen-covering mask.
+// The settings panel: three sound toggles (music, effects, voices; on = heard) and the language
+// choice (UI_LanguageMgr) on a panel that slides in from the top over a screen-covering mask.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

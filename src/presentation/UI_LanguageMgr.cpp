@@ -35,10 +35,11 @@ void UI_LanguageMgr::Start() {
 }
 
 engine::GameObject& BuildLanguageChooser(engine::GameObject& parent, engine::Vec2 positionPixels) {
-    auto& root = ui::MakeWidget("UI_LanguageMgr", parent, {420, 200}, positionPixels);
+    auto& root = ui::MakeWidget("UI_LanguageMgr", parent, {500, 200}, positionPixels);
     auto& mgr = root.AddComponent<UI_LanguageMgr>();
-    auto& cn = ui::MakeToggle("togCN", root, {160, 160}, {-110, 0}, "文", "文", "中文");
-    auto& en = ui::MakeToggle("togENG", root, {160, 160}, {110, 0}, "A", "A", "English");
+    // Far enough apart that the labels under the toggles stay clear of each other.
+    auto& cn = ui::MakeToggle("togCN", root, {160, 160}, {-170, 0}, "文", "文", "中文");
+    auto& en = ui::MakeToggle("togENG", root, {160, 160}, {170, 0}, "A", "A", "English");
     mgr._togCN = &cn;
     mgr._togENG = &en;
     engine::Ref<UI_LanguageMgr> self(&mgr);

@@ -1,7 +1,7 @@
 #pragma once
 // The language choice: two toggles, Chinese and English. Choosing the other language switches
 // the texts and reloads the scene at once (no cover); choosing the current one does nothing.
-// The choice is kept for the next runs.
+// The choice is not stored: the next run starts in Chinese again (or in its --lang).
 #include <vector>
 
 #include "engine/Component.h"

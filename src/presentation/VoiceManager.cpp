@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
+#include "presentation/LanguageLocalization.h"
 #include "save/PreferenceKeys.h"
 
 namespace presentation {
@@ -38,6 +39,9 @@ void VoiceManager::Awake() {
     for (auto& clip : engine::Engine::Get().System<engine::AudioSystem>().LoadFolder(kVoiceFolder))
         _voiceDictionary.emplace(clip->name(), clip);
     ApplyChannelVolume();
+    // The lines are Chinese: a run in English hears none, also when it starts in a scene other
+    // than the title (whose language switch mutes and unmutes the player).
+    player->mute = !LanguageLocalization::IsChinese;
 }
 
 void VoiceManager::Start() {

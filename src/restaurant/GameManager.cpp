@@ -32,8 +32,6 @@ const ScrollDishData* FindChain(const std::vector<ScrollDishData>& table,
 }  // namespace
 
 void GameManager::Start() {
-    if (engine::SkeletonAnimation* s = scroll.get())
-        s->onComplete.AddListener([](const std::string&) {});
     for (const auto& ps : particleSystems)
         if (engine::ParticleBurst* p = ps.get()) p->Stop(true);
 }

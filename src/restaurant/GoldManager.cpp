@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widget.h"
 #include "presentation/UiBuild.h"
+#include "save/Counters.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
@@ -14,7 +15,7 @@ void GoldManager::Start() {
 }
 
 void GoldManager::AddGold(int num) {
-    gold += num;
+    gold = save::SaturatingAdd(gold, num);
     RerushGold();
     save::DataManager::Instance().SaveGold(gold);
 }

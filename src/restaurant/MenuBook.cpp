@@ -27,6 +27,11 @@ constexpr float kCardSpacing = 5.1f;
 constexpr Color kPaper = Color::Hex(0xFFF8EC);
 constexpr Color kInk = Color::Hex(0x5A2E0C);
 constexpr float kPaperCorner = 0.05f;
+constexpr float kBookHalfWidth = 8.2f;  // the book's back, around its pages
+// The book is drawn at this scale, this far below the view's middle (world units).
+constexpr float kContentScale = 0.84f;
+constexpr float kContentY = -0.4f;
+constexpr float kPageButtonX = kBookHalfWidth + 0.1f + 0.8f;
 
 bool Chinese() {
     return presentation::LanguageLocalization::IsChinese;
@@ -61,7 +66,7 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
                                      const std::string& title, int pages) {
     auto& world = engine::Engine::Get().world();
     auto& bookObject = world.CreateObject(name, &menu);
-    sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {16.4f, 10.2f}, Color::Hex(0xB5452B),
+    sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {2 * kBookHalfWidth, 10.2f}, Color::Hex(0xB5452B),
               kMenuLayer + 1)
         .cornerRadius = kPaperCorner;
     sp::Label("Title", &bookObject, {0, 4.55f, 0}, {8, 0.8f}, title, 0.6f, Color::Hex(0xFFF1DC),
@@ -156,18 +161,24 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
     blocker.size = {19.2f, 10.8f};
     blocker.isTrigger = true;
 
+    // The book and its buttons, scaled and lowered to lie between the screen's corners, where
+    // the pause button, the coin counter and the fish bowl button are.
+    auto& content = world.CreateObject("MenuContent", &menuObject);
+    content.transform().localPosition = {0, kContentY, 0};
+    content.transform().localScale = {kContentScale, kContentScale, 1};
+
     const std::vector<save::Dish> dishes = save::DataManager::Instance().GetGameData().playerMenu;
     const int pages =
         std::max(1, (static_cast<int>(dishes.size()) + kDishesPerPage - 1) / kDishesPerPage);
-    menu.CnBook = &BuildBook(menuObject, "CnBook", "寿司菜单", pages);
-    menu.EngBook = &BuildBook(menuObject, "EngBook", "Sushi Menu", pages);
+    menu.CnBook = &BuildBook(content, "CnBook", "寿司菜单", pages);
+    menu.EngBook = &BuildBook(content, "EngBook", "Sushi Menu", pages);
     for (int i = 1; i <= pages; ++i) {
         menu.nextPageName.push_back("NextPage" + std::to_string(i));
         menu.previousPageName.push_back("PreviousPage" + std::to_string(i));
     }
 
     for (int p = 0; p < pages; ++p) {
-        auto& page = world.CreateObject("Page" + std::to_string(p + 1), &menuObject);
+        auto& page = world.CreateObject("Page" + std::to_string(p + 1), &content);
         for (int k = 0; k < kDishesPerPage; ++k) {
             const std::size_t index = static_cast<std::size_t>(p * kDishesPerPage + k);
             if (index >= dishes.size()) break;
@@ -181,16 +192,17 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
     }
 
     engine::Ref<ResturantMenu> self(&menu);
+    // Beside the book's frame, not on it.
     menu.btnPreviousPage =
-        &sp::Button("btnPreviousPage", &menuObject, {-8.55f, kPageY, 0}, {1.6f, 1.6f},
+        &sp::Button("btnPreviousPage", &content, {-kPageButtonX, kPageY, 0}, {1.6f, 1.6f},
                     Color::Hex(0xFFD166), "◀️", "", kMenuLayer + 6, [self] {
                         if (self) self->PreviousPage();
                     });
-    menu.btnNextPage = &sp::Button("btnNextPage", &menuObject, {8.55f, kPageY, 0}, {1.6f, 1.6f},
+    menu.btnNextPage = &sp::Button("btnNextPage", &content, {kPageButtonX, kPageY, 0}, {1.6f, 1.6f},
                                    Color::Hex(0xFFD166), "▶️", "", kMenuLayer + 6, [self] {
                                        if (self) self->NextPage();
                                    });
-    menu.btnOpenPage = &sp::Button("btnOpenPage", &menuObject, {3.9f, kPageY, 0}, {3, 3},
+    menu.btnOpenPage = &sp::Button("btnOpenPage", &content, {3.9f, kPageY, 0}, {3, 3},
                                    Color::Hex(0xFFD166), "📖", "", kMenuLayer + 6, [self] {
                                        if (self) self->NextPage();
                                    });

@@ -17,6 +17,8 @@ namespace restaurant {
 
 namespace {
 
+using presentation::Say;
+
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -27,10 +29,6 @@ constexpr float kUnrollSeconds = 0.8f;
 constexpr int kTimerCanvasOrder = 50;
 constexpr float kViewWidth = 19.2f;
 constexpr float kViewHeight = 10.8f;
-
-const char* Say(const char* zh, const char* en) {
-    return presentation::LanguageLocalization::IsChinese ? zh : en;
-}
 
 Pose UnrollPose() {
     PartOffset rolled;
@@ -119,7 +117,8 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
                               if (self) self->EnterNextPhaseNow();
                           });
     manager.objGo = &go.gameObject();
-    auto& close = sp::Button("objCloseBtn", &whole, {3.4f, 3.9f, 0}, {1.5f, 1.5f},
+    // Beside the scroll's top roller, not on it.
+    auto& close = sp::Button("objCloseBtn", &whole, {4.35f, 3.6f, 0}, {1.5f, 1.5f},
                              Color::Hex(0xFF8A80), "✖️", "", kPhasePanelLayer + 4, [self] {
                                  if (self) self->Close();
                              });
@@ -139,7 +138,8 @@ PhaseFlow AddPhaseFlow(const PhaseFlowOptions& options) {
     if (options.makeTimer) {
         namespace ui = presentation::ui;
         auto& canvas = ui::MakeCanvas("TimerCanvas", kTimerCanvasOrder);
-        auto& plate = ui::MakeImage("SushiMakeTimer", canvas, {300, 110}, {0, 470},
+        // Top right, clear of the pause button and of the stations' work at the top middle.
+        auto& plate = ui::MakeImage("SushiMakeTimer", canvas, {300, 110}, {780, 460},
                                     Color::Hex(0xFFF1DC, 0.92f));
         plate.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
         auto& timer = plate.gameObject().AddComponent<SushiMakeTimer>();

@@ -9,8 +9,8 @@
 // AddPhaseFlow builds the GameManager with its phase panel (drawn over the scene on the main
 // camera's view, under the tutorial finger; objects "GameManager", "PhasePanel", go button
 // "objGo", close button "objCloseBtn"), the SushiMakeTimer with its "mm:ss" display at the top
-// ("SushiMakeTimer", text "textTime"), and the pause button and panel of GameUI. Call it once
-// from the scene's builder; the scene should have its main camera (or make it in the same
+// right ("SushiMakeTimer", text "textTime"), and the pause button and panel of GameUI. Call it
+// once from the scene's builder; the scene should have its main camera (or make it in the same
 // builder). The phase chains come from the table "config/scrollDishData".
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "restaurant/ResturantCamera.h"
 #include "restaurant/ResturantData.h"
 #include "restaurant/ResturantManager.h"
+#include "restaurant/ResturantRole.h"
 #include "restaurant/SceneSprites.h"
 
 namespace restaurant {
@@ -28,7 +29,7 @@ using engine::Vec3;
 constexpr float kRoomLeft = -9.6f;
 constexpr float kRoomWidth = kRoomMaxCameraX + 19.2f;
 constexpr float kRoomCentre = kRoomLeft + kRoomWidth / 2;
-constexpr float kSeatY = 0.28f;
+constexpr float kSeatY = ResturantRole::kSeatedY;
 constexpr float kFirstSeatX = 5.0f;
 constexpr float kSeatSpacing = 6.5f;
 constexpr Vec3 kDoor{-5.5f, kSeatY, 0};
@@ -58,12 +59,14 @@ void BuildRoom() {
     for (int i = 0; i < 5; ++i)
         sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
                   Color::Hex(0x3D5A80), kRoomLayer, engine::ShapeKind::Rect, 3);
-    sp::Label("Sign", &room, {-2.2f, 3.9f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
+    // The sign and the wall's pictures stay below y 3.4: the pause button and the coin counter
+    // sit in the view's top corners (down to y 3.5), and the room scrolls under them.
+    sp::Label("Sign", &room, {-2.2f, 2.75f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
               kRoomLayer, 3);
     for (float x = 2.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Window", &room, {x, 2.9f, 0}, 2.4f, "🪟", kRoomLayer, 2);
+        sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", kRoomLayer, 2);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Lantern", &room, {x, 4.4f, 0}, 1.3f, "🏮", kRoomLayer, 2);
+        sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", kRoomLayer, 2);
     sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", kFurnitureLayer, 2);
     sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", kFurnitureLayer, 2);
 }

@@ -5,8 +5,8 @@
 //
 // Objects a bot finds by name (World::Find) and taps at their screen position:
 //   "ResturantRole"                 the customer (its tap area is on this object)
-//   "Seat1" .. "Seat6"              the seats (a free seat tapped while the customer waits at
-//                                   the door is taken at once)
+//   "Seat1" .. "Seat6"              the seats (the customer takes a random free one; a tap
+//                                   on a seat does nothing)
 //   "btnNextPage", "btnPreviousPage" the menu's page buttons
 //   "选择_" + dish name            a dish card's choose button, e.g. "选择_虾生寿司"
 //   "objGo", "objCloseBtn"          the phase panel's go and close buttons

@@ -58,11 +58,24 @@ void ResturantRole::Start() {
 }
 
 void ResturantRole::StartFresh() {
+    GiveUpHalfMadeOrder();
     ShowStanding(true);
     if (engine::SkeletonAnimation* bone = roleBone.get()) bone->PlayAnimation("Saliva", 0);
     roleState = RoleState::waitToSitDown;
     SetTips(true, false);
     ResturantManager::Instance().PlayWelcome();
+}
+
+void ResturantRole::GiveUpHalfMadeOrder() {
+    save::DataManager& data = save::DataManager::Instance();
+    const save::GameData saved = data.GetGameData();
+    const bool halfMade = saved.makeTime != 0 || saved.allTime != 0 ||
+                          std::any_of(saved.playerMenu.begin(), saved.playerMenu.end(),
+                                      [](const save::Dish& dish) { return dish.curPhase != 0; });
+    if (halfMade) {
+        engine::Log("restaurant: the order left half made is given up");
+        data.InitDish();
+    }
 }
 
 void ResturantRole::StartReturning() {

@@ -1,6 +1,7 @@
 #pragma once
 // The animal customer of the restaurant. A fresh visit: it drools at the door, walks to a
-// seat when tapped (or when a free seat is tapped), and opens the menu book when tapped again.
+// random free seat when tapped (taps on the seats themselves do nothing), and opens the menu
+// book when tapped again.
 // Returning with the finished dish: it is put back on its seat, eats the carried food piece by
 // piece, rates the dish by the cooking time and drops one to three coins; after the last coin
 // is collected the game goes back to the title.
@@ -36,7 +37,7 @@ class ResturantRole : public core::SceneRole<ResturantRole> {
         const char* animation = "Terrible";
     };
 
-    static constexpr float kSeatedY = 0.28f;     // the customer's y on a seat
+    static constexpr float kSeatedY = 0.28f;     // the y of a seat, and so of a seated customer
     static constexpr float kWalkSeconds = 5.0f;  // a walk to a level seat
     static constexpr float kMinWalkSpeed =
         0.01f;  // below this a walk counts as straight up or down
@@ -80,6 +81,10 @@ class ResturantRole : public core::SceneRole<ResturantRole> {
 
   private:
     void StartFresh();
+    // A fresh visit starts with no dish under way: an order left half made (the restaurant
+    // replayed, or left another way after a dish was chosen) is given up as the phase panel's
+    // close button does, so its next order starts at its first station.
+    void GiveUpHalfMadeOrder();
     void StartReturning();
     void UpdateWaitToSitDown();
     void UpdateWalk();

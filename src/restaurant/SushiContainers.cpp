@@ -6,7 +6,8 @@
 namespace restaurant {
 
 namespace {
-constexpr float kBelowRole = -0.28f;  // the plates lie on the table below the seated customer
+// The plates lie on the tables, at the room's y 0, below the seated customer (as the coins do).
+constexpr float kBelowRole = -ResturantRole::kSeatedY;
 
 void SetAnimatorEnabled(Container& slot, bool enabled) {
     if (SushiToEat* piece = slot.sushiToEat.get())

@@ -1,18 +1,21 @@
 #include "save/DataManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/CopyAside.h"
 #include "engine/io/DataFolder.h"
+#include "save/Counters.h"
 #include "save/DamagedSaveFile.h"
+#include "save/DataVersion.h"
 #include "save/IOHelper.h"
 #include "save/InitialContent.h"
 #include "save/SaveBackup.h"
 #include "save/SaveError.h"
+#include "save/SaveRepair.h"
 
 namespace save {
 
@@ -30,7 +33,7 @@ auto FindByName(List& list, const std::string& name) {
 
 void RemoveFileLogged(const std::string& path, const char* removedLine, const char* missingLine) {
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    if (!std::filesystem::is_regular_file(path, ec)) {
         engine::Log(missingLine);
         return;
     }
@@ -70,52 +73,116 @@ void DataManager::CheckData() {
         IOHelper::CreateDirectory(std::filesystem::path(gameDataPath).parent_path().string());
     } catch (const SaveError& error) {
         engine::LogWarning("存档文件夹无法创建: " + gameDataPath + ": " + error.what());
+        HoldInMemory(MakeInitialGameData(), error.what());
         return;
     }
     if (!IOHelper::IsFileExists(systemDataPath)) {
         WriteSystemData(SystemData{dataVersion});
     } else if (auto stored = LoadSystemData(); stored && stored->DataVersion != dataVersion) {
         engine::Log("存档版本不一样" + stored->DataVersion + " " + dataVersion);
+        if (!KeepOldVersionAside(stored->DataVersion)) {
+            // The remake would destroy the only copy: nothing on disk is replaced this run.
+            writesBlocked_ = true;
+            HoldInMemory(MakeInitialGameData(), "the progress of the other version stays as it is");
+            return;
+        }
         DeleteData();
         WriteSystemData(SystemData{dataVersion});
     }
     if (!IOHelper::IsFileExists(gameDataPath)) {
-        CreateFreshGameData();
-    } else {
-        // Read once now, so a damaged file is found and kept aside before play starts.
-        (void)LoadGameData();
+        if (!held_) CreateFreshGameData();
+        return;
     }
+    // Read once now, so a damaged file is found and kept aside before play starts, and a
+    // repaired record is written at once (without becoming the backup).
+    if (auto data = LoadGameData(); data && !diskCopyGood_ && !held_) WriteGameData(*data);
+}
+
+bool DataManager::KeepOldVersionAside(const std::string& version) {
+    if (!IOHelper::IsFileExists(gameDataPath)) return true;
+    // The version passed IsWellFormedVersion: digits and dots only, safe in a file name.
+    const auto aside = engine::KeepCopyAside(gameDataPath, "old-version-" + version, 0);
+    if (!aside) {
+        engine::LogWarning("存档版本不一样，旧存档无法保留，本次不重建存档: " + gameDataPath);
+        return false;
+    }
+    engine::LogWarning("存档版本不一样，旧存档已保留为 " + *aside + "，重新建立存档");
+    return true;
 }
 
 // ---- main file ----------------------------------------------------------------------------
 
 std::optional<GameData> DataManager::LoadGameData() {
+    if (held_) return held_;
+    GameData data;
     try {
-        return IOHelper::GetData<GameData>(gameDataPath);
+        data = IOHelper::GetData<GameData>(gameDataPath);
     } catch (const SaveError& error) {
         RecoverGameData(error.what());
         return std::nullopt;
     }
+    if (creatingFresh_) {
+        diskCopyGood_ = true;
+        return data;
+    }
+    const RepairReport report = RepairGameData(data);
+    diskCopyGood_ = report.empty();
+    if (!report.empty()) {
+        for (const auto& name : report.createdFish) engine::Log("创建" + name);
+        for (const auto& name : report.createdDishes) engine::Log("创建" + name);
+        engine::LogWarning("存档内容不完整或超出范围，已修补: " + report.Summary());
+    }
+    return data;
 }
 
 bool DataManager::WriteGameData(const GameData& data) {
+    if (writesBlocked_) {
+        HoldInMemory(data, "the files on disk are kept as they are in this run");
+        return false;
+    }
+    if (damagedNotKept_) {
+        // A damaged file is never overwritten before it has been kept aside.
+        const auto aside = KeepDamagedCopy(gameDataPath);
+        if (!aside) {
+            HoldInMemory(data, "the damaged save could not be kept aside");
+            return false;
+        }
+        engine::LogWarning("存档文件无法读取，已移到 " + *aside);
+        damagedNotKept_ = false;
+    }
     SaveBackup backup(gameDataPath, BackupPath());
-    const bool staged = IOHelper::IsFileExists(gameDataPath) && backup.Stage();
+    const bool staged = diskCopyGood_ && IOHelper::IsFileExists(gameDataPath) && backup.Stage();
     try {
         IOHelper::SetData(gameDataPath, data);
     } catch (const SaveError& error) {
-        engine::LogWarning("存档写入失败，原存档保持不变: " + gameDataPath + ": " + error.what());
+        HoldInMemory(data, error.what());
         return false;
     }
     if (staged && !backup.Commit()) engine::LogWarning("存档备份无法更新: " + BackupPath());
+    diskCopyGood_ = true;
+    held_.reset();
+    if (writeFailing_) {
+        writeFailing_ = false;
+        engine::Log("存档又可以写入了: " + gameDataPath);
+    }
     return true;
+}
+
+void DataManager::HoldInMemory(const GameData& data, const std::string& why) {
+    held_ = data;
+    saveFailed_ = true;
+    if (writeFailing_) return;  // one warning for a run of failed writes, not one per change
+    writeFailing_ = true;
+    engine::LogWarning("存档写入失败，原存档保持不变，进度暂存在内存中，下次变化时再试: " +
+                       gameDataPath + ": " + why);
 }
 
 template <class Change>
 bool DataManager::ChangeGameData(Change&& change) {
     std::optional<GameData> data = LoadGameData();
     if (!data || !change(*data)) return false;
-    return WriteGameData(*data);
+    WriteGameData(*data);
+    return true;
 }
 
 void DataManager::RecoverGameData(const std::string& problem) {
@@ -124,12 +191,15 @@ void DataManager::RecoverGameData(const std::string& problem) {
         return;
     }
     ScopedFlag guard(recovering_);
+    diskCopyGood_ = false;
     if (IOHelper::IsFileExists(gameDataPath)) {
         const auto aside = KeepDamagedCopy(gameDataPath);
         if (!aside) {
-            // Never overwrite a file that could not be kept; play goes on without saving.
+            // Never overwrite a file that could not be kept; play goes on in memory.
             engine::LogWarning("存档文件无法读取，也无法移开，暂不写入: " + gameDataPath + ": " +
                                problem);
+            damagedNotKept_ = true;
+            HoldInMemory(ContinuationData(), "the damaged save could not be kept aside");
             return;
         }
         engine::LogWarning("存档文件无法读取，已移到 " + *aside + ": " + problem);
@@ -137,17 +207,21 @@ void DataManager::RecoverGameData(const std::string& problem) {
             case Restore::done:
                 return;
             case Restore::failed:
-                return;  // the damaged file stays; the next operation tries again
+                // The damaged file stays in place (it is kept aside); play goes on in memory.
+                HoldInMemory(ContinuationData(), "the backup could not be put in place");
+                return;
             case Restore::noGoodBackup:
                 break;
         }
         std::error_code ec;
         if (!std::filesystem::remove(gameDataPath, ec) || ec) {
-            engine::LogWarning("存档文件无法移开，暂不写入: " + gameDataPath + ": " + ec.message());
+            HoldInMemory(MakeInitialGameData(), "the damaged save could not be removed");
             return;
         }
+    } else if (std::error_code ec; std::filesystem::exists(gameDataPath, ec)) {
+        engine::LogWarning("存档位置不是文件，不会改动它: " + gameDataPath + ": " + problem);
     } else {
-        engine::LogWarning("找不到存档文件，重新创建: " + gameDataPath);
+        engine::LogWarning("找不到存档文件，重新创建: " + gameDataPath + ": " + problem);
     }
     CreateFreshGameData();
 }
@@ -176,19 +250,34 @@ DataManager::Restore DataManager::RestoreFromBackup() {
 }
 
 void DataManager::CreateFreshGameData() {
-    if (WriteGameData(GameData{})) InitData();
+    // As at the first start: an empty record, then one creation after the other (the record
+    // is incomplete on purpose until InitData has run, so it is not repaired meanwhile).
+    ScopedFlag fresh(creatingFresh_);
+    WriteGameData(GameData{});
+    InitData();
+}
+
+GameData DataManager::ContinuationData() {
+    try {
+        GameData data = IOHelper::GetData<GameData>(BackupPath());
+        (void)RepairGameData(data);
+        return data;
+    } catch (const SaveError&) {
+        return MakeInitialGameData();
+    }
 }
 
 GameData DataManager::GetGameData() {
     if (auto data = LoadGameData()) return *data;
-    // The file was recovered, or could not be: hand out what the game continues from.
-    for (const std::string& path : {gameDataPath, BackupPath()}) {
-        try {
-            return IOHelper::GetData<GameData>(path);
-        } catch (const SaveError&) {
-        }
+    if (held_) return *held_;
+    // The file was recovered: hand out what the game continues from.
+    try {
+        GameData data = IOHelper::GetData<GameData>(gameDataPath);
+        (void)RepairGameData(data);
+        return data;
+    } catch (const SaveError&) {
     }
-    return MakeInitialGameData();
+    return ContinuationData();
 }
 
 void DataManager::SaveGameData(const GameData& gameData) {
@@ -201,14 +290,18 @@ void DataManager::SaveGameData(const GameData& gameData) {
 
 std::optional<SystemData> DataManager::LoadSystemData() {
     try {
-        return IOHelper::GetData<SystemData>(systemDataPath);
+        SystemData data = IOHelper::GetData<SystemData>(systemDataPath);
+        if (IsWellFormedVersion(data.DataVersion)) return data;
+        // Null, empty or words: damage, not another version.
+        RecoverSystemData("DataVersion is not a version");
     } catch (const SaveError& error) {
         RecoverSystemData(error.what());
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool DataManager::WriteSystemData(const SystemData& data) {
+    if (writesBlocked_) return false;
     try {
         IOHelper::SetData(systemDataPath, data);
         return true;
@@ -238,10 +331,11 @@ void DataManager::RecoverSystemData(const std::string& problem) {
 SystemData DataManager::GetSystemData() {
     if (auto data = LoadSystemData()) return *data;
     try {
-        return IOHelper::GetData<SystemData>(systemDataPath);
+        SystemData data = IOHelper::GetData<SystemData>(systemDataPath);
+        if (IsWellFormedVersion(data.DataVersion)) return data;
     } catch (const SaveError&) {
-        return SystemData{dataVersion};
     }
+    return SystemData{dataVersion};
 }
 
 void DataManager::SaveSystemData(const SystemData& systemData) {
@@ -251,6 +345,9 @@ void DataManager::SaveSystemData(const SystemData& systemData) {
 // ---- whole files --------------------------------------------------------------------------
 
 void DataManager::DeleteData() {
+    // A deliberate wipe: progress held in memory goes too.
+    held_.reset();
+    diskCopyGood_ = damagedNotKept_ = false;
     RemoveFileLogged(gameDataPath, "已经删除存档文件", "找不到存档文件");
     // The backup is a copy of the main file: a deleted save must not come back from it.
     std::error_code ec;
@@ -357,8 +454,7 @@ void DataManager::RequireFish(const std::string& fishName, int num) {
     ChangeGameData([&](GameData& data) {
         const auto it = FindByName(data.listFishes, fishName);
         if (it == data.listFishes.end()) return false;
-        const long long sum = static_cast<long long>(it->number) + num;
-        it->number = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));
+        it->number = std::max(0, SaturatingAdd(it->number, num));
         engine::Log("获得" + fishName + "数量" + Number(num));
         return true;
     });
@@ -368,7 +464,7 @@ void DataManager::RequireFish(const std::string& fishName, int num) {
 
 void DataManager::SaveGold(int num) {
     ChangeGameData([&](GameData& data) {
-        data.gold = num;
+        data.gold = std::max(0, num);
         engine::Log("当前金币数量" + Number(data.gold));
         return true;
     });
@@ -376,7 +472,7 @@ void DataManager::SaveGold(int num) {
 
 void DataManager::AddPlayTimes(int num) {
     ChangeGameData([&](GameData& data) {
-        data.playGameTimes += num;
+        data.playGameTimes = std::max(0, SaturatingAdd(data.playGameTimes, num));
         engine::Log("当前游玩次数" + Number(data.playGameTimes));
         return true;
     });

@@ -7,7 +7,12 @@
 // "GameData.sav.bak"; a save file that cannot be read is kept as
 // "<name>.damaged-<UTC timestamp>" (never overwritten), a warning is logged and the game goes on
 // from the backup if it reads, else from fresh initial content. The operation that met the
-// damaged file changes nothing.
+// damaged file changes nothing. A record that reads but lacks dishes or fish, or holds values
+// out of range, is repaired when read (see SaveRepair.h) and never becomes the backup.
+//
+// When a write fails (read-only folder, full disk, a folder where the file should be) play goes
+// on: the progress is held in memory, reads come from there, the file on disk is left as it
+// was, and each later change tries the write again. saveFailed() tells the screen to say so.
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,28 +77,48 @@ class DataManager : public core::Singleton<DataManager> {
 
     [[nodiscard]] std::string BackupPath() const { return gameDataPath + ".bak"; }
 
+    // True from the first change of this run that could not be written.
+    [[nodiscard]] bool saveFailed() const { return saveFailed_; }
+    // True while the newest progress exists only in memory.
+    [[nodiscard]] bool holdingUnsavedProgress() const { return held_.has_value(); }
+
     std::string gameDataPath;
     std::string systemDataPath;
     std::string dataVersion = "1.0";  // the save version this build expects
 
   private:
-    // The main record, or nothing when the file could not be read (it has then been recovered).
+    // The main record (repaired when it needed it), or nothing when the file could not be read
+    // (it has then been recovered). While progress is held in memory, the held record.
     std::optional<GameData> LoadGameData();
-    // Writes the main file; the current file, if any, must be a good copy (it becomes the backup).
+    // Writes the main file; the file on disk becomes the backup only when it is a good copy.
+    // On failure the record is held in memory instead. True when written.
     bool WriteGameData(const GameData& data);
-    // One read-change-write; `change` returns false to write nothing. True when written.
+    // One read-change-write; `change` returns false to change nothing. True when changed
+    // (written, or held in memory until a write works).
     template <class Change>
     bool ChangeGameData(Change&& change);
     void RecoverGameData(const std::string& problem);
     enum class Restore { done, noGoodBackup, failed };
     Restore RestoreFromBackup();
     void CreateFreshGameData();
+    // What play continues from when the main file cannot be used: the backup, else fresh.
+    GameData ContinuationData();
+    void HoldInMemory(const GameData& data, const std::string& why);
+    // Keeps the main file of another save version aside; false when it could not be kept.
+    bool KeepOldVersionAside(const std::string& version);
 
     std::optional<SystemData> LoadSystemData();
     bool WriteSystemData(const SystemData& data);
     void RecoverSystemData(const std::string& problem);
 
+    std::optional<GameData> held_;  // the progress, while its newest state is not on disk
+    bool diskCopyGood_ = false;     // the main file on disk was read whole or written by us
+    bool damagedNotKept_ = false;   // the main file is damaged and not yet kept aside
+    bool writesBlocked_ = false;    // the files on disk must not be replaced in this run
+    bool writeFailing_ = false;     // the last write failed (its warning is given once)
+    bool saveFailed_ = false;
     bool recovering_ = false;
+    bool creatingFresh_ = false;  // CreateFreshGameData is filling a new record
 };
 
 }  // namespace save

@@ -28,14 +28,21 @@ void IOHelper::CreateDirectory(const std::string& directoryName) {
 }
 
 void IOHelper::CreateFile(const std::string& filePath, const std::string& content) {
-    if (!engine::WriteFileAtomically(filePath, content))
-        throw SaveError("cannot write the file (missing folder, full disk or no permission)");
+    std::error_code error;
+    if (engine::WriteFileAtomically(filePath, content, error)) return;
+    if (IsDirectoryExists(filePath)) throw SaveError("cannot write the file: it is a folder");
+    throw SaveError("cannot write the file: " + error.message());
 }
 
 std::string IOHelper::ReadText(const std::string& fileName) {
-    if (!IsFileExists(fileName)) throw SaveError("no such file");
-    auto text = engine::ReadWholeFile(fileName);
-    if (!text) throw SaveError("cannot read the file");
+    std::error_code error;
+    auto text = engine::ReadWholeFile(fileName, error);
+    if (!text) {
+        if (IsDirectoryExists(fileName)) throw SaveError("is a folder, not a save file");
+        if (error == std::errc::no_such_file_or_directory) throw SaveError("no such file");
+        if (error == std::errc::invalid_argument) throw SaveError("is not a regular file");
+        throw SaveError("cannot read the file: " + error.message());
+    }
     if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return std::move(*text);
 }

@@ -19,7 +19,8 @@ struct RunResult {
 };
 
 RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(SUSHI_BINARY) + " " + args + " 2>&1";
+    // A run that never ends (a limit that overflowed) fails the test instead of hanging it.
+    const std::string cmd = "timeout 60 " + std::string(SUSHI_BINARY) + " " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -38,18 +39,38 @@ std::filesystem::path FreshDir(const std::string& name) {
 }
 
 TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
+    const auto dir = FreshDir("bad-args");
+    std::filesystem::create_directories(dir / "a folder");
+    // Runs that would start are cut short by --frames, so a value let through shows as exit 0.
+    const std::string run = "--headless --frames 5 --data-dir " + dir.string() + " ";
     struct Case {
-        const char* args;
+        std::string args;
         const char* says;
     };
     const Case cases[] = {
         {"--frames 0", "--frames needs a whole number"},
         {"--frames abc", "--frames needs a whole number"},
+        {"--frames 99999999999999999999", "--frames needs a whole number"},
+        {"--frames 5000000000", "--frames needs a whole number"},
+        {"--frames +5", "--frames needs a whole number"},
         {"--seconds -1", "--seconds needs a number"},
+        {run + "--seconds 2e17", "--seconds needs a number"},
+        {run + "--seconds 0x10", "--seconds needs a number"},
+        {run + "--seconds inf", "--seconds needs a number"},
+        {run + "--seconds nan", "--seconds needs a number"},
+        {run + "--seconds ' 5'", "--seconds needs a number"},
+        {run + "--seconds 5s", "--seconds needs a number"},
         {"--lang fr", "--lang takes zh or en"},
         {"--bogus", "unknown option '--bogus'"},
         {"--data-dir", "--data-dir needs a value"},
-        {"--headless --scene 没有这个", "known scenes: "},
+        {run + "--script ''", "--script needs a file"},
+        {run + "--autoplay ''", "--autoplay needs a dish"},
+        {run + "--scene ''", "--scene needs a scene name"},
+        {run + "--screenshot ''", "--screenshot needs a file"},
+        {run + "--script '" + (dir / "a folder").string() + "'", "is a folder"},
+        {run + "--scene 没有这个", "known scenes: "},
+        // A terminal escape in a name is shown escaped, not sent to the terminal.
+        {run + "--scene \"$(printf '\\033[31mred')\"", "\\x1b[31mred"},
     };
     for (const auto& c : cases) {
         const RunResult r = RunGame(c.args);
@@ -57,7 +78,9 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineAndExitTwo) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1)
             << c.args << " said: " << r.output;
+        EXPECT_TRUE(r.output.starts_with("sushi: ")) << c.args << " said: " << r.output;
     }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLineTest, ParsesEveryFlag) {

@@ -68,6 +68,49 @@ TEST(ScriptCommandTest, BadLinesNameTheirNumberAndTheFault) {
     }
 }
 
+// No byte below 0x20 (tab aside), no DEL, no C1 control and nothing longer than `maxBytes`.
+void ExpectPrintable(const std::string& message, std::size_t maxBytes) {
+    EXPECT_LE(message.size(), maxBytes) << message.substr(0, 200);
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(message[i]);
+        EXPECT_TRUE(c >= 0x20 && c != 0x7F) << "byte " << int(c) << " at " << i;
+        if (c == 0xC2 && i + 1 < message.size()) {
+            const unsigned char next = static_cast<unsigned char>(message[i + 1]);
+            EXPECT_FALSE(next >= 0x80 && next <= 0x9F) << "C1 control at " << i;
+        }
+    }
+}
+
+TEST(ScriptCommandTest, ABadLineIsEchoedEscapedAndCutShort) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* shows;  // the line as the message shows it
+    };
+    const Case cases[] = {
+        {"terminal escape", "tap \x1b[2J\x1b]0;owned\x07", "tap \\x1b[2J\\x1b]0;owned\\x07"},
+        {"control characters", std::string("tap 1 \x01\x7f", 8), "tap 1 \\x01\\x7f"},
+        {"C1 control",
+         "tap 1 \xC2\x9B"
+         "31m",
+         "tap 1 \\u009b31m"},
+        {"invalid UTF-8", "tap 1 \xFF\xFE", "tap 1 \\xff\\xfe"},
+        {"Chinese is kept", "tap 选择 虾生寿司", "'tap 选择 虾生寿司'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bot::ScriptLineResult r = bot::ParseScriptLine(c.text, 3);
+        ASSERT_FALSE(r.error.empty());
+        EXPECT_NE(r.error.find(c.shows), std::string::npos) << r.error.substr(0, 300);
+        ExpectPrintable(r.error, 300);
+    }
+    // A 50 MB line gives a short message that says how long the line was.
+    const auto r = bot::ParseScriptLine("tap 1 " + std::string(50u << 20, 'x'), 3);
+    EXPECT_NE(r.error.find("'tap 1 xxxx"), std::string::npos) << r.error.substr(0, 300);
+    EXPECT_NE(r.error.find("52428806 bytes"), std::string::npos) << r.error.substr(0, 300);
+    ExpectPrintable(r.error, 300);
+}
+
 TEST(ScriptCommandTest, ScriptKeepsLineNumbersAndChecksTheFinger) {
     const bot::ScriptParseResult good =
         bot::ParseScript("\xEF\xBB\xBF# header\r\ntap 0 0\r\n\r\npress 1 1\nmove 2 2\nrelease\n");

@@ -85,4 +85,13 @@ TEST_F(ScriptPlayerTest, WaitsCountGameTimeAndNeverHangOnAStoppedClock) {
     }
 }
 
+TEST_F(ScriptPlayerTest, NamesFromTheScriptAreShownEscapedInFailures) {
+    auto script = Script("tap-object \x1b[31mred\x1b[0m\n");
+    ASSERT_EQ(FramesUntilDone(*script, 10), 1);
+    EXPECT_TRUE(script->failed());
+    EXPECT_NE(script->message().find("'\\x1b[31mred\\x1b[0m'"), std::string::npos)
+        << script->message();
+    EXPECT_EQ(script->message().find('\x1b'), std::string::npos);
+}
+
 }  // namespace

@@ -90,3 +90,13 @@ TEST(AutoplayTest, UnknownDishIsRefusedBeforeThePlay) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("比萨饼"), std::string::npos) << run.err;
 }
+
+TEST(AutoplayTest, AnOrderNotPaidIsAnErrorLine) {
+    const auto dir = e2e::FreshDir("autoplay-cut");
+    const e2e::RunResult run = e2e::RunGame(
+        "--autoplay 虾生寿司 --headless --frames 100 --data-dir '" + dir.string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("sushi: autoplay")) << run.err;
+    EXPECT_NE(run.err.find("寿司游戏入口"), std::string::npos) << run.err;
+}

@@ -43,6 +43,25 @@ RunResult RunGame(const std::string& args) {
     return Run(SUSHI_BINARY, args);
 }
 
+int StartGameInBackground(const std::string& args) {
+    const std::string cmd = "exec '" + std::string(SUSHI_BINARY) + "' " + args + " >/dev/null 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+std::map<std::string, std::string> FilesBelow(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(dir, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->is_regular_file()) files[it->path().string()] = ReadAll(it->path());
+    return files;
+}
+
 std::string LastLine(const std::string& text) {
     std::istringstream lines(text);
     std::string line, last;

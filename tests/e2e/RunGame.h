@@ -2,6 +2,7 @@
 // Runs the real game binary and the save tool as a player's shell would, in a fresh data
 // folder per test.
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace e2e {
@@ -15,6 +16,13 @@ struct RunResult {
 // `args` are appended to the binary's path as they stand (quote them as a shell needs).
 [[nodiscard]] RunResult Run(const std::string& binary, const std::string& args);
 [[nodiscard]] RunResult RunGame(const std::string& args);
+
+// Starts the game with `args` (shell words) in the background, its output thrown away, and
+// returns its process id.
+[[nodiscard]] int StartGameInBackground(const std::string& args);
+
+// Every regular file below `dir` with its bytes, for checking that a run changed none of them.
+[[nodiscard]] std::map<std::string, std::string> FilesBelow(const std::filesystem::path& dir);
 
 // The last non-empty line of `text`.
 [[nodiscard]] std::string LastLine(const std::string& text);

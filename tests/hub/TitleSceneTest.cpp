@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "hub/CustumerAnimation.h"
 #include "hub/StartSuShi.h"
 #include "hub/WalkerTemplates.h"
+#include "presentation/LanguageLocalization.h"
 #include "presentation/SceneNames.h"
+#include "presentation/VoiceManager.h"
 #include "restaurant/CustomerTemplates.h"
 #include "restaurant/SushiContainers.h"
 
@@ -235,6 +239,30 @@ TEST_F(TitleSceneTest, APressThatMissesEveryWalkerHoldsThemForThatFrameOnly) {
     Release(ScreenOf({-7, 3.5f, 0}));
     EXPECT_EQ(walker.custumerState, State::walk);
     EXPECT_FALSE(Title().hasCustumer);
+}
+
+TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndEnglishMutesTheVoices) {
+    LoadTitle();
+    presentation::VoiceManager& voices = presentation::VoiceManager::Instance();
+    EXPECT_FALSE(voices.voiceSource()->mute);
+    const int loads = eng().scenes().loadCount();
+
+    TapWidget("SettingsButton");
+    Seconds(0.6);  // the panel has slid in
+    TapWidget("togENG");
+    Frames(1);
+    EXPECT_EQ(eng().scenes().loadCount(), loads + 1);  // the title again, now in English
+    EXPECT_FALSE(presentation::LanguageLocalization::IsChinese);
+    EXPECT_EQ(world().Find("signText")->GetComponent<engine::SpriteRenderer>()->text,
+              presentation::LanguageLocalization::Text("游戏名"));
+    EXPECT_TRUE(voices.voiceSource()->mute);
+
+    TapWidget("SettingsButton");
+    Seconds(0.6);
+    TapWidget("togCN");
+    Frames(1);
+    EXPECT_TRUE(presentation::LanguageLocalization::IsChinese);
+    EXPECT_FALSE(voices.voiceSource()->mute);
 }
 
 }  // namespace

@@ -146,6 +146,60 @@ TEST_F(ScreenshotTest, HeadlessAndWindowedPicturesShowTheFrame) {
     EXPECT_LT(differing, 1280 * 720 / 100);
 }
 
+TEST_F(ScreenshotTest, EmojiPicturesTakeTheirColourLikeShapes) {
+    // Pairs of the same glyph, plain above and greyed (0.5) below: upright, turned and flipped,
+    // and skewed (turned under a squashed parent), each way the drawer has of drawing a picture.
+    const std::string path = (dir_ / "tint.png").string();
+    {
+        Engine eng(std::make_unique<platform::HeadlessPlatform>());
+        World& w = eng.world();
+        auto& squashed = w.CreateObject("squashed");
+        squashed.transform().localScale = {1, 0.6f, 1};
+        for (int way = 0; way < 3; ++way) {
+            for (int grey = 0; grey < 2; ++grey) {
+                GameObject* parent = way == 2 ? &squashed : nullptr;
+                auto& fish = w.CreateObject("fish", parent).AddComponent<SpriteRenderer>();
+                fish.SetGlyph("🐟");
+                fish.size = {2.4f, 2.4f};
+                const float y = grey ? -2.0f : 2.0f;
+                fish.transform().SetPosition({-5.0f + 5.0f * static_cast<float>(way), y, 0});
+                if (way >= 1) fish.transform().localEulerAngles = {0, 0, 30};
+                if (way == 1) fish.transform().localScale = {-1, 1, 1};
+                if (grey) fish.color = Color{0.5f, 0.5f, 0.5f, 1};
+            }
+        }
+        eng.RequestScreenshot(path);
+        eng.Step();
+        ASSERT_TRUE(eng.lastScreenshotOk());
+    }
+    const auto img = platform::LoadPng(path);
+    ASSERT_TRUE(img);
+    // Mean brightness of the glyph's pixels (those off the background) around a world point.
+    auto brightness = [&](float wx, float wy) {
+        const int cx = static_cast<int>((wx + 9.6f) / 19.2f * 1280);
+        const int cy = static_cast<int>((5.4f - wy) / 10.8f * 720);
+        double sum = 0;
+        int n = 0;
+        for (int y = cy - 70; y < cy + 70; ++y)
+            for (int x = cx - 70; x < cx + 70; ++x) {
+                const std::uint32_t p = img->At(x, y);
+                if (Near(p, 0xFFF4E0, 30)) continue;
+                sum += Red(p) + Green(p) + Blue(p);
+                ++n;
+            }
+        return n > 500 ? sum / n : -1.0;
+    };
+    for (int way = 0; way < 3; ++way) {
+        const float x = -5.0f + 5.0f * static_cast<float>(way);
+        const float yScale = way == 2 ? 0.6f : 1.0f;
+        const double plain = brightness(x, 2.0f * yScale);
+        const double greyed = brightness(x, -2.0f * yScale);
+        ASSERT_GT(plain, 0) << way;
+        ASSERT_GT(greyed, 0) << way;
+        EXPECT_NEAR(greyed / plain, 0.5, 0.1) << "way " << way;
+    }
+}
+
 TEST_F(ScreenshotTest, AnUnwritablePathFailsCleanly) {
     EXPECT_FALSE(Shoot(std::make_unique<platform::HeadlessPlatform>(),
                        (dir_ / "no/such/dir/x.png").string()));

@@ -175,7 +175,7 @@ TEST_F(LanguageTest, EachGameSetUpShowsItsPicturesAndKeepsOrDropsTheOtherLanguag
     }
 }
 
-TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsKeptForTheNextRun) {
+TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsNotKeptForTheNextRun) {
     const std::string file = (assets_ / "prefs.json").string();
     engine::Preferences::Get().Open(file);
     int builds = 0;
@@ -227,6 +227,8 @@ TEST_F(LanguageTest, CommandLineLanguageHoldsForTheRun) {
     // A scene's LanguageMgr does not undo it.
     world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);
     EXPECT_FALSE(LanguageLocalization::IsChinese);
+    // The Chinese voice lines are silent from the start of an English run, whatever its scene.
+    EXPECT_TRUE(presentation::VoiceManager::Instance().voiceSource()->mute);
 }
 
 }  // namespace

@@ -84,6 +84,17 @@ TEST_F(PanelsTest, ContinueAndReturnWorkFromThePausedGame) {
     EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kTitle);
 }
 
+TEST_F(PanelsTest, ReplayLeavesAChangeAlreadyOnItsWayToLand) {
+    eng().scenes().Register("工作台", [] { BuildGameUI("寿司游戏入口"); });
+    eng().scenes().Register("寿司游戏入口", [] {});
+    eng().scenes().Load("工作台");
+    Frames(2);
+    SceneLoader::Instance().LoadScene("寿司游戏入口", true, false);
+    GameUI::Instance().Replay();
+    Seconds(1.1);
+    EXPECT_EQ(eng().scenes().activeScene(), "寿司游戏入口");
+}
+
 TEST_F(PanelsTest, SettingsTogglesFollowTheChannelsAndSwitchThem) {
     AudioManager& audio = AudioManager::Instance();
     engine::AudioPlayer* music = audio.PlayBGM("正常BGM");

@@ -144,6 +144,36 @@ TEST_F(SceneLoaderTest, UnknownSceneLeavesCoverAndClockAndDirectReloadSkipsBoth)
     EXPECT_FLOAT_EQ(eng().clock().timeScale(), 0.5f);
 }
 
+TEST_F(SceneLoaderTest, TheFirstChangeAskedWinsOverEveryLaterOneUntilItsSceneIsBuilt) {
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadScene("新场景", true, true);
+    Seconds(0.5);
+    // A timer running out behind the cover asks for another scene: refused.
+    loader.LoadScene("旧场景", true, true);
+    EXPECT_FALSE(SceneLoader::ReloadDirect("旧场景"));
+    EXPECT_EQ(loader.GetSceneName(), "新场景");
+    EXPECT_TRUE(engine::Logger::Get().Contains("旧场景 refused"));
+    Seconds(0.6);
+    ASSERT_EQ(Active(), "新场景");
+    Seconds(2);
+    EXPECT_EQ(Active(), "新场景");
+
+    // Built (and frozen): the loader takes the next change again.
+    EXPECT_FALSE(SceneLoader::changePending());
+    loader.ShowScene();
+
+    // A direct load waiting for the end of the frame wins over a covered one asked after it.
+    EXPECT_TRUE(SceneLoader::ReloadDirect("旧场景"));
+    EXPECT_TRUE(SceneLoader::changePending());
+    loader.LoadScene("新场景", true, true);
+    EXPECT_FALSE(loader.coverShown());
+    Frames(1);
+    EXPECT_EQ(Active(), "旧场景");
+    Seconds(1.5);
+    EXPECT_EQ(Active(), "旧场景");
+    EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1.0f);
+}
+
 #ifndef NDEBUG
 TEST_F(SceneLoaderTest, UnknownSceneStopsADebugBuild) {
     SceneLoader::failLoudOnUnknown = true;

@@ -36,7 +36,7 @@ class CustomerTest : public RestaurantTest {
     void OpenReturning(const std::string& dish, float makeTime, float allTime) {
         Data().SaveSelectDish(dish);
         Data().SaveGameState(save::GameState::onGameFinished);
-        Data().SaveRoleTransform({18, 0.28f, 0}, {1, 1, 1}, {0, 0, 0});
+        Data().SaveRoleTransform({18, ResturantRole::kSeatedY, 0}, {1, 1, 1}, {0, 0, 0});
         Data().SaveMakeTimeAndAllTime(makeTime, allTime);
         OpenRestaurant("小猴");
     }
@@ -116,7 +116,7 @@ TEST_F(CustomerTest, TheSavedCustomerComesInAndTheCoverLifts) {
 
 TEST_F(CustomerTest, WalksToASeatOnTheLeftFacingLeft) {
     OpenRestaurant();
-    Role().transform().SetPosition({45, 0.28f, 0});
+    Role().transform().SetPosition({45, ResturantRole::kSeatedY, 0});
     Seconds(1);
     Tap("ResturantRole");
     ASSERT_EQ(Role().roleState, State::walk);
@@ -157,18 +157,18 @@ TEST_F(CustomerTest, CameraFollowsWithinTheRoom) {
     EXPECT_FLOAT_EQ(follow.maxX, restaurant::kRoomMaxCameraX);
     EXPECT_FLOAT_EQ(camera->transform().position().x, 0);  // the door lies left of minX
 
-    Role().transform().SetPosition({20, 0.28f, 0});
+    Role().transform().SetPosition({20, ResturantRole::kSeatedY, 0});
     Frames(1);
     const float eased = camera->transform().position().x;
     EXPECT_GT(eased, 0);
     EXPECT_LT(eased, 20);  // eases, does not jump
-    Role().transform().SetPosition({200, 0.28f, 0});
+    Role().transform().SetPosition({200, ResturantRole::kSeatedY, 0});
     for (int i = 0; i < 120; ++i) {
         Frames(1);
         ASSERT_LE(camera->transform().position().x, follow.maxX);
     }
     EXPECT_FLOAT_EQ(camera->transform().position().x, follow.maxX);
-    Role().transform().SetPosition({-200, 0.28f, 0});
+    Role().transform().SetPosition({-200, ResturantRole::kSeatedY, 0});
     Seconds(2);
     EXPECT_FLOAT_EQ(camera->transform().position().x, follow.minX);
 }

@@ -18,7 +18,8 @@ class GoldTest : public RestaurantTest {
         Data().SaveGold(5);
         Data().SaveSelectDish("虾生寿司");
         Data().SaveGameState(save::GameState::onGameFinished);
-        Data().SaveRoleTransform({11.5f, 0.28f, 0}, {1, 1, 1}, {0, 0, 0});
+        Data().SaveRoleTransform({11.5f, restaurant::ResturantRole::kSeatedY, 0}, {1, 1, 1},
+                                 {0, 0, 0});
         Data().SaveMakeTimeAndAllTime(20, 60);
         OpenRestaurant();
         Seconds(1.2 + 1.4 + 0.1);  // one bite, then the rating animation

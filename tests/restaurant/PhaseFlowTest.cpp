@@ -101,6 +101,24 @@ TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
 }
 
+TEST_F(PhaseFlowTest, ReturnFromThePausePanelWinsOverThePhaseCountdown) {
+    Data().SaveSelectDish("虾生寿司");
+    Station("捏寿司", 1);
+    Station("寿司摆盘", 1);
+    eng().scenes().Load("捏寿司");
+    Frames(1);
+    for (int i = 0; i < 60 * 10 && !GameManager::Instance().countdownPending(); ++i) Frames(1);
+    ASSERT_TRUE(GameManager::Instance().countdownPending());
+    Seconds(2.5);  // half a second left: it runs out while the cover is up for the return
+
+    TapWidget("PauseButton");
+    TapWidget("ReturnButton");
+    EXPECT_EQ(Asked(), presentation::SceneNames::kTitle);
+    Seconds(3);
+    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kTitle);
+    EXPECT_EQ(Asked(), presentation::SceneNames::kTitle);
+}
+
 TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     Order();
     Data().SaveMakeTimeAndAllTime(12, 60);
@@ -121,6 +139,28 @@ TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     Tap("选择_虾生寿司");
     Seconds(0.5);
     EXPECT_TRUE(Find("PhasePanel"));
+}
+
+TEST_F(PhaseFlowTest, ReplayingTheRestaurantGivesUpTheChosenDishAsClosingThePanelDoes) {
+    Order();
+    Tap("选择_虾生寿司");
+    Seconds(0.5);
+    ASSERT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
+    TapWidget("PauseButton");
+    TapWidget("ReplayButton");
+    Frames(1);
+    EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 0);
+    EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 0);
+
+    // The next order of that dish starts at its first station again.
+    Tap("ResturantRole");
+    Seconds(5.2);
+    Tap("ResturantRole");
+    Seconds(1.0);
+    Tap("选择_虾生寿司");
+    Seconds(3);
+    EXPECT_EQ(GameManager::Instance().sceneName, "捏寿司");
+    EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
 }
 
 TEST_F(PhaseFlowTest, AStationStartedOnItsOwnCountsAsTheDishsPhase) {

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
@@ -116,6 +117,12 @@ class RestaurantTest : public GameTest {
         Frames(1);
     }
     void Tap(const std::string& name) { TapScreen(ScreenOf(name)); }
+    // A tap on the interface widget `name` (pause button, fish bowl ...).
+    void TapWidget(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        TapScreen(o->GetComponent<engine::Widget>()->ScreenPosition());
+    }
 
     [[nodiscard]] bool Logged(const std::string& text) const {
         return engine::Logger::Get().Contains(text);

@@ -67,7 +67,7 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     // A customer alone, with the manager it greets from.
     world().CreateObject("ResturantManager").AddComponent<restaurant::ResturantManager>();
     auto& customer = world().CreateObject("ResturantRole");
-    customer.transform().SetPosition({10, 0.28f, 0});
+    customer.transform().SetPosition({10, restaurant::ResturantRole::kSeatedY, 0});
     auto& role = customer.AddComponent<restaurant::ResturantRole>();
     role.offset = {0.5f, 0, 0};
 

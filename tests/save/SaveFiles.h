@@ -119,6 +119,12 @@ inline std::optional<std::string> ReferenceDecrypt(const std::string& base64,
     return plain;
 }
 
+// A save file whose plaintext is `json`, enciphered with `key`.
+inline void WriteSaveJson(const std::string& path, const std::string& json,
+                          const std::string& key) {
+    WriteBytes(path, ReferenceBase64(ReferenceEncrypt(json, key)));
+}
+
 // The plaintext of a fresh main save file, written out by hand.
 inline const std::string kInitialGameDataJson =
     R"({"roleName":null,"playerMenu":[)"

@@ -1,6 +1,8 @@
 // Data safety: atomic writes, the backup of the last good main file, damaged files kept aside.
+#include <algorithm>
 #include <functional>
 
+#include "engine/io/CopyAside.h"
 #include "save/DamagedSaveFile.h"
 #include "save/InitialContent.h"
 #include "save/SaveKey.h"
@@ -30,13 +32,16 @@ TEST_F(SaveSafetyTest, AFailedWriteLeavesThePreviousSaveWhole) {
     DataManager& data = Start();
     data.SaveGold(7);
     const std::string main = Bytes(MainPath()), backup = Bytes(BackupPath());
-    // The temporary file cannot be created (as on a full disk): nothing may change.
+    // The temporary file cannot be created (as on a full disk): the files on disk stay as they
+    // are, and play goes on with the change held in memory.
     fs::create_directory(MainPath() + ".tmp");
     data.SaveGold(8);
-    EXPECT_FALSE(data.UnlockDish("虾生寿司"));
+    EXPECT_TRUE(data.UnlockDish("虾生寿司"));
     EXPECT_TRUE(Logged("存档写入失败"));
-    EXPECT_EQ(Bytes(MainPath()), main);
-    EXPECT_EQ(Bytes(BackupPath()), backup);
+    EXPECT_TRUE(Bytes(MainPath()) == main);
+    EXPECT_TRUE(Bytes(BackupPath()) == backup);
+    EXPECT_EQ(data.GetGameData().gold, 8);
+    EXPECT_FALSE(data.GetDishData("虾生寿司")->isLock);
     fs::remove(MainPath() + ".tmp");
 
     // A crash mid-write leaves a partial temporary file beside an intact save.
@@ -71,8 +76,12 @@ TEST_F(SaveSafetyTest, RecoveryThatCannotWriteKeepsTheDamagedFileAndTheBackup) {
     EXPECT_EQ(Bytes(BackupPath()), backup);
     EXPECT_EQ(data.GetGameData().gold, 7);  // the last good copy
     fs::remove(MainPath() + ".tmp");
-    data.SaveGold(3);  // this operation recovers the file and changes nothing itself
-    EXPECT_EQ(Bytes(MainPath()), backup);
+    // The next change writes the progress held in memory; the damaged file was kept aside
+    // first, and the backup stays the last good copy.
+    data.SaveGold(3);
+    EXPECT_EQ(MainOnDisk().gold, 3);
+    EXPECT_TRUE(Bytes(BackupPath()) == backup);
+    ASSERT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-").size(), 1u);
 }
 
 TEST_F(SaveSafetyTest, DamagedMainFileWithoutAGoodBackupStartsFresh) {
@@ -127,8 +136,9 @@ TEST_F(SaveSafetyTest, DamageFoundDuringPlayChangesNothingAndPlayGoesOnFromTheBa
             << c.what;  // the last good copy, unchanged by the operation
         EXPECT_EQ(data.GetGameData(), MakeInitialGameData()) << c.what;
     }
+    // Only the newest few damaged copies are kept.
     EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-").size(),
-              cases.size());
+              std::min(cases.size(), engine::kDamagedCopiesKept));
 
     // A getter that meets a damaged file hands out what play continues from.
     savetest::WriteBytes(VersionPath(), "");
@@ -150,6 +160,34 @@ TEST(DamagedSaveFile, KeptUnderAUtcTimestampNameWithoutOverwritingAnother) {
     EXPECT_NE(*first, *second);
     EXPECT_EQ(savetest::ReadBytes(*first), "first");
     EXPECT_EQ(savetest::ReadBytes(*second), "second");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamagedSaveFile, OnlyTheNewestFewCopiesOfEachFileAreKept) {
+    savetest::TempFolder folder;
+    const std::string path = folder / "GameData.sav";
+    savetest::WriteBytes(path, "damaged");
+    // Older copies of this file, one of the backup, and a file someone named by hand.
+    const std::vector<std::string> older{".damaged-20200101T000000Z", ".damaged-20200101T000000Z-2",
+                                         ".damaged-20200101T000000Z-10",
+                                         ".damaged-20210101T000000Z"};
+    for (const auto& suffix : older) savetest::WriteBytes(path + suffix, suffix);
+    savetest::WriteBytes(path + ".bak.damaged-20190101T000000Z", "backup");
+    savetest::WriteBytes(path + ".damaged-by-hand", "mine");
+
+    const auto kept = save::KeepDamagedCopy(path);
+    ASSERT_TRUE(kept);
+    auto left = savetest::FilesStartingWith(folder.path(), "GameData.sav.damaged-2");
+    std::sort(left.begin(), left.end());
+    ASSERT_EQ(left.size(), engine::kDamagedCopiesKept);
+    EXPECT_EQ(left[0], path + ".damaged-20200101T000000Z-10");
+    EXPECT_EQ(left[1], path + ".damaged-20210101T000000Z");
+    EXPECT_EQ(left[2], *kept);
+    EXPECT_TRUE(fs::exists(path + ".bak.damaged-20190101T000000Z"));
+    EXPECT_TRUE(fs::exists(path + ".damaged-by-hand"));
 }
 
 }  // namespace

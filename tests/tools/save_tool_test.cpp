@@ -125,4 +125,38 @@ TEST_F(SaveToolTest, HelpDescribesTheCommandsWithoutTheKey) {
     EXPECT_EQ(help.out.find(std::string(save::SaveKey())), std::string::npos);
 }
 
+TEST_F(SaveToolTest, ErrorsSayWhatIsAtThePath) {
+    std::filesystem::create_directories(Path("Save/GameData.sav"));
+    const std::pair<std::string, const char*> cases[] = {
+        {"dump " + Path("Save"), "is a folder, not a save file"},
+        {"dump " + Path("Save/GameData.sav"), "is a folder, not a save file"},
+        {"dump " + Path("Save/missing.sav"), "no such file"},
+        {"dump " + Path("no-folder/GameData.sav"), "no such file"},
+        {"pack " + Path("Save/GameData.sav"), "it is a folder"},
+    };
+    for (const auto& [args, says] : cases) {
+        const ToolRun run = Tool(args, "{}");
+        EXPECT_EQ(run.status, 1) << args;
+        EXPECT_NE(run.err.find(says), std::string::npos) << args << ": " << run.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path("Save/GameData.sav")));
+}
+
+TEST_F(SaveToolTest, PackFillsInWhatTheGameWouldAndSaysSo) {
+    const std::string game = Path("GameData.sav");
+    const ToolRun pack = Tool("pack " + game, R"({"gold":5,"playerMenu":[],"gameState":9})");
+    EXPECT_EQ(pack.status, 0) << pack.err;
+    EXPECT_EQ(std::count(pack.err.begin(), pack.err.end(), '\n'), 1) << pack.err;
+    for (const char* word : {"sushi-save: warning:", "虾生寿司", "三文鱼", "gameState 9"})
+        EXPECT_NE(pack.err.find(word), std::string::npos) << word << ": " << pack.err;
+    save::GameData expected = save::MakeInitialGameData();
+    expected.gold = 5;
+    EXPECT_EQ(save::IOHelper::GetData<save::GameData>(game), expected);
+
+    // A whole record is packed without a word.
+    const ToolRun whole = Tool("pack " + game, savetest::kInitialGameDataJson);
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.err, "");
+}
+
 }  // namespace

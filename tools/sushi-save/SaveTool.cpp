@@ -12,6 +12,7 @@
 #include "save/SaveError.h"
 #include "save/SaveKey.h"
 #include "save/SaveRecordJson.h"
+#include "save/SaveRepair.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ The kind of record comes from the file name: a name starting with "GameData" hol
 (GameData.sav and its .bak and .damaged-* copies), one starting with "SystemData" holds system
 data (SystemData.sav). dump checks that the content is a record of that kind. pack accepts only
 a valid record of that kind (members left out take their defaults, unknown members are refused),
-writes it in the game's exact compact form and replaces FILE atomically.
+fills in what the game would fill in when reading it (the dishes and fish of a first start that
+are missing, negative counts and an unknown game state), saying so in a warning on standard
+error, writes it in the game's exact compact form and replaces FILE atomically.
 
 Options:
   --key KEY   use KEY (exactly 32 bytes) instead of the key built into the game
@@ -63,18 +66,25 @@ int Dump(const std::string& file, std::string_view key, std::ostream& out) {
     return 0;
 }
 
-int Pack(const std::string& file, std::string_view key, std::istream& in) {
+int Pack(const std::string& file, std::string_view key, std::istream& in, std::ostream& err) {
     const RecordKind kind = KindOf(file);
     if (kind == RecordKind::unknown)
         throw save::SaveError(
             "cannot tell the record kind from the file name (expected GameData... or "
             "SystemData...)");
     const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string json =
-        kind == RecordKind::gameData
-            ? save::RecordToJson(save::GameDataFromJson(input, save::RecordReading::strict))
-            : save::RecordToJson(save::SystemDataFromJson(input, save::RecordReading::strict));
+    std::string json;
+    save::RepairReport report;
+    if (kind == RecordKind::gameData) {
+        save::GameData record = save::GameDataFromJson(input, save::RecordReading::strict);
+        // Filled in as the game does on reading, so the file holds what the game will play.
+        report = save::RepairGameData(record);
+        json = save::RecordToJson(record);
+    } else {
+        json = save::RecordToJson(save::SystemDataFromJson(input, save::RecordReading::strict));
+    }
     save::IOHelper::CreateFile(file, save::EncryptToBase64(json, key));
+    if (!report.empty()) err << "sushi-save: warning: " << report.Summary() << '\n';
     return 0;
 }
 
@@ -116,7 +126,7 @@ int RunSaveTool(const std::vector<std::string>& args, std::istream& in, std::ost
     const std::string_view useKey = key ? std::string_view(*key) : save::SaveKey();
     const std::string& file = positional[1];
     try {
-        return positional[0] == "dump" ? Dump(file, useKey, out) : Pack(file, useKey, in);
+        return positional[0] == "dump" ? Dump(file, useKey, out) : Pack(file, useKey, in, err);
     } catch (const save::SaveError& error) {
         err << "sushi-save: " << file << ": " << error.what() << '\n';
         return 1;

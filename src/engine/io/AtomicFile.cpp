@@ -1,47 +1,93 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+// Ends a failed write: the temporary file goes, the cause is kept.
+bool Fail(const std::string& temp, std::error_code& error, int fd = -1) {
+    error = std::error_code(errno, std::generic_category());
+    if (fd >= 0) ::close(fd);
+    if (!temp.empty()) ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         std::error_code& error) {
+    error.clear();
     const std::string temp = path + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return Fail({}, error);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
+            if (n == 0) errno = ENOSPC;
+            return Fail(temp, error, fd);
         }
         done += static_cast<std::size_t>(n);
     }
     // fdatasync: the data must reach the disk before the rename; the file times need not.
-    if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (::fdatasync(fd) != 0) return Fail(temp, error, fd);
+    if (::close(fd) != 0) return Fail(temp, error);
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return Fail(temp, error);
     return true;
 }
 
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    std::error_code ignored;
+    return WriteFileAtomically(path, bytes, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::error_code& error) {
+    error.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // A folder, a device or a pipe where a file should be is not read (a pipe could block).
+        error = std::error_code(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, std::generic_category());
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::error_code(errno, std::generic_category());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    std::error_code ignored;
+    return ReadWholeFile(path, ignored);
+}
+
+void TreatFileSizeLimitAsFailedWrite() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace engine

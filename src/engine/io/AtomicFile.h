@@ -4,13 +4,23 @@
 // leaves a half-written file behind.
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
-// Returns false (and leaves the old file untouched) when any step fails.
+// Returns false (and leaves the old file untouched) when any step fails; `error` then says why.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& bytes,
+                                       std::error_code& error);
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read or is not a regular file (a folder, a
+// device, a pipe); `error` then says why.
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path,
+                                                       std::error_code& error);
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// A write beyond the process's file-size limit normally ends the program (SIGXFSZ); after this
+// call it fails like a write to a full disk. Programs call it once at start.
+void TreatFileSizeLimitAsFailedWrite();
 
 }  // namespace engine

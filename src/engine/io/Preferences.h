@@ -1,7 +1,13 @@
 #pragma once
 // The persistent key-value preference store (int, float, string by key). It is kept in one file
-// in the data folder and every change is written at once, atomically. A damaged file is logged,
-// kept aside and replaced by an empty store; the game never crashes on it.
+// in the data folder and every change is written at once, atomically.
+//
+// Reading never throws and never loses a file: a file that cannot be read or parsed, or that
+// holds entries of the wrong kind, is kept aside as "<name>.damaged-<UTC time>" (as the save
+// files are, the newest few copies stay) with a warning, and the entries that read are kept.
+// Numbers beyond what their kind holds are clamped (and logged). Nothing is ever written that
+// cannot be read back: infinities are stored as the largest float, NaN is refused. A file that
+// could not be kept aside is never overwritten; the store then lives in memory for the run.
 #include <map>
 #include <string>
 #include <variant>
@@ -29,12 +35,21 @@ class Preferences {
     void DeleteAll();
 
     [[nodiscard]] const std::string& FilePath() const { return path_; }
+    // True from the first write of this run that failed (or was held back).
+    [[nodiscard]] bool writeFailed() const { return writeFailed_; }
 
   private:
     using Value = std::variant<int, float, std::string>;
-    void Save() const;
+    void Save();
+    // Keeps the file aside after `problem`; false (and the store stays in memory) when it could
+    // not be kept.
+    bool KeepFileAside(const std::string& problem);
+
     std::map<std::string, Value> values_;
     std::string path_;
+    bool writable_ = true;       // false: the file on disk must not be replaced in this run
+    bool writeFailing_ = false;  // the last write failed (its warning is given once)
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ namespace minigames::fishing {
 
 namespace {
 
+using presentation::Say;
+
 namespace sp = restaurant::sprites;
 using engine::Color;
 using engine::Vec2;
@@ -62,15 +64,8 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-const char* Say(const char* zh, const char* en) {
-    return presentation::LanguageLocalization::IsChinese ? zh : en;
-}
-
 void BuildBackdrop() {
-    auto& camera = World().CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().localPosition = {0, 0, -10};
-    camera.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xBFE8FF);
+    engine::CreateMainCamera(Color::Hex(0xBFE8FF));
     const float lakeTop = kSurfaceY, lakeBottom = -5.6f;
     sp::Shape("lake", nullptr, {0, (lakeTop + lakeBottom) * 0.5f, 0}, {20, lakeTop - lakeBottom},
               Color::Hex(0x4FA3E0), kBackLayer, engine::ShapeKind::Rect, 0);

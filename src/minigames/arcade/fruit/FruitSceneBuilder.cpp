@@ -22,6 +22,8 @@ namespace minigames::fruit {
 
 namespace {
 
+using presentation::Say;
+
 namespace sp = restaurant::sprites;
 using engine::Color;
 using engine::Vec3;
@@ -34,17 +36,6 @@ constexpr float kWallY = 6.5f;
 
 engine::World& World() {
     return engine::Engine::Get().world();
-}
-
-const char* Say(const char* zh, const char* en) {
-    return presentation::LanguageLocalization::IsChinese ? zh : en;
-}
-
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, -10};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xCFF5D8);
 }
 
 engine::GameObject& BuildRim() {
@@ -97,7 +88,7 @@ void BuildFruitScene() {
     game.levelKey = kDifficultyKey;
     game.firstLevel = 0;
 
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xCFF5D8));
     engine::GameObject& rim = BuildRim();
     auto& centre = World().CreateObject(kBornPos);
     auto& holder = World().CreateObject(kBulletHolder);

@@ -15,14 +15,12 @@ namespace minigames::puzzle {
 
 namespace {
 
+using presentation::Say;
+
 namespace sp = restaurant::sprites;
 using engine::Color;
 
 constexpr int kLabelLayer = 6;
-
-const char* Say(const char* zh, const char* en) {
-    return presentation::LanguageLocalization::IsChinese ? zh : en;
-}
 
 }  // namespace
 
@@ -32,10 +30,7 @@ void BuildPuzzleScene() {
     game.levelKey = kLevelKey;
 
     auto& world = engine::Engine::Get().world();
-    auto& camera = world.CreateObject("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().localPosition = {0, 0, -10};
-    camera.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
+    engine::CreateMainCamera(Color::Hex(0xFFE9C7));
 
     auto& managerObject = world.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();

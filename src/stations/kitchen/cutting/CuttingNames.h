@@ -39,6 +39,7 @@ inline constexpr const char* kTips = "CutFoodTips";
 inline constexpr const char* kTipsObject = "objTips";
 inline constexpr const char* kTipsText = "textTips";
 inline constexpr const char* kTipsLine = "按住刀不放开上下拖动来切东西";
+inline constexpr const char* kTipsLineEnglish = "Hold the knife and drag it up and down to cut";
 
 // Where every food item is cut.
 inline constexpr engine::Vec3 kFoodAt{0, -0.9f, 0};

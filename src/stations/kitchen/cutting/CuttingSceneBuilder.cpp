@@ -45,13 +45,6 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, -10};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFCEBD2);
-}
-
 // The outline of a rounded rectangle of `size` centred on `centre`, corners of `radius`.
 std::vector<Vec2> RoundedOutline(Vec2 centre, Vec2 size, float radius) {
     constexpr int kStepsPerCorner = 8;
@@ -135,8 +128,7 @@ void BuildTips() {
         sp::Shape(kTipsObject, &object, kTipsAt, {10.4f, 1.0f}, Color::Hex(0xFFFFFF, 0.94f),
                   kTipsLayer, engine::ShapeKind::RoundedRect, 0);
     bubble.cornerRadius = 0.5f;
-    std::string line = presentation::LanguageLocalization::Text(kTipsLine);
-    if (line.empty()) line = kTipsLine;
+    const std::string line = presentation::Say(kTipsLine, kTipsLineEnglish);
     auto& text = sp::Label(kTipsText, &object, kTipsAt, {10.0f, 0.9f}, line, 0.5f,
                            Color::Hex(0x5A2E0C), kTipsLayer, 1);
     auto& tips = object.AddComponent<CutFoodTips>();
@@ -225,7 +217,7 @@ void BuildCuttingSceneWith(CutFoodTable foods) {
     kit::Station& station = kit::Station::Instance();
     station.tutorialKey = kTutorialKey;
 
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xFCEBD2));
     BuildKitchen();
     BuildBar();
     BuildTips();

@@ -46,13 +46,6 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
-void BuildCamera() {
-    auto& object = World().CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    object.transform().localPosition = {0, 0, kCameraZ};
-    object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE9C7);
-}
-
 void BuildTable() {
     sp::Shape("桌布", nullptr, {0, -1.6f, 0}, {17.5f, 6.6f}, Color::Hex(0xBFE3C0), kTableLayer,
               engine::ShapeKind::RoundedRect, 0);
@@ -122,7 +115,7 @@ presentation::TipsDirection& BuildHint(const std::string& name) {
 }  // namespace
 
 void BuildPlatingScene() {
-    BuildCamera();
+    engine::CreateMainCamera(Color::Hex(0xFFE9C7), kCameraZ);
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "拖动食材开始摆盘";
     // The pieces go back into the carried food when the panel announces the serving.
