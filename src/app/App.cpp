@@ -19,6 +19,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/LogRotation.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "platform/PlatformFactory.h"
 #include "presentation/LanguageMgr.h"
 #include "presentation/SaveNotice.h"
@@ -99,6 +100,12 @@ int RunApp(int argc, char** argv) {
         engine::LogWarning("data folder lock not available, going on without it: " +
                            folderLock.problem());
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
+    {
+        std::string roots;
+        for (const std::string& r : engine::Resources::Get().roots())
+            roots += (roots.empty() ? "" : ", ") + r;
+        engine::Log("assets from " + roots);
+    }
     presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
 
     // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene.

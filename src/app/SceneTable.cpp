@@ -18,10 +18,16 @@
 #include "stations/kitchen/cutting/CuttingNames.h"
 #include "stations/kitchen/cutting/CuttingPlayer.h"
 #include "stations/kitchen/cutting/CuttingSceneBuilder.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
 namespace app {
 
@@ -59,6 +65,15 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildCuttingScene,
          .player = Player<stations::CuttingPlayer>()},
+        {.name = stations::wrapping::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildWrappingScene,
+         .player = Player<stations::WrappingPlayer>()},
+        // Three pieces, each with four drags: a little more time than a one-gesture station.
+        {.name = stations::gunkan::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildGunkanScene,
+         .player = Player<stations::GunkanPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
