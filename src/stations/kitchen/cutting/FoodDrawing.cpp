@@ -1,5 +1,6 @@
 #include "stations/kitchen/cutting/FoodDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -52,23 +53,41 @@ void Turn(engine::GameObject& object, float degrees) {
     object.transform().localEulerAngles = {0, 0, degrees};
 }
 
+std::vector<engine::Vec2> PartlyRoundedRect(engine::Vec2 size, float radius, SquareSides square) {
+    constexpr int kSteps = 6;  // per rounded corner
+    const float pi = std::numbers::pi_v<float>;
+    const float hx = size.x / 2, hy = size.y / 2;
+    struct Corner {
+        float x, y, fromAngle;
+        bool round;
+    };
+    // Anticlockwise from the lower right.
+    const Corner corners[4] = {{hx, -hy, -0.5f * pi, !square.right && !square.bottom},
+                               {hx, hy, 0, !square.right && !square.top},
+                               {-hx, hy, 0.5f * pi, !square.left && !square.top},
+                               {-hx, -hy, pi, !square.left && !square.bottom}};
+    std::vector<engine::Vec2> points;
+    for (const Corner& c : corners) {
+        if (!c.round) {
+            points.push_back({c.x, c.y});
+            continue;
+        }
+        const engine::Vec2 centre{c.x - std::copysign(radius, c.x),
+                                  c.y - std::copysign(radius, c.y)};
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = c.fromAngle + 0.5f * pi * static_cast<float>(i) / kSteps;
+            points.push_back(centre + engine::Vec2{std::cos(a), std::sin(a)} * radius);
+        }
+    }
+    return points;
+}
+
 void BlockPiece(engine::GameObject& parent, engine::Vec2 size, engine::Color color, int order,
                 SquareSides square, float corner) {
-    using engine::ShapeKind;
-    const std::string tag = std::to_string(order);
-    Box("block" + tag, parent, {}, size, color, order, ShapeKind::RoundedRect, corner);
-    if (square.left)
-        Box("left" + tag, parent, {-size.x / 4, 0, 0}, {size.x / 2, size.y}, color, order,
-            ShapeKind::Rect);
-    if (square.right)
-        Box("right" + tag, parent, {size.x / 4, 0, 0}, {size.x / 2, size.y}, color, order,
-            ShapeKind::Rect);
-    if (square.top)
-        Box("top" + tag, parent, {0, size.y / 4, 0}, {size.x, size.y / 2}, color, order,
-            ShapeKind::Rect);
-    if (square.bottom)
-        Box("bottom" + tag, parent, {0, -size.y / 4, 0}, {size.x, size.y / 2}, color, order,
-            ShapeKind::Rect);
+    // One shape whatever is square, so that nothing is drawn twice.
+    auto& piece = Box("block" + std::to_string(order), parent, {}, {1, 1}, color, order,
+                      engine::ShapeKind::Polygon);
+    piece.points = PartlyRoundedRect(size, corner * std::min(size.x, size.y), square);
 }
 
 void Stripes(engine::GameObject& piece, int count, float at, float step, float length, float shift,

@@ -31,6 +31,9 @@ struct SquareSides {
 };
 void BlockPiece(engine::GameObject& parent, engine::Vec2 size, engine::Color color, int order,
                 SquareSides square, float corner = 0.3f);
+// The outline of that piece, centred on the origin, corners of `radius`.
+[[nodiscard]] std::vector<engine::Vec2> PartlyRoundedRect(engine::Vec2 size, float radius,
+                                                          SquareSides square);
 // Slanted fat lines across a piece of fish, `count` of them `length` long at the x positions
 // `at` + i * `step`, shifted sideways by `shift` (so that the lines of two halves of one block
 // meet).
