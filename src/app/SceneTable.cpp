@@ -13,6 +13,9 @@
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
+#include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPlayer.h"
+#include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
 #include "stations/kitchen/cutting/CuttingNames.h"
@@ -92,6 +95,13 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fishing::BuildFishingScene,
          .player = Player<minigames::fishing::FishingPlayer>()},
+        // The tower game has its own pause menu.
+        {.name = minigames::tower::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .benchPlayed = true,
+         .build = minigames::tower::BuildTowerScene,
+         .player = Player<minigames::tower::TowerPlayer>()},
     };
     return table;
 }
