@@ -21,6 +21,9 @@
 #include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
 #include "stations/kitchen/crabpeeling/CrabPeelingPlayer.h"
 #include "stations/kitchen/crabpeeling/CrabPeelingSceneBuilder.h"
+#include "stations/kitchen/cutting/CuttingNames.h"
+#include "stations/kitchen/cutting/CuttingPlayer.h"
+#include "stations/kitchen/cutting/CuttingSceneBuilder.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingPlayer.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingSceneBuilder.h"
@@ -82,6 +85,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::cutting::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildCuttingScene,
+         .player = Player<stations::CuttingPlayer>()},
         {.name = stations::wrapping::kSceneName,
          .allowanceSeconds = 60,
          .build = stations::BuildWrappingScene,
