@@ -120,3 +120,32 @@ TEST(AutoplayTest, AnOrderNotPaidIsAnErrorLine) {
     EXPECT_TRUE(run.err.starts_with("sushi: autoplay")) << run.err;
     EXPECT_NE(run.err.find("寿司游戏入口"), std::string::npos) << run.err;
 }
+
+TEST(AutoplayTest, NineOrdersInARowOneOfEachDishLeaveTheSaveExactlyRight) {
+    const auto dir = e2e::FreshDir("autoplay-nine");
+    const char* dishes[] = {
+        "虾生寿司", "鱿鱼寿司", "金枪鱼寿司",   "金枪鱼芒果青瓜卷寿司", "三文鱼牛油果青瓜卷寿司",
+        "拉面",     "烧烤",     "海胆军舰寿司", "鱼子酱军舰寿司"};
+    int gold = 0;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(dishes[i]);
+        const e2e::RunResult run =
+            e2e::RunGame(std::string("--autoplay ") + dishes[i] +
+                         " --headless --frames 42000 --data-dir '" + dir.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const nlohmann::json data = DumpGameData(dir);
+        const int coins = data.at("gold").get<int>() - gold;
+        EXPECT_GE(coins, 1);
+        EXPECT_LE(coins, 3);
+        gold = data.at("gold").get<int>();
+        EXPECT_EQ(data.at("playGameTimes").get<int>(), i + 1);
+    }
+    const nlohmann::json data = DumpGameData(dir);
+    // Each dish took one of each fish it needs: tuna twice (tuna sushi and the tuna roll).
+    EXPECT_EQ(FishStock(data, "虾"), 99);
+    EXPECT_EQ(FishStock(data, "鱿鱼"), 99);
+    EXPECT_EQ(FishStock(data, "金枪鱼"), 98);
+    EXPECT_EQ(FishStock(data, "三文鱼"), 99);
+    EXPECT_EQ(FishStock(data, "螃蟹"), 99);
+    EXPECT_EQ(data.at("gameState").get<int>(), 0);
+}
