@@ -10,6 +10,9 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgePlayer.h"
+#include "minigames/dodge/DodgeSceneBuilder.h"
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
@@ -70,6 +73,12 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fishing::BuildFishingScene,
          .player = Player<minigames::fishing::FishingPlayer>()},
+        // The dodging game has its own pause menu (with restart) in place of the kit's.
+        {.name = minigames::dodge::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .build = minigames::dodge::BuildDodgeScene,
+         .player = Player<minigames::dodge::DodgePlayer>()},
     };
     return table;
 }
