@@ -159,8 +159,9 @@ engine::GameObject& BuildBomb(engine::GameObject* parent, int species, const Dod
     // The clips move the wrapper; the body part and its shadow fade in on their own.
     auto& wrap = Empty("wrap", &body);
     const float side = block ? tuning.blockSize : 1.0f;
+    // Shadows fade in to a full colour of their own, a darker tatami.
     sp::Shape(kBombShadow, &body, {0, -side * 0.5f, 0}, {side * 1.1f, side * 0.3f},
-              Color::Hex(0x000000, 0.0f), layer::kShadow, engine::ShapeKind::Circle);
+              Color::Hex(0xC2B574, 0.0f), layer::kShadow, engine::ShapeKind::Circle);
     if (block) {
         auto& crate = sp::Shape(kBlockBody, &wrap, {}, {side, side}, Color::Hex(0xB98A5E, 0.0f),
                                 layer::kEnemy, engine::ShapeKind::RoundedRect, 1);
@@ -206,12 +207,25 @@ engine::GameObject& BuildTarget(engine::GameObject* parent, const DodgeTuning& t
     auto& wrap = Empty("wrap", &body);
     const float side = tuning.targetSize;
     sp::Shape(kTargetShadow, &body, {0, -side * 0.62f, 0}, {side, side * 0.25f},
-              Color::Hex(0x000000, 0.0f), layer::kShadow, engine::ShapeKind::Circle);
-    sp::Glyph("board", &wrap, {}, side * 1.2f, "🎯", layer::kEnemy, 1);
-    sp::Shape(kRightEye, &wrap, {side * 0.2f, side * 0.12f, 0}, {side * 0.16f, side * 0.22f},
-              Color::Hex(0x2B2B2B, 0.0f), layer::kEnemy, engine::ShapeKind::Circle, 2);
-    sp::Shape(kLeftEye, &wrap, {-side * 0.2f, side * 0.12f, 0}, {side * 0.16f, side * 0.22f},
-              Color::Hex(0x2B2B2B, 0.0f), layer::kEnemy, engine::ShapeKind::Circle, 2);
+              Color::Hex(0xD9C3A0, 0.0f), layer::kShadow, engine::ShapeKind::Circle);
+    // A round target with eyes: red, white and red rings.
+    const Color red = Color::Hex(0xE5533D);
+    sp::Shape("ringOuter", &wrap, {}, {side, side}, red, layer::kEnemy, engine::ShapeKind::Circle, 1);
+    sp::Shape("ringMiddle", &wrap, {}, {side * 0.72f, side * 0.72f}, Color::Hex(0xFFFFFF),
+              layer::kEnemy, engine::ShapeKind::Circle, 2);
+    sp::Shape("ringInner", &wrap, {}, {side * 0.44f, side * 0.44f}, red, layer::kEnemy,
+              engine::ShapeKind::Circle, 3);
+    sp::Shape(kRightEye, &wrap, {side * 0.13f, side * 0.02f, 0}, {side * 0.1f, side * 0.15f},
+              Color::Hex(0xFFFFFF, 0.0f), layer::kEnemy, engine::ShapeKind::Circle, 4);
+    sp::Shape(kLeftEye, &wrap, {-side * 0.13f, side * 0.02f, 0}, {side * 0.1f, side * 0.15f},
+              Color::Hex(0xFFFFFF, 0.0f), layer::kEnemy, engine::ShapeKind::Circle, 4);
+    // The zap it fights back with, shown by the target when it does.
+    auto& zap = Empty("zap", &target);
+    auto& line = zap.AddComponent<engine::LineRenderer>();
+    line.width = 0.12f;
+    line.color = Color::Hex(0xFF3B30, 0.85f);
+    line.sortingLayer = layer::kEffect;
+    zap.SetActive(false);
     auto& sign = Empty("sign", &wrap, {0, side * 0.85f, 0});
     sp::Glyph(kWarningSign, &sign, {}, side * 0.55f, "❗", layer::kEnemy, 3).color.a = 0;
     auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();

@@ -84,6 +84,9 @@ void DodgeGameEnemy2::ShowDanger(bool on) {
         sprite->color.a = alpha;
     }
     if (engine::GameObject* spikes = gameObject().FindDescendant("spikes")) spikes->SetActive(on);
+    engine::GameObject* face = gameObject().FindDescendant("face");
+    if (auto* sprite = face ? face->GetComponent<engine::SpriteRenderer>() : nullptr)
+        sprite->SetGlyph(on ? "😠" : "😑");
 }
 
 }  // namespace minigames::dodge

@@ -4,9 +4,12 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 
 namespace minigames::dodge {
@@ -60,13 +63,26 @@ void DodgeGameEnemy3::OnFightBack(const std::string& clip) {
         body->PlayAnimation("FightBack", 0);
     }
     foughtBack_ = true;
+    ShowZap();
     FadePart(kRightEye, 1, kWarnFadeSeconds);
     FadePart(kLeftEye, 1, kWarnFadeSeconds);
     if (DodgeGameUI* ui = DodgeGameUI::Find()) ui->SetAgainUI();
     engine::Log("失败");
 }
 
+void DodgeGameEnemy3::ShowZap() {
+    engine::GameObject* zap = gameObject().FindChild("zap");
+    auto* line = zap ? zap->GetComponent<engine::LineRenderer>() : nullptr;
+    const DodgeManager* manager = DodgeManager::Find();
+    const DodgeGamePlayer* ninja = manager ? manager->player() : nullptr;
+    if (!line || !ninja) return;
+    line->useWorldSpace = true;
+    line->points = {transform().position().xy(), ninja->transform().position().xy()};
+    zap->SetActive(true);
+}
+
 void DodgeGameEnemy3::Shoot() {
+    if (engine::GameObject* zap = gameObject().FindChild("zap")) zap->SetActive(false);
     _isDes = false;
     engine::Log("打中靶子 " + gameObject().name());
     if (auto* area = gameObject().GetComponent<engine::BoxCollider2D>()) area->DestroySelf();

@@ -32,6 +32,8 @@ class DodgeGameEnemy3 : public engine::Component {
 
   private:
     void FadePart(const char* name, float alpha, float seconds);
+    // The zap from the target to the ninja while it fights back.
+    void ShowZap();
     int fightBackListener_ = 0;
     int desListener_ = 0;
     bool warning_ = false;

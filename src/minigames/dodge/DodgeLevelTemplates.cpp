@@ -68,9 +68,6 @@ void BombGround(engine::GameObject& level, const std::vector<Vec2>& points) {
 void TargetGround(engine::GameObject& level, const TemplateSpec& spec) {
     sp::Shape("mat", &level, {spec.player.x, spec.player.y - 0.65f, 0}, {3.2f, 0.5f},
               Color::Hex(0x8FBF6A), layer::kGround, engine::ShapeKind::RoundedRect, 0);
-    for (std::size_t i = 0; i < spec.points.size(); ++i)
-        sp::Shape("stand", &level, {spec.points[i].x, spec.points[i].y - 0.55f, 0}, {0.9f, 0.22f},
-                  Color::Hex(0xB07A4A, 0.8f), layer::kGround, engine::ShapeKind::RoundedRect, 1);
     // Where a beam that misses every target ends: the ceiling and the two doors.
     auto& walls = World().CreateObject(kWalls, &level);
     const struct {
