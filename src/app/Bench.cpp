@@ -81,6 +81,11 @@ int RunBench(const Options& options, double startSeconds) {
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }
+        if (const kit::SceneEntry* row = kit::FindScene(SceneTable(), name);
+            row && row->benchSetUp) {
+            engine.StepFrames(2);  // the scene is built, then started
+            row->benchSetUp();
+        }
         engine.StepFrames(kWarmupFrames);
         std::vector<double> frameMs, drawMs;
         frameMs.reserve(kMeasuredFrames);

@@ -10,6 +10,7 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/dodge/DodgeBench.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgePlayer.h"
 #include "minigames/dodge/DodgeSceneBuilder.h"
@@ -78,6 +79,7 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .pauseButton = false,
          .build = minigames::dodge::BuildDodgeScene,
+         .benchSetUp = minigames::dodge::StartBenchFight,
          .player = Player<minigames::dodge::DodgePlayer>()},
     };
     return table;

@@ -210,7 +210,8 @@ engine::GameObject& BuildTarget(engine::GameObject* parent, const DodgeTuning& t
               Color::Hex(0xD9C3A0, 0.0f), layer::kShadow, engine::ShapeKind::Circle);
     // A round target with eyes: red, white and red rings.
     const Color red = Color::Hex(0xE5533D);
-    sp::Shape("ringOuter", &wrap, {}, {side, side}, red, layer::kEnemy, engine::ShapeKind::Circle, 1);
+    sp::Shape("ringOuter", &wrap, {}, {side, side}, red, layer::kEnemy, engine::ShapeKind::Circle,
+              1);
     sp::Shape("ringMiddle", &wrap, {}, {side * 0.72f, side * 0.72f}, Color::Hex(0xFFFFFF),
               layer::kEnemy, engine::ShapeKind::Circle, 2);
     sp::Shape("ringInner", &wrap, {}, {side * 0.44f, side * 0.44f}, red, layer::kEnemy,

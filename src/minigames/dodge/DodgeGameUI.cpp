@@ -106,8 +106,11 @@ bool DodgeGameUI::ButtonOpen(int index) const {
 }
 
 void DodgeGameUI::OnLevelButton(int button) {
+    // A level the game cannot build (its table or template unreadable) is refused here, so the
+    // child never stands in an empty arena.
     const DodgeLevel* level = table.Level(button);
-    if (!level) {
+    const DodgeIntro* intro = level ? table.Intro(level->introKind) : nullptr;
+    if (!intro || !DodgeManager::Instance().HasTemplate(intro->templateIndex)) {
         engine::LogWarning("dodge: no level for button " + std::to_string(button));
         Sound("error");
         return;

@@ -13,13 +13,27 @@
 
 namespace minigames::dodge {
 
+namespace {
+
+// Template index 8 is the bomb template in its second spawn mode.
+int SourceTemplate(int index) {
+    return index == kBombSinglesTemplate ? kBombTemplate : index;
+}
+
+}  // namespace
+
+bool DodgeManager::HasTemplate(int index) const {
+    const int source = SourceTemplate(index);
+    return source >= 0 && static_cast<std::size_t>(source) < _levels.size() &&
+           _levels[static_cast<std::size_t>(source)];
+}
+
 void DodgeManager::CreateLevels(int index) {
     DesLevel();
     engine::Log("CreateLevels " + std::to_string(index));
     const bool bombs = index == kBombTemplate || index == kBombSinglesTemplate;
-    const int source = bombs ? kBombTemplate : index;
-    if (source < 0 || static_cast<std::size_t>(source) >= _levels.size() ||
-        !_levels[static_cast<std::size_t>(source)]) {
+    const int source = SourceTemplate(index);
+    if (!HasTemplate(index)) {
         engine::LogWarning("dodge: no level template " + std::to_string(index));
         return;
     }

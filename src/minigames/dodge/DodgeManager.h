@@ -20,6 +20,8 @@ class DodgeManager : public core::SceneRole<DodgeManager> {
     void Awake() override { RegisterInstance(); }
 
     void CreateLevels(int index);
+    // A level of template index `index` can be made.
+    [[nodiscard]] bool HasTemplate(int index) const;
     void DesLevel();
     void ClearLevel();
     void MoveDoor();

@@ -91,8 +91,8 @@ void BuildLevelPanel(engine::GameObject& canvas, DodgeGameUI& ui) {
                   presentation::LanguageLocalization::Text("DodgeGame"), 84, kInk);
     for (int column = 0; column < 3; ++column) {
         const float x = -380.0f + 380.0f * static_cast<float>(column);
-        ui::MakeGlyph("columnGlyph", panel, {70, 70}, {x - 70, 220}, kColumnGlyphs[column]);
-        ui::MakeLabel(kColumnKeys[column], panel, {200, 60}, {x + 40, 220},
+        ui::MakeGlyph("columnGlyph", panel, {70, 70}, {x - 95, 220}, kColumnGlyphs[column]);
+        ui::MakeLabel(kColumnKeys[column], panel, {220, 60}, {x + 35, 220},
                       presentation::LanguageLocalization::Text(kColumnKeys[column]), 44, kInk);
     }
     for (int i = 0; i < kLevelCount; ++i) BuildLevelButton(ui, sounder, panel, i);
