@@ -15,6 +15,7 @@ namespace {
 
 constexpr engine::Color kBlockColor = engine::Color::Hex(0xB98A5E);
 constexpr engine::Color kDangerColor = engine::Color::Hex(0xE5533D);
+constexpr float kBlockWarnSeconds = 1.0f;
 
 }  // namespace
 
@@ -54,6 +55,9 @@ void DodgeGameEnemy2::UpdateBlock(float dt) {
         if (area->enabled() != was) ShowDanger(area->enabled());
     }
     if (_colltime >= kBlockCycleSeconds) _colltime = 0;
+    // In the second before it hurts the block blinks red, so that nobody is caught unwarned.
+    if (_colltime >= kBlockDangerFrom - kBlockWarnSeconds && _colltime < kBlockDangerFrom)
+        ShowDanger(std::fmod(_colltime, 0.3f) < 0.15f);
     engine::Vec3& p = transform().localPosition;
     if (p.y >= kBlockTopY || p.y < kBlockBottomY) _speedY = -_speedY;
     p.y += _speedY * dt;

@@ -102,6 +102,8 @@ void BuildLevelPanel(engine::GameObject& canvas, DodgeGameUI& ui) {
 
 void BuildTimeBox(engine::GameObject& canvas, DodgeGameUI& ui) {
     auto& box = ui::MakeImage(kTimeBox, canvas, {340, 120}, {0, 455}, Color::Hex(0x2B1B3D, 0.8f));
+    // A finger that drags the ninja from up here is the scene's, not the box's.
+    box.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
     ui::MakeGlyph("clock", box.gameObject(), {80, 80}, {-115, 0}, "⏱️");
     auto& text = ui::MakeLabel(kTimeText, box.gameObject(), {220, 100}, {40, 0}, "10.00", 68,
                                Color::Hex(0xFFFFFF));
