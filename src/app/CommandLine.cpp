@@ -49,6 +49,11 @@ std::string HelpText() {
            "  --script FILE      play the input lines of FILE (tap, press, move, release, wait, "
            "...)\n"
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
+           "  --autoplay SCENE   let the bot play one station or mini-game alone\n"
+           "  --seed N           seed of the random source (0 to 4294967295), to repeat a run\n"
+           "  --record FILE      write the run's touches, seed and frame times to FILE as a "
+           "script\n"
+           "                     that --script FILE plays back exactly\n"
            "  --screenshot FILE  write a PNG of the last frame before quitting\n"
            "  --bench            measure frame costs and print them\n"
            "  --verbose          also write log lines to stderr\n"
@@ -119,6 +124,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return r.error = "--lang takes zh or en, not " + Shown(o.lang), r;
         } else if (arg == "--script") {
             if (!needText(i, arg, o.script, "a file")) return r;
+        } else if (arg == "--seed") {
+            long n = 0;
+            if (!need(i, arg, value)) return r;
+            if (!ParseLong(value, n) || n < 0 || n > 4294967295L)
+                return r.error =
+                           "--seed needs a whole number from 0 to 4294967295, not " + Shown(value),
+                       r;
+            o.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--record") {
+            if (!needText(i, arg, o.record, "a file")) return r;
         } else if (arg == "--autoplay") {
             if (!needText(i, arg, o.autoplay, "a dish name")) return r;
         } else {

@@ -2,10 +2,10 @@
 
 #include "engine/Engine.h"
 #include "hub/FishBowl.h"
-#include "save/DataManager.h"
 #include "restaurant/Gold.h"
 #include "restaurant/ResturantMenu.h"
 #include "restaurant/ResturantRole.h"
+#include "save/DataManager.h"
 
 namespace bot {
 
