@@ -27,9 +27,8 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
+// The wall is the camera's background colour; only what lies on it is drawn.
 void BuildDojo() {
-    sp::Shape("wall", nullptr, {0, 0.6f, 0}, {40, 9}, Color::Hex(0xF6E7CF), layer::kBack,
-              engine::ShapeKind::Rect, 0);
     sp::Shape("beam", nullptr, {0, 4.55f, 0}, {40, 0.35f}, Color::Hex(0x9C6B43), layer::kBack,
               engine::ShapeKind::Rect, 1);
     sp::Shape("floor", nullptr, {0, -4.4f, 0}, {40, 1.6f}, Color::Hex(0xD9A66C), layer::kBack,
@@ -40,14 +39,20 @@ void BuildDojo() {
     sp::Glyph("lanternRight", nullptr, {4.6f, 3.7f, 0}, 0.9f, "🏮", layer::kBack, 3);
 }
 
-// A sliding paper door: a frame, the paper and its lattice.
+// A sliding paper door: the paper, its frame and its lattice (the frame drawn as four edges, so
+// that no big picture lies under another).
 engine::GameObject& BuildDoor(const char* name, float x) {
     auto& door = World().CreateObject(name);
     door.transform().localPosition = {x, 0, 0};
-    sp::Shape("frame", &door, {}, {kDoorWidth, kDoorHeight}, Color::Hex(0x8D5A33), layer::kDoor,
-              engine::ShapeKind::Rect, 0);
     sp::Shape("paper", &door, {}, {kDoorWidth - 0.4f, kDoorHeight - 0.4f}, Color::Hex(0xFBF5E6),
               layer::kDoor, engine::ShapeKind::Rect, 1);
+    const Color wood = Color::Hex(0x8D5A33);
+    for (float side : {-1.0f, 1.0f}) {
+        sp::Shape("frame", &door, {side * (kDoorWidth - 0.2f) * 0.5f, 0, 0}, {0.2f, kDoorHeight},
+                  wood, layer::kDoor, engine::ShapeKind::Rect, 0);
+        sp::Shape("frame", &door, {0, side * (kDoorHeight - 0.2f) * 0.5f, 0}, {kDoorWidth, 0.2f},
+                  wood, layer::kDoor, engine::ShapeKind::Rect, 0);
+    }
     for (int i = 1; i < 4; ++i)
         sp::Shape("bar", &door,
                   {-kDoorWidth * 0.5f + kDoorWidth * 0.25f * static_cast<float>(i), 0, 0},

@@ -137,8 +137,12 @@ TEST_F(DodgeTest, AStandingNinjaLosesLevelOneAndTheAgainPanelPlaysTheSceneAgain)
     EXPECT_TRUE(Logged("LoadNShow(0)"));
     Seconds(0.6);
     const int loads = eng().scenes().loadCount();
+    const std::size_t ends = LogCount("Level_DodgeGame_1");
     Tap(dodge::kAgainButton);
+    Tap(dodge::kAgainButton);  // a second tap while the panel leaves does nothing
+    EXPECT_EQ(LogCount("Level_DodgeGame_1"), ends + 1);
     ASSERT_TRUE(RunUntil([&] { return eng().scenes().loadCount() > loads; }, 3));
+    EXPECT_EQ(eng().scenes().loadCount(), loads + 1);
     Frames(2);
     EXPECT_TRUE(Shown(dodge::kLevelPanel));
     EXPECT_FALSE(Shown(dodge::kAgainUI));
