@@ -10,6 +10,10 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/dodge/DodgeBench.h"
+#include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgePlayer.h"
+#include "minigames/dodge/DodgeSceneBuilder.h"
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
@@ -158,6 +162,13 @@ const kit::SceneTable& SceneTable() {
          .benchPlayed = true,
          .build = minigames::tower::BuildTowerScene,
          .player = Player<minigames::tower::TowerPlayer>()},
+        // The dodging game has its own pause menu (with restart) in place of the kit's.
+        {.name = minigames::dodge::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .build = minigames::dodge::BuildDodgeScene,
+         .benchSetUp = minigames::dodge::StartBenchFight,
+         .player = Player<minigames::dodge::DodgePlayer>()},
     };
     return table;
 }
