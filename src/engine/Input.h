@@ -58,6 +58,11 @@ class Input {
     void ConsumeByWidget() { consumedByWidget_ = true; }
     [[nodiscard]] bool consumedByWidget() const { return consumedByWidget_; }
 
+    // The back key (Escape on the desktop, the back button of a phone): InjectBack queues a
+    // press; backPressed() is true for the one frame that applies it.
+    void InjectBack() { backQueued_ = true; }
+    [[nodiscard]] bool backPressed() const { return backPressed_; }
+
     void Reset();
 
   private:
@@ -65,6 +70,8 @@ class Input {
     std::vector<Pointer> pointers_;
     Vec2 lastPosition_{kDesignWidth / 2, kDesignHeight / 2};
     bool consumedByWidget_ = false;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
 };
 
 }  // namespace engine

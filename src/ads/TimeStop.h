@@ -1,0 +1,18 @@
+#pragma once
+// A panel that stops the game clock while it is up, and gives back the time scale it found:
+// a panel opened over a paused game leaves the game paused when it closes.
+namespace ads {
+
+class TimeStop {
+  public:
+    void Stop();
+    // Back to the time scale found by Stop (1 if Stop was never called). Once per Stop.
+    void Resume();
+    [[nodiscard]] bool stopped() const { return stopped_; }
+
+  private:
+    float previous_ = 1;
+    bool stopped_ = false;
+};
+
+}  // namespace ads
