@@ -143,6 +143,11 @@ void ParentalGate::Close() {
     gameObject().Destroy();
 }
 
+void ParentalGate::Update() {
+    // Panels that resume the game right after asking for a link must not run it under the gate.
+    engine::Engine::Get().clock().SetTimeScale(0);
+}
+
 void ParentalGate::OnDestroy() {
     // A scene change takes the gate with it: the clock must not stay stopped.
     time_.Resume();

@@ -42,6 +42,7 @@ class ParentalGate : public engine::Component {
     // Closes without passing: nothing leaves the game.
     void Close();
 
+    void Update() override;
     void OnDestroy() override;
 
   private:
