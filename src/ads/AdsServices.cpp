@@ -11,9 +11,8 @@
 namespace ads {
 
 void RegisterPopupTemplates() {
-    const LoadMoreOfUs defaults;
-    PopupTemplates::Register(defaults.strNameOfRecPrefabs, [] { MakeRecommendPopup(); });
-    PopupTemplates::Register(defaults.strNameOfRatePrefabs, [] { (void)RateUsCanvas::Make(); });
+    PopupTemplates::Register(LoadMoreOfUs::kRecTemplate, [] { MakeRecommendPopup(); });
+    PopupTemplates::Register(LoadMoreOfUs::kRateTemplate, [] { (void)RateUsCanvas::Make(); });
 }
 
 void StartServices() {

@@ -13,13 +13,17 @@ namespace ads {
 
 class LoadMoreOfUs : public core::Singleton<LoadMoreOfUs> {
   public:
-    std::string strNameOfRecPrefabs = "自动弹出游戏推荐Canvas";
+    static constexpr const char* kRecTemplate = "自动弹出游戏推荐Canvas";
+    static constexpr const char* kRateTemplate = "自动弹出评分Canvas";
+    static constexpr const char* kMiniHintTemplate = "自动弹出小游戏点击提示Canvas";
+
+    std::string strNameOfRecPrefabs = kRecTemplate;
     float recTimer = 180;
-    std::string strNameOfRatePrefabs = "自动弹出评分Canvas";
+    std::string strNameOfRatePrefabs = kRateTemplate;
     float rateTimer = 360;
     // The title, where the mini-game buttons are.
     std::string mainSceneName = "寿司游戏入口";
-    std::string strNameOfMiniPrefabs = "自动弹出小游戏点击提示Canvas";
+    std::string strNameOfMiniPrefabs = kMiniHintTemplate;
     float miniTimer = 240;
 
     float _time = 0;

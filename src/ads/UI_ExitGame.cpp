@@ -27,7 +27,7 @@ void UI_ExitGame::Awake() {
 
 void UI_ExitGame::Build() {
     const Modal m = MakeModal("ExitGameCanvas", kSortingOrder, {1300, 820}, &gameObject());
-    m.mask->SetName("UI_ExitGame");
+    m.mask->SetName("ExitGamePanel");
     objExitUI = m.mask;
     auto& title = ui::MakeLabel("退出游戏", *m.plate, {1100, 100}, {0, 320}, "", 64);
     _imgs.push_back(&title.gameObject());

@@ -4,7 +4,7 @@
 // game and a go button that does nothing), closes to play on, or quits. It lasts for the run;
 // the game clock stands still while it is up and is given back as it was when it closes.
 //
-// Objects: "UI_ExitGame" (the panel), "ExitGameIcon", "ExitGameGo", "ExitGameClose",
+// Objects: "ExitGamePanel" (the panel), "ExitGameIcon", "ExitGameGo", "ExitGameClose",
 // "ExitGameQuit".
 #include <vector>
 

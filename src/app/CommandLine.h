@@ -20,6 +20,7 @@ struct Options {
     std::string lang;      // "zh" or "en"; empty keeps the stored choice
     std::string script;    // scripted input file
     std::string autoplay;  // dish name the bot plays
+    std::string host;      // "desktop" or "scripted:OUTCOME"; empty: the desktop host
     bool bench = false;
     bool help = false;
 };

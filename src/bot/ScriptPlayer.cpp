@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 

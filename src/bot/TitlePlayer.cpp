@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "kit/bot/ScreenPoint.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "hub/CustumerAnimation.h"
 #include "hub/StartSuShi.h"
+#include "kit/bot/ScreenPoint.h"
 
 namespace bot {
 
