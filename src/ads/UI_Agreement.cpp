@@ -13,6 +13,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/UiBuild.h"
+#include "save/DataManager.h"
 
 namespace ads {
 
@@ -46,6 +47,8 @@ void UI_Agreement::DisAgree() {
 }
 
 void BuildAgreementScene(const std::string& sceneName) {
+    // The first start makes the saves whichever screen comes first.
+    (void)save::DataManager::Instance();
     auto& world = engine::Engine::Get().world();
     engine::CreateMainCamera(engine::Color::Hex(0xBFE8FF));
     auto& canvas = ui::MakeCanvas("AgreementCanvas", kPanelOrder);

@@ -11,6 +11,8 @@
 //   wait SECONDS         game time (see ScriptPlayer.h for a stopped clock)
 //   wait-real SECONDS    unscaled time, which runs on while the game clock is stopped
 //   expect-scene NAME    the run fails unless NAME is the active scene now
+//   agree                on the agreement screen of a fresh data folder: tap its agree button
+//                        and wait for the title; anywhere else nothing
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@
 namespace bot {
 
 struct ScriptCommand {
-    enum class Kind { tap, press, move, release, tapObject, wait, waitReal, expectScene };
+    enum class Kind { tap, press, move, release, tapObject, wait, waitReal, expectScene, agree };
 
     Kind kind = Kind::tap;
     int line = 0;          // 1-based line of the script
