@@ -145,7 +145,7 @@ void ParentalGate::Close() {
 
 void ParentalGate::Update() {
     // Panels that resume the game right after asking for a link must not run it under the gate.
-    engine::Engine::Get().clock().SetTimeScale(0);
+    time_.Hold();
 }
 
 void ParentalGate::OnDestroy() {

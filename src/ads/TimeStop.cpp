@@ -13,8 +13,16 @@ void TimeStop::Stop() {
     clock.SetTimeScale(0);
 }
 
+void TimeStop::Hold() {
+    auto& clock = engine::Engine::Get().clock();
+    if (!stopped_) return;
+    if (clock.timeScale() > 0) previous_ = clock.timeScale();
+    clock.SetTimeScale(0);
+}
+
 void TimeStop::Resume() {
     if (!stopped_) return;
+    Hold();
     stopped_ = false;
     engine::Engine::Get().clock().SetTimeScale(previous_);
 }

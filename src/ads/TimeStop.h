@@ -6,7 +6,11 @@ namespace ads {
 class TimeStop {
   public:
     void Stop();
-    // Back to the time scale found by Stop (1 if Stop was never called). Once per Stop.
+    // Keeps the clock stopped; a time scale someone else set meanwhile (a panel that resumes the
+    // game right after asking for this one) is the one given back.
+    void Hold();
+    // Back to the time scale found by Stop, or the one someone set since (see Hold). Once per
+    // Stop.
     void Resume();
     [[nodiscard]] bool stopped() const { return stopped_; }
 
