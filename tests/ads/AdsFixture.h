@@ -45,7 +45,8 @@ class AdsTest : public GameTest {
 
     // A scene of its own with a camera, so that panels have a view to be drawn and touched in.
     void EmptyScene(const std::string& name = "空场景") {
-        eng().scenes().Register(name, [] { engine::CreateMainCamera(engine::Color::Hex(0xFFFFFF)); });
+        eng().scenes().Register(name,
+                                [] { engine::CreateMainCamera(engine::Color::Hex(0xFFFFFF)); });
         eng().scenes().Load(name);
         Frames(1);
     }

@@ -147,7 +147,8 @@ TEST_F(ContinueTest, AClosedOrUnansweredVideoLeavesTheOfferUpWithNoStillWorking)
         EXPECT_EQ(game_.declined, 1);
     }
     EXPECT_EQ(closedMessages, 1);
-    core::MessageCenter::RemoveMsgListener("CloseWatchVideo", core::MsgHandler::Of(this, "Closed", {}));
+    core::MessageCenter::RemoveMsgListener("CloseWatchVideo",
+                                           core::MsgHandler::Of(this, "Closed", {}));
 }
 
 TEST_F(ContinueTest, TheYesButtonWigglesWithItsHint) {

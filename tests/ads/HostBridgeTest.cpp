@@ -23,9 +23,7 @@ class HostBridgeTest : public AdsTest {
         TapWidget("GateKey_" + std::to_string(answer / 10));
         TapWidget("GateKey_" + std::to_string(answer % 10));
     }
-    std::string Question() {
-        return Find("GateQuestion")->GetComponent<engine::Text>()->text;
-    }
+    std::string Question() { return Find("GateQuestion")->GetComponent<engine::Text>()->text; }
 };
 
 struct RecordingOpener : engine::UrlOpener {
@@ -130,8 +128,10 @@ TEST(LinkAddressTest, ValuesAreEncodedAndOnlyWebAndMailAddressesOpen) {
               "https://store.example/app/a%20b%26c%2F..%2Fx");
     EXPECT_EQ(LinkAddress(HostMethod::kSendEmail, {"hello@sushi-shop.example"}),
               "mailto:hello@sushi-shop.example");
-    EXPECT_EQ(LinkAddress(HostMethod::kSendQQMsg, {"100000001"}), "https://chat.example/qq/100000001");
-    EXPECT_EQ(LinkAddress(HostMethod::kRateMe, {""}), "https://store.example/app/com.example.sushishop");
+    EXPECT_EQ(LinkAddress(HostMethod::kSendQQMsg, {"100000001"}),
+              "https://chat.example/qq/100000001");
+    EXPECT_EQ(LinkAddress(HostMethod::kRateMe, {""}),
+              "https://store.example/app/com.example.sushishop");
     EXPECT_EQ(LinkAddress(HostMethod::kSendEmail, {"no-at-sign"}), std::nullopt);
     EXPECT_EQ(LinkAddress(HostMethod::kRateUs, {""}), std::nullopt);
     EXPECT_EQ(LinkAddress(HostMethod::kShowVideoAD, {}), std::nullopt);

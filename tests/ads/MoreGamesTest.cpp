@@ -56,7 +56,8 @@ TEST_F(MoreGamesTest, TheStripShowsDifferentGamesAndStaysEmptyWhenTheListIsShort
         auto& canvas = ui::MakeCanvas("Canvas", 10);
         UIMoreGameItemMgr& strip = BuildMoreGameStrip(canvas, {0, -600}, slots);
         Seconds(2);
-        const bool enough = UIMoreGameConfig::Get().SpreadUIList().size() >= static_cast<std::size_t>(slots);
+        const bool enough =
+            UIMoreGameConfig::Get().SpreadUIList().size() >= static_cast<std::size_t>(slots);
         std::set<std::string> names;
         for (std::size_t i = 0; i < strip._items.size(); ++i) {
             engine::GameObject* slot = strip._items[i].get();
@@ -101,7 +102,8 @@ TEST_F(MoreGamesTest, TheFullPanelMakesItsCardsOnceWithTheSecondLookOnOddCards) 
     // A card asks for the store jump with its package on the bus.
     std::string asked;
     core::MessageCenter::AddMsgListener(
-        "MoreOfUsCanvas_OpenApp", core::MsgHandler::Of(this, "Asked", [&](const core::MessageEntity* e) {
+        "MoreOfUsCanvas_OpenApp",
+        core::MsgHandler::Of(this, "Asked", [&](const core::MessageEntity* e) {
             if (const std::string* p = e ? e->ValueAt<std::string>(0) : nullptr) asked = *p;
         }));
     TapWidget(games[1].Name);

@@ -12,14 +12,17 @@ class ScriptedHostTest : public AdsTest {
   protected:
     void SetUp() override {
         AdsTest::SetUp();
-        for (const char* receiver : {HostReceiver::kWatchVideoContinue, HostReceiver::kUI_RewardVideo}) {
+        for (const char* receiver :
+             {HostReceiver::kWatchVideoContinue, HostReceiver::kUI_RewardVideo}) {
             HostBridge::Operations ops;
             for (const char* op :
                  {HostAnswer::kAfterVideoForContinue, HostAnswer::kFailVideoForContinue,
                   HostAnswer::kLoadSuccessForContinue, HostAnswer::kLoadFailForContinue,
                   HostAnswer::kShowLoadFail, HostAnswer::kCloseWatchVideo, HostAnswer::kShowRemind,
                   HostAnswer::kRewardAndUnlock, HostAnswer::kCancleAndContinue})
-                ops[op] = [this, receiver, op] { heard_.push_back(std::string(receiver) + "." + op); };
+                ops[op] = [this, receiver, op] {
+                    heard_.push_back(std::string(receiver) + "." + op);
+                };
             HostBridge::AddReceiver(receiver, this, ops);
         }
     }
@@ -65,7 +68,8 @@ TEST_F(ScriptedHostTest, EachOutcomeAnswersEachVideoCall) {
 TEST(ScriptedHostWords, OnlyTheFiveOutcomesAreKnown) {
     for (const char* w : {"success", "failure", "loadfail", "cancel", "silent"})
         EXPECT_TRUE(ScriptedHost::ParseOutcome(w)) << w;
-    for (const char* w : {"", "Success", "ok", "load-fail"}) EXPECT_FALSE(ScriptedHost::ParseOutcome(w)) << w;
+    for (const char* w : {"", "Success", "ok", "load-fail"})
+        EXPECT_FALSE(ScriptedHost::ParseOutcome(w)) << w;
 }
 
 }  // namespace
