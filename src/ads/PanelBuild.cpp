@@ -1,7 +1,11 @@
 #include "ads/PanelBuild.h"
 
 #include "engine/ui/Button.h"
+#include "engine/View.h"
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/Image.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/UiBuild.h"
@@ -20,12 +24,22 @@ Modal MakeModal(const std::string& name, int sortingOrder, engine::Vec2 plateSiz
     m.plate = &ui::MakeImage(name + "Plate", *m.mask, plateSize, {}, ui::kPanelColor,
                              engine::ShapeKind::RoundedRect, 0.08f)
                    .gameObject();
+    FitToView(*m.plate);
     m.mask->SetActive(false);
     return m;
 }
 
+void FitToView(engine::GameObject& plate) {
+    const auto* widget = plate.GetComponent<engine::Widget>();
+    if (!widget) return;
+    constexpr float kMarginPixels = 40;
+    const float room = engine::View::widthPixels() - kMarginPixels;
+    const float scale = std::min(1.0f, room / widget->sizePixels.x);
+    plate.transform().localScale = {scale, scale, 1};
+}
+
 bool ScreenIsPortrait() {
-    return engine::Canvas::kWidthPixels < engine::Canvas::kHeightPixels;
+    return engine::View::orientation() == engine::ViewOrientation::portrait;
 }
 
 std::string Lines(const char* zh, const char* en) {

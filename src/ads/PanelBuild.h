@@ -23,6 +23,10 @@ inline constexpr int kGateOrder = 30500;
 // A square that covers the view in landscape and in portrait.
 inline constexpr engine::Vec2 kCoverAllPixels{2200, 2200};
 
+// Shrinks `plate` (a widget) to fit the width of the view as it is now (a portrait scene is
+// narrower than a landscape plate); a plate that fits keeps scale 1.
+void FitToView(engine::GameObject& plate);
+
 // True while the running scene is laid out upright (portrait).
 [[nodiscard]] bool ScreenIsPortrait();
 

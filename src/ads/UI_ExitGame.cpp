@@ -57,6 +57,8 @@ void UI_ExitGame::Update() {
 }
 
 void UI_ExitGame::Show() {
+    if (engine::GameObject* panel = objExitUI.get())
+        if (engine::GameObject* plate = panel->FindChild("ExitGameCanvasPlate")) FitToView(*plate);
     SetImg();
     time_.Stop();
     presentation::AudioManager::Instance().PlayEffect("按钮");

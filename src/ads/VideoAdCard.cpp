@@ -42,12 +42,14 @@ void VideoAdCard::Build() {
     auto& canvas = ui::MakeCanvas("VideoAdCanvas", kHostCardOrder, &gameObject());
     auto& back = ui::MakeImage("VideoAdCard", canvas, kCoverAllPixels, {},
                                engine::Color::Hex(0x1E2A44), engine::ShapeKind::Rect, 0);
+    auto& content = ui::MakeWidget("VideoAdContent", back.gameObject(), {1400, 800});
+    FitToView(content);
     picture_ =
-        &ui::MakeGlyph("VideoAdPicture", back.gameObject(), {420, 420}, {0, 90}, "📺").gameObject();
-    ui::MakeLabel("VideoAdTitle", back.gameObject(), {1400, 90}, {0, -200},
+        &ui::MakeGlyph("VideoAdPicture", content, {420, 420}, {0, 90}, "📺").gameObject();
+    ui::MakeLabel("VideoAdTitle", content, {1400, 90}, {0, -200},
                   Lines("视频广告播放中…", "A video ad is playing…"), 56,
                   engine::Color::Hex(0xFFFFFF));
-    countdown_ = &ui::MakeLabel("VideoAdCountdown", back.gameObject(), {300, 150}, {0, -340}, "",
+    countdown_ = &ui::MakeLabel("VideoAdCountdown", content, {300, 150}, {0, -340}, "",
                                 110, engine::Color::Hex(0xFFD166))
                       .gameObject();
 }

@@ -89,6 +89,7 @@ void WatchVideoContinue::SetContinueUI(int dgindex) {
             presentation::ApplyPicture(*b->FindChild("Words"),
                                        LanguageLocalization::GetImg(i == 0 ? "是" : "否"), false);
     offer->SetActive(true);
+    FitToView(*board);
     Group(*board).alpha = 0;
     board->transform().localPosition = {0, -300, 0};
     engine::Tween::Fade(Group(*board), 1, kAppearSeconds);

@@ -14,8 +14,10 @@
 #include "app/CommandLine.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
+#include "bot/Recorder.h"
 #include "bot/ScriptCommand.h"
 #include "bot/ScriptPlayer.h"
+#include "core/Random.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -24,6 +26,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/LogRotation.h"
 #include "engine/io/Preferences.h"
+#include "engine/io/Resources.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SdlUrlOpener.h"
 #include "presentation/LanguageMgr.h"
@@ -127,22 +130,13 @@ int RunApp(int argc, char** argv) {
         engine::LogWarning("data folder lock not available, going on without it: " +
                            folderLock.problem());
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
-    presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
-
-    // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene.
-    std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
-    if (opt.scene.empty() && bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
-        first = opt.autoplay;
-    // The first start of a data folder opens on the agreement screen, which leads to the title.
-    else if (opt.scene.empty() && !ads::UI_Agreement::Agreed())
-        first = presentation::SceneNames::kAgreement;
     {
-        engine::Scenes probe;
-        RegisterScenes(probe);
-        if (!probe.Has(first)) return ListScenesAndFail(probe, first);
+        std::string roots;
+        for (const std::string& r : engine::Resources::Get().roots())
+            roots += (roots.empty() ? "" : ", ") + r;
+        engine::Log("assets from " + roots);
     }
-
-    if (opt.bench) return RunBench(opt, startSeconds);
+    presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
 
     // Scripts and the bot are checked before any window opens.
     std::unique_ptr<bot::ScriptPlayer> script;
@@ -154,6 +148,33 @@ int RunApp(int argc, char** argv) {
             return 2;
         }
     }
+
+    // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene, a
+    // recording in the scene it was made in.
+    std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
+    if (opt.scene.empty() && script && script->startScene()) first = *script->startScene();
+    if (opt.scene.empty() && bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
+        first = opt.autoplay;
+    // The first start of a data folder opens on the agreement screen, which leads to the title.
+    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UI_Agreement::Agreed())
+        first = presentation::SceneNames::kAgreement;
+    {
+        engine::Scenes probe;
+        RegisterScenes(probe);
+        if (!probe.Has(first)) return ListScenesAndFail(probe, first);
+    }
+
+    if (opt.bench) return RunBench(opt, startSeconds);
+
+    // One seed for the whole run: given, taken from a recording, or fresh (and then recorded).
+    if (opt.seed)
+        core::Random::Seed(*opt.seed);
+    else if (script && script->seed())
+        core::Random::Seed(*script->seed());
+    std::unique_ptr<bot::Recorder> recorder;
+    if (!opt.record.empty())
+        recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
+
     std::unique_ptr<bot::Autoplay> autoplay;
     if (!opt.autoplay.empty()) {
         std::string error;
@@ -176,9 +197,13 @@ int RunApp(int argc, char** argv) {
     const HostForRun host(opt, engine.headless());
     ads::StartServices();
     if (script) script->AttachTo(engine);
+    if (recorder) recorder->AttachTo(engine);
     if (autoplay) autoplay->AttachTo(engine);
 
     engine.scenes().Load(first);
+    // A recording gives the first frame's touches and length before the first frame.
+    const bool replay = script && script->givesFrameTimes();
+    if (replay) script->Frame();
 
     const bool headless = engine.headless();
     long frameLimit = -1;
@@ -202,6 +227,9 @@ int RunApp(int argc, char** argv) {
             dt = now - last;
             last = now;
         }
+        if (replay)
+            if (const std::optional<double> given = script->TakeFrameSeconds()) dt = *given;
+        if (recorder) recorder->BeginFrame(dt);
         engine.Step(dt);
     }
     // Runs stopped by time, by the window, by a script or by the bot still get their picture.
@@ -209,8 +237,16 @@ int RunApp(int argc, char** argv) {
         engine.RequestScreenshot(opt.screenshot);
         engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : 0.0);
     }
-    engine::Log("sushi: quit after " + std::to_string(engine.clock().frameCount()) + " frames");
+    engine::Log("sushi: quit after " + std::to_string(engine.clock().frameCount()) +
+                " frames in scene " + engine.scenes().activeScene());
     int rc = 0;
+    if (recorder) {
+        std::string error;
+        if (!recorder->Finish(error)) {
+            std::cerr << "sushi: " << error << "\n";
+            rc = 1;
+        }
+    }
     if (script && script->failed()) {
         std::cerr << "sushi: " << script->message() << "\n";
         rc = 1;

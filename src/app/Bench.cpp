@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SceneTable.h"
+#include "bot/Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/PlatformFactory.h"
@@ -81,6 +82,14 @@ int RunBench(const Options& options, double startSeconds) {
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }
+        // A scene that waits behind a menu is measured while its bot plays it.
+        std::unique_ptr<bot::Autoplay> player;
+        if (const kit::SceneEntry* row = kit::FindScene(SceneTable(), name);
+            row && row->benchPlayed && row->player) {
+            std::string error;
+            player = bot::Autoplay::Create(name, SceneTable(), error);
+            if (player) player->AttachTo(engine);
+        }
         engine.StepFrames(kWarmupFrames);
         std::vector<double> frameMs, drawMs;
         frameMs.reserve(kMeasuredFrames);
@@ -105,7 +114,9 @@ int RunBench(const Options& options, double startSeconds) {
             const Stats d = Summarise(drawMs);
             std::printf("; draw list median %.3f ms", d.median);
         }
-        std::printf("; %zu objects\n", engine.world().objectCount());
+        std::printf("; %zu objects", engine.world().objectCount());
+        if (player) std::printf("; played by the bot");
+        std::printf("\n");
     }
     std::printf("bench: peak memory %.1f MB\n", PeakMegabytes());
     return 0;

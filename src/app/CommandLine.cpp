@@ -52,6 +52,11 @@ std::string HelpText() {
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
            "                     (a fresh data folder opens on the agreement screen first: the\n"
            "                     bot agrees by touch, a script with its command agree)\n"
+           "  --autoplay SCENE   let the bot play one station or mini-game alone\n"
+           "  --seed N           seed of the random source (0 to 4294967295), to repeat a run\n"
+           "  --record FILE      write the run's touches, seed and frame times to FILE as a "
+           "script\n"
+           "                     that --script FILE plays back exactly\n"
            "  --screenshot FILE  write a PNG of the last frame before quitting\n"
            "  --host HOST        who answers the game's ad, video and link calls: desktop (the\n"
            "                     default: a video card with a countdown, the game's own\n"
@@ -141,6 +146,16 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                            "silent, not " +
                            Shown(o.host),
                        r;
+        } else if (arg == "--seed") {
+            long n = 0;
+            if (!need(i, arg, value)) return r;
+            if (!ParseLong(value, n) || n < 0 || n > 4294967295L)
+                return r.error =
+                           "--seed needs a whole number from 0 to 4294967295, not " + Shown(value),
+                       r;
+            o.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--record") {
+            if (!needText(i, arg, o.record, "a file")) return r;
         } else if (arg == "--autoplay") {
             if (!needText(i, arg, o.autoplay, "a dish name")) return r;
         } else {

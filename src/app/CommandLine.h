@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the one game binary (play, tests, bots and benchmarks).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,12 @@ struct Options {
     std::string scene;              // empty: the title scene
     std::string screenshot;         // PNG of the last frame
     bool verbose = false;
-    std::string lang;      // "zh" or "en"; empty keeps the stored choice
-    std::string script;    // scripted input file
-    std::string autoplay;  // dish name the bot plays
-    std::string host;      // "desktop" or "scripted:OUTCOME"; empty: the desktop host
+    std::string lang;                   // "zh" or "en"; empty keeps the stored choice
+    std::string script;                 // scripted input file
+    std::string autoplay;               // dish name the bot plays
+    std::optional<std::uint32_t> seed;  // the random source's seed; a fresh one when absent
+    std::string record;                 // write the run's touches and frame times to this file
+    std::string host;  // "desktop" or "scripted:OUTCOME"; empty: the desktop host
     bool bench = false;
     bool help = false;
 };

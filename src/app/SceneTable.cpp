@@ -15,12 +15,21 @@
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
+#include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPlayer.h"
+#include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
 namespace app {
 
@@ -58,6 +67,15 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::wrapping::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildWrappingScene,
+         .player = Player<stations::WrappingPlayer>()},
+        // Three pieces, each with four drags: a little more time than a one-gesture station.
+        {.name = stations::gunkan::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::BuildGunkanScene,
+         .player = Player<stations::GunkanPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,
@@ -76,6 +94,13 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fishing::BuildFishingScene,
          .player = Player<minigames::fishing::FishingPlayer>()},
+        // The tower game has its own pause menu.
+        {.name = minigames::tower::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .benchPlayed = true,
+         .build = minigames::tower::BuildTowerScene,
+         .player = Player<minigames::tower::TowerPlayer>()},
     };
     return table;
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kSpaces = " \t\r\v\f";
 constexpr const char* kKnownCommands =
-    "tap, press, move, release, tap-object, wait, wait-real, expect-scene, agree";
+    "tap, press, move, release, tap-object, wait, wait-real, expect-scene, seed, scene, frame, "
+    "pointer, agree";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(kSpaces);
@@ -186,6 +187,60 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
     } else if (verb == "agree") {
         c.kind = ScriptCommand::Kind::agree;
         if (words.size() != 1) return fail("agree takes nothing after it: " + Quoted(body));
+    } else if (verb == "seed") {
+        c.kind = ScriptCommand::Kind::seed;
+        std::uint32_t value = 0;
+        const std::string_view w = words.size() == 2 ? words[1] : std::string_view{};
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (w.empty() || ec != std::errc{} || end != w.data() + w.size())
+            return fail("seed needs one whole number from 0 to 4294967295: " + Quoted(body));
+        c.seed = value;
+    } else if (verb == "scene") {
+        c.kind = ScriptCommand::Kind::startScene;
+        if (rest.empty()) return fail("scene needs a name");
+        c.name = std::string(rest);
+    } else if (verb == "frame") {
+        c.kind = ScriptCommand::Kind::frame;
+        double seconds = 0;
+        int count = 1;
+        bool ok = words.size() == 2 || words.size() == 3;
+        if (ok) {
+            const auto [end, ec] =
+                std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
+            ok = ec == std::errc{} && end == words[1].data() + words[1].size() &&
+                 std::isfinite(seconds) && seconds >= 0 && seconds <= 1;
+        }
+        if (ok && words.size() == 3) {
+            const auto [end, ec] =
+                std::from_chars(words[2].data(), words[2].data() + words[2].size(), count);
+            ok = ec == std::errc{} && end == words[2].data() + words[2].size() && count >= 1;
+        }
+        if (!ok)
+            return fail(
+                "frame needs the seconds of a frame (0 to 1) and, optionally, a count of "
+                "frames: " +
+                Quoted(body));
+        c.frameSeconds = seconds;
+        c.frames = count;
+    } else if (verb == "pointer") {
+        c.kind = ScriptCommand::Kind::pointer;
+        const std::string_view type = words.size() == 5 ? words[1] : std::string_view{};
+        c.pointerType = type == "down" ? 0 : type == "move" ? 1 : type == "up" ? 2 : -1;
+        int id = -1;
+        if (words.size() == 5) {
+            const auto [end, ec] =
+                std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+            if (ec != std::errc{} || end != words[2].data() + words[2].size()) id = -1;
+        }
+        const auto x = words.size() == 5 ? Number(words[3]) : std::nullopt;
+        const auto y = words.size() == 5 ? Number(words[4]) : std::nullopt;
+        if (c.pointerType < 0 || id < 0 || id > 9 || !x || !y)
+            return fail(
+                "pointer needs down, move or up, a finger 0 to 9 and X Y in screen "
+                "pixels: " +
+                Quoted(body));
+        c.pointerId = id;
+        c.screen = {*x, *y};
     } else if (verb == "tap-object" || verb == "expect-scene") {
         c.kind = verb == "tap-object" ? ScriptCommand::Kind::tapObject
                                       : ScriptCommand::Kind::expectScene;

@@ -13,6 +13,14 @@
 //   expect-scene NAME    the run fails unless NAME is the active scene now
 //   agree                on the agreement screen of a fresh data folder: tap its agree button
 //                        and wait for the title; anywhere else nothing
+//
+// A recording (--record) replays a run exactly with four more commands:
+//   seed N               the random source's seed (read before the game starts)
+//   scene NAME           the scene the run started in (read before the game starts)
+//   frame SECONDS [K]    the next K frames (1 by default) last SECONDS each
+//   pointer down|move|up ID X Y   a touch event in design screen pixels, taking effect at the
+//                        start of the frame that follows it
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +30,33 @@
 namespace bot {
 
 struct ScriptCommand {
-    enum class Kind { tap, press, move, release, tapObject, wait, waitReal, expectScene, agree };
+    enum class Kind {
+        tap,
+        press,
+        move,
+        release,
+        tapObject,
+        wait,
+        waitReal,
+        expectScene,
+        seed,
+        startScene,
+        frame,
+        pointer,
+        agree,
+    };
 
     Kind kind = Kind::tap;
-    int line = 0;          // 1-based line of the script
-    engine::Vec2 world{};  // tap, press, move
-    float seconds = 0;     // wait, wait-real
-    std::string name;      // tap-object, expect-scene
+    int line = 0;             // 1-based line of the script
+    engine::Vec2 world{};     // tap, press, move
+    float seconds = 0;        // wait, wait-real
+    std::string name;         // tap-object, expect-scene, scene
+    std::uint32_t seed = 0;   // seed
+    double frameSeconds = 0;  // frame
+    int frames = 1;           // frame
+    int pointerType = 0;      // pointer: 0 down, 1 move, 2 up
+    int pointerId = 0;        // pointer
+    engine::Vec2 screen{};    // pointer
 };
 
 struct ScriptLineResult {

@@ -48,7 +48,33 @@ std::unique_ptr<ScriptPlayer> ScriptPlayer::FromText(std::string_view text,
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string sourceName)
     : commands_(std::move(commands)), source_(std::move(sourceName)) {}
 
+std::optional<std::uint32_t> ScriptPlayer::seed() const {
+    for (const ScriptCommand& c : commands_)
+        if (c.kind == ScriptCommand::Kind::seed) return c.seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptPlayer::startScene() const {
+    for (const ScriptCommand& c : commands_)
+        if (c.kind == ScriptCommand::Kind::startScene) return c.name;
+    return std::nullopt;
+}
+
+bool ScriptPlayer::givesFrameTimes() const {
+    for (const ScriptCommand& c : commands_)
+        if (c.kind == ScriptCommand::Kind::frame) return true;
+    return false;
+}
+
+std::optional<double> ScriptPlayer::TakeFrameSeconds() {
+    if (framesGiven_ <= 0) return std::nullopt;
+    --framesGiven_;
+    return frameSeconds_;
+}
+
 void ScriptPlayer::Frame() {
+    // The frames of a frame command are stepped before the commands after it run.
+    if (framesGiven_ > 0) return;
     while (!done_) {
         if (index_ >= commands_.size()) {
             done_ = true;
@@ -178,6 +204,22 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
             return true;
         case Kind::agree:
             return RunAgree(c);
+        case Kind::seed:
+        case Kind::startScene:
+            Next();  // read before the game started
+            return true;
+        case Kind::pointer:
+            input.Inject({c.pointerType == 0   ? engine::PointerEvent::Type::Down
+                          : c.pointerType == 1 ? engine::PointerEvent::Type::Move
+                                               : engine::PointerEvent::Type::Up,
+                          c.pointerId, c.screen});
+            Next();
+            return true;
+        case Kind::frame:
+            framesGiven_ = c.frames;
+            frameSeconds_ = c.frameSeconds;
+            Next();
+            return false;
         case Kind::expectScene:
             if (eng.scenes().activeScene() != c.name) {
                 Fail(c, "expected scene '" + EscapeForMessage(c.name) + "', but '" +

@@ -12,7 +12,9 @@
 // A command that cannot run (tap-object of an object that is not there, expect-scene of
 // another scene, no camera to aim through) fails the run: done() and failed() turn true and
 // message() names the line, the object and the scene. Nothing after a failure is played.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,14 @@ class ScriptPlayer : public Driver {
     [[nodiscard]] const std::string& message() const { return message_; }
     [[nodiscard]] std::size_t commandCount() const { return commands_.size(); }
 
+    // A recording's settings, read before the game starts; nothing when the script has none.
+    [[nodiscard]] std::optional<std::uint32_t> seed() const;
+    [[nodiscard]] std::optional<std::string> startScene() const;
+    // The script gives the frame times (a recording): the game steps by them.
+    [[nodiscard]] bool givesFrameTimes() const;
+    // The length of the next frame when the script has given one; each call uses one up.
+    [[nodiscard]] std::optional<double> TakeFrameSeconds();
+
   private:
     ScriptPlayer(std::vector<ScriptCommand> commands, std::string sourceName);
     // Runs the current command; true when it is finished and the next may run this frame.
@@ -69,6 +79,8 @@ class ScriptPlayer : public Driver {
     bool done_ = false;
     bool failed_ = false;
     std::string message_;
+    int framesGiven_ = 0;  // frames of the last frame command not yet stepped
+    double frameSeconds_ = 0;
 };
 
 }  // namespace bot

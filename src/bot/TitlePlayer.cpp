@@ -32,9 +32,9 @@ void TitlePlayer::Play(BotActions& act) {
             continue;
         const auto point = TouchPoint(*touch);
         if (!point || !OnScreen(*point, BotActions::kEdgePixels) || point->x < kMarginPixels ||
-            point->x > engine::Input::kDesignWidth - kMarginPixels)
+            point->x > engine::View::widthPixels() - kMarginPixels)
             continue;
-        const float distance = std::abs(point->x - engine::Input::kDesignWidth / 2);
+        const float distance = std::abs(point->x - engine::View::widthPixels() / 2);
         if (!best || distance < bestDistance) {
             best = touch;
             bestWalker = walker;

@@ -3,18 +3,28 @@
 namespace core {
 
 namespace {
+std::uint32_t& LastSeed() {
+    static std::uint32_t seed = std::random_device{}();
+    return seed;
+}
 std::mt19937& Source() {
-    static std::mt19937 generator{std::random_device{}()};
+    static std::mt19937 generator{LastSeed()};
     return generator;
 }
 }  // namespace
 
 void Random::Seed(std::uint32_t seed) {
+    LastSeed() = seed;
     Source().seed(seed);
 }
 
 void Random::SeedFromDevice() {
-    Source().seed(std::random_device{}());
+    Seed(std::random_device{}());
+}
+
+std::uint32_t Random::seed() {
+    (void)Source();
+    return LastSeed();
 }
 
 std::mt19937& Random::Generator() {

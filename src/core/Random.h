@@ -11,6 +11,8 @@ class Random {
     static void Seed(std::uint32_t seed);
     // Back to a fresh seed from the device.
     static void SeedFromDevice();
+    // The seed given last (a recording stores it so that a replay draws the same numbers).
+    [[nodiscard]] static std::uint32_t seed();
 
     // Whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
     [[nodiscard]] static int Range(int minInclusive, int maxExclusive);

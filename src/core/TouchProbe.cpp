@@ -1,5 +1,6 @@
 #include "core/TouchProbe.h"
 
+#include "core/WidgetProbe.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -51,6 +52,19 @@ bool TouchPressed() {
 
 bool TouchHeld() {
     return engine::Engine::Get().input().GetPointer();
+}
+
+std::vector<engine::Vec2> TouchesBegan() {
+    const engine::Input& input = engine::Engine::Get().input();
+    const auto& pointers = input.pointers();
+    std::vector<engine::Vec2> points;
+    for (std::size_t i = 0; i < pointers.size(); ++i) {
+        if (!pointers[i].began) continue;
+        if (i == 0 && input.consumedByWidget()) continue;
+        if (IsScreenPointOverWidget(pointers[i].screen)) continue;
+        points.push_back(pointers[i].screen);
+    }
+    return points;
 }
 
 engine::Vec2 TouchWorldPoint() {

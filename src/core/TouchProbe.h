@@ -2,6 +2,8 @@
 // The one place that decides what a touch means for the scene under the interface: a press or
 // release that an interface widget took (a button over the scene, a panel) never counts for
 // the scene. Every scene role asks here instead of reading the input itself.
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
@@ -18,6 +20,9 @@ namespace core {
 [[nodiscard]] bool TouchPressed();
 // The primary touch is down now.
 [[nodiscard]] bool TouchHeld();
+// Screen points of every touch that went down this frame with no interface widget under it
+// (several fingers at once give several points), first-down first.
+[[nodiscard]] std::vector<engine::Vec2> TouchesBegan();
 // The world point under the primary touch, through the main camera (origin without a camera).
 [[nodiscard]] engine::Vec2 TouchWorldPoint();
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/View.h"
 
 #include <vector>
 
@@ -42,23 +43,25 @@ Camera* Camera::main() {
 }
 
 float Camera::unitsPerPixel() const {
-    return 2.0f * orthographicSize / Input::kDesignHeight;
+    return 2.0f * orthographicSize / View::heightPixels();
 }
 
 float Camera::halfWidth() const {
-    return orthographicSize * Input::kDesignWidth / Input::kDesignHeight;
+    return orthographicSize * View::widthPixels() / View::heightPixels();
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 s) const {
     const Vec3 p = transform().position();
     const float u = unitsPerPixel();
-    return {p.x + (s.x - Input::kDesignWidth / 2) * u, p.y - (s.y - Input::kDesignHeight / 2) * u};
+    const Vec2 view = View::sizePixels();
+    return {p.x + (s.x - view.x / 2) * u, p.y - (s.y - view.y / 2) * u};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 w) const {
     const Vec3 p = transform().position();
     const float u = unitsPerPixel();
-    return {(w.x - p.x) / u + Input::kDesignWidth / 2, -(w.y - p.y) / u + Input::kDesignHeight / 2};
+    const Vec2 view = View::sizePixels();
+    return {(w.x - p.x) / u + view.x / 2, -(w.y - p.y) / u + view.y / 2};
 }
 
 Camera& CreateMainCamera(Color background, float z) {

@@ -1,7 +1,8 @@
 #pragma once
-// The orthographic camera. Its size is half the view height in world units; the design view is
-// 19.2 x 10.8 world units (size 5.4) shown as 1920 x 1080 logical pixels, letter-boxed into the
-// window by the platform. Screen points are logical pixels, origin top left, y down.
+// The orthographic camera. Its size is half the view height in world units; the landscape design
+// view is 19.2 x 10.8 world units (size 5.4) shown as 1920 x 1080 logical pixels, letter-boxed
+// into the window by the platform; a portrait scene (View.h) sees 1080 x 1920 pixels and sets
+// its own size. Screen points are logical pixels, origin top left, y down.
 #include "engine/Component.h"
 #include "engine/Math.h"
 

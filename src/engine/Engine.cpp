@@ -47,6 +47,7 @@ void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
 
 void Engine::BuildDrawList(DrawList& frame) {
     frame.Clear();
+    frame.viewPixels = View::sizePixels();
     if (Camera* cam = Camera::main()) {
         frame.clearColor = cam->backgroundColor;
         frame.cameraCenter = cam->transform().position().xy();

@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Scenes.h"
+#include "engine/View.h"
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 
@@ -37,6 +38,10 @@ class Engine {
     [[nodiscard]] Scenes& scenes() { return scenes_; }
     [[nodiscard]] Platform* platform() { return platform_.get(); }
     [[nodiscard]] bool headless() const { return !platform_ || platform_->headless(); }
+
+    // The shape of the design view (View.h); every scene load starts in landscape.
+    [[nodiscard]] ViewOrientation viewOrientation() const { return viewOrientation_; }
+    void SetViewOrientation(ViewOrientation orientation) { viewOrientation_ = orientation; }
 
     // The engine system of type S, created on first use.
     template <class S>
@@ -70,6 +75,7 @@ class Engine {
     std::map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
     std::vector<EngineSystem*> ordered_;
     DrawList frame_;
+    ViewOrientation viewOrientation_ = ViewOrientation::landscape;
     std::string screenshotPath_;
     bool lastScreenshotOk_ = false;
     bool quit_ = false;

@@ -36,6 +36,7 @@ void Input::BeginFrame() {
             }
         }
         if (e.id == 0 || pointers_.size() <= 1) lastPosition_ = e.screen;
+        if (observer_) observer_(e);
         queue_.pop_front();
     }
 }

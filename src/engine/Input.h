@@ -1,12 +1,14 @@
 #pragma once
 // One pointer model for touches and the mouse: each pointer has an id, a position in screen
-// pixels of the 1920 x 1080 design view (origin top left, y down) and began/held/ended flags
+// pixels of the design view (View.h; origin top left, y down) and began/held/ended flags
 // for this frame. Device events and injected events (scripts, the bot, tests) take the same
 // path: they are queued and applied at the start of the next frame.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/View.h"
 
 namespace engine {
 
@@ -27,9 +29,6 @@ struct Pointer {
 
 class Input {
   public:
-    static constexpr float kDesignWidth = 1920.0f;
-    static constexpr float kDesignHeight = 1080.0f;
-
     void Inject(const PointerEvent& event) { queue_.push_back(event); }
     void InjectDown(Vec2 screen, int id = 0) { Inject({PointerEvent::Type::Down, id, screen}); }
     void InjectMove(Vec2 screen, int id = 0) { Inject({PointerEvent::Type::Move, id, screen}); }
@@ -65,13 +64,19 @@ class Input {
 
     void Reset();
 
+    // Told of every event as it takes effect at the start of a frame (a recording of the run).
+    void SetAppliedObserver(std::function<void(const PointerEvent&)> observer) {
+        observer_ = std::move(observer);
+    }
+
   private:
     std::deque<PointerEvent> queue_;
     std::vector<Pointer> pointers_;
-    Vec2 lastPosition_{kDesignWidth / 2, kDesignHeight / 2};
+    Vec2 lastPosition_{View::kLongPixels / 2, View::kShortPixels / 2};
     bool consumedByWidget_ = false;
     bool backQueued_ = false;
     bool backPressed_ = false;
+    std::function<void(const PointerEvent&)> observer_;
 };
 
 }  // namespace engine

@@ -32,6 +32,8 @@ bool Scenes::RunPendingLoad() {
     world.FlushDestroyed();
     active_ = name;
     ++loadCount_;
+    // Each scene asks for its own view shape; one that does not ask is landscape.
+    Engine::Get().SetViewOrientation(ViewOrientation::landscape);
     const auto it = builders_.find(name);
     if (it != builders_.end() && it->second) it->second();
     if (callback) callback();

@@ -34,6 +34,9 @@ struct SceneEntry {
     Ending ending = Ending::phaseFlow;
     // Stations and mini-games: the pause button and panel, whose return goes to the title.
     bool pauseButton = true;
+    // `--bench` measures the scene while its bot player plays it (for a scene that stands
+    // still behind a menu until it is touched).
+    bool benchPlayed = false;
     // Builds the scene's objects. For stations and mini-games the kit has already made the
     // lifecycle object (kit::Station / kit::MiniGame) when this runs.
     std::function<void()> build;

@@ -17,9 +17,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kViewWidth = engine::Input::kDesignWidth;
-constexpr float kViewHeight = engine::Input::kDesignHeight;
-
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255.0f));
 }
@@ -59,13 +56,14 @@ void FrameDrawer::DeviceReset() {
 
 Affine2D FrameDrawer::WorldToPixels(const engine::DrawList& frame) {
     const float half = frame.cameraHalfHeight > 1e-6f ? frame.cameraHalfHeight : 5.4f;
-    const float k = (kViewHeight / 2) / half;
+    const float viewWidth = frame.viewPixels.x, viewHeight = frame.viewPixels.y;
+    const float k = (viewHeight / 2) / half;
     return {k,
             0,
             0,
             -k,
-            kViewWidth / 2 - frame.cameraCenter.x * k,
-            kViewHeight / 2 + frame.cameraCenter.y * k};
+            viewWidth / 2 - frame.cameraCenter.x * k,
+            viewHeight / 2 + frame.cameraCenter.y * k};
 }
 
 void FrameDrawer::Draw(const engine::DrawList& frame) {
@@ -81,12 +79,13 @@ void FrameDrawer::Draw(const engine::DrawList& frame) {
     SDL_RenderClear(renderer_);
     const SDL_Color bg = ToSdl(frame.clearColor);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    const SDL_FRect full{0, 0, kViewWidth, kViewHeight};
+    const float viewWidth = frame.viewPixels.x, viewHeight = frame.viewPixels.y;
+    const SDL_FRect full{0, 0, viewWidth, viewHeight};
     SDL_RenderFillRectF(renderer_, &full);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    const View world{WorldToPixels(frame), kViewWidth, kViewHeight, true};
-    const View screen{Affine2D{}, kViewWidth, kViewHeight, false};
+    const View world{WorldToPixels(frame), viewWidth, viewHeight, true};
+    const View screen{Affine2D{}, viewWidth, viewHeight, false};
     for (const DrawItem* item : frame.Sorted())
         DrawOne(*item, item->space == engine::DrawSpace::World ? world : screen, &frame);
     ResetClip();

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a frame's DrawList with one SDL renderer: the window's in windowed runs, a software
 // renderer on a picture for headless screenshots, so both look the same. The renderer must
-// have the 1920 x 1080 logical size of the design view set.
+// have the logical size of the frame's design view (DrawList::viewPixels) set.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Log.h"
+#include "engine/render/DrawList.h"
 #include "platform/OffscreenRenderer.h"
 
 namespace platform {
@@ -23,7 +24,12 @@ double HeadlessPlatform::NowSeconds() const {
 }
 
 bool HeadlessPlatform::Screenshot(const engine::DrawList& frame, const std::string& path) {
-    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
+    // The picture has the frame's shape: 1280 x 720, or 720 x 1280 for a portrait view.
+    const bool portrait = frame.viewPixels.y > frame.viewPixels.x;
+    const int w = portrait ? OffscreenRenderer::kHeight : OffscreenRenderer::kWidth;
+    const int h = portrait ? OffscreenRenderer::kWidth : OffscreenRenderer::kHeight;
+    if (offscreen_ && (offscreen_->width() != w || offscreen_->height() != h)) offscreen_.reset();
+    if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>(w, h);
     if (!offscreen_->ok()) {
         engine::LogWarning("screenshots are not possible here: " + offscreen_->error());
         offscreen_.reset();

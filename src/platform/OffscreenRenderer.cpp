@@ -36,8 +36,8 @@ OffscreenRenderer::OffscreenRenderer(int widthPixels, int heightPixels)
         impl_->error = std::string("no offscreen renderer: ") + SDL_GetError();
         return;
     }
-    SDL_RenderSetLogicalSize(impl_->renderer, static_cast<int>(engine::Input::kDesignWidth),
-                             static_cast<int>(engine::Input::kDesignHeight));
+    SDL_RenderSetLogicalSize(impl_->renderer, static_cast<int>(engine::View::kLongPixels),
+                             static_cast<int>(engine::View::kShortPixels));
     impl_->drawer = std::make_unique<FrameDrawer>(impl_->renderer);
 }
 
@@ -53,6 +53,13 @@ const std::string& OffscreenRenderer::error() const {
 
 void OffscreenRenderer::Draw(const engine::DrawList& frame) {
     if (!ok()) return;
+    // The frame's view shape (landscape or portrait) is letter-boxed into the picture.
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(impl_->renderer, &logicalW, &logicalH);
+    const int wantW = static_cast<int>(frame.viewPixels.x);
+    const int wantH = static_cast<int>(frame.viewPixels.y);
+    if (logicalW != wantW || logicalH != wantH)
+        SDL_RenderSetLogicalSize(impl_->renderer, wantW, wantH);
     impl_->drawer->Draw(frame);
     SDL_RenderPresent(impl_->renderer);  // the software renderer writes the surface here
 }

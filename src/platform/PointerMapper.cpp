@@ -38,8 +38,8 @@ bool PointerMapper::Handle(const SDL_Event& e, engine::Input& input) {
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             // The renderer has already mapped finger positions onto the letter-boxed view (0..1).
-            const engine::Vec2 at{e.tfinger.x * Input::kDesignWidth,
-                                  e.tfinger.y * Input::kDesignHeight};
+            const engine::Vec2 view = engine::View::sizePixels();
+            const engine::Vec2 at{e.tfinger.x * view.x, e.tfinger.y * view.y};
             auto it = fingers_.find(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (it != fingers_.end()) return true;

@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/View.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/DrawList.h"
 #include "platform/FrameDrawer.h"
 #include "platform/MixerAudioDevice.h"
 #include "platform/PngImage.h"
@@ -29,6 +32,11 @@ struct SdlPlatform::Impl {
     PointerMapper pointers;
     std::unique_ptr<MixerAudioDevice> mixer;
     engine::SilentAudioDevice silent;
+    // The shape the window shows now, and the landscape window to go back to.
+    bool portrait = false;
+    SDL_Rect landscapeWindow{0, 0, kWindowWidth, kWindowHeight};
+
+    void FitWindowTo(engine::Vec2 viewPixels);
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     ~Impl() {
@@ -87,8 +95,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
         error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(m.renderer, static_cast<int>(engine::Input::kDesignWidth),
-                             static_cast<int>(engine::Input::kDesignHeight));
+    SDL_RenderSetLogicalSize(m.renderer, static_cast<int>(engine::View::kLongPixels),
+                             static_cast<int>(engine::View::kShortPixels));
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     m.drawer = std::make_unique<FrameDrawer>(m.renderer);
 
@@ -129,13 +137,43 @@ double SdlPlatform::NowSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - impl_->start).count();
 }
 
+void SdlPlatform::Impl::FitWindowTo(engine::Vec2 viewPixels) {
+    const bool wantPortrait = viewPixels.y > viewPixels.x;
+    if (wantPortrait == portrait) return;
+    if (wantPortrait) {
+        SDL_GetWindowPosition(window, &landscapeWindow.x, &landscapeWindow.y);
+        SDL_GetWindowSize(window, &landscapeWindow.w, &landscapeWindow.h);
+        // As tall as the screen allows (less a margin for the window frame), 9:16.
+        SDL_Rect usable{0, 0, kWindowHeight * 16 / 9, kWindowWidth};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+            engine::LogWarning(std::string("screen size unknown: ") + SDL_GetError());
+        int h = std::max(320, usable.h * 9 / 10);
+        int w = h * 9 / 16;
+        if (w > usable.w) {
+            w = std::max(180, usable.w * 9 / 10);
+            h = w * 16 / 9;
+        }
+        SDL_SetWindowSize(window, w, h);
+        SDL_SetWindowPosition(window, usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2);
+    } else {
+        SDL_SetWindowSize(window, landscapeWindow.w, landscapeWindow.h);
+        SDL_SetWindowPosition(window, landscapeWindow.x, landscapeWindow.y);
+    }
+    portrait = wantPortrait;
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(viewPixels.x),
+                             static_cast<int>(viewPixels.y));
+}
+
 void SdlPlatform::Present(const engine::DrawList& frame) {
+    impl_->FitWindowTo(frame.viewPixels);
     impl_->drawer->Draw(frame);
     SDL_RenderPresent(impl_->renderer);
 }
 
 bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& path) {
     SDL_Renderer* r = impl_->renderer;
+    impl_->FitWindowTo(frame.viewPixels);
     impl_->drawer->Draw(frame);
     // Read the whole window, bars included: drop the logical size for the read.
     int logicalW = 0, logicalH = 0;

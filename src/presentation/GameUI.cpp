@@ -73,7 +73,7 @@ GameUI& BuildGameUI(const std::string& returnScene, engine::Vec2 buttonPixels) {
 
     // The panel: a mask over the frozen scene and a plate with the three ways out.
     auto& panel = ui::MakeImage("PausePanel", canvas,
-                                {engine::Canvas::kWidthPixels, engine::Canvas::kHeightPixels}, {},
+                                {engine::View::kLongPixels, engine::View::kLongPixels}, {},
                                 ui::kMaskColor, engine::ShapeKind::Rect, 0);
     engine::GameObject& panelObject = panel.gameObject();
     gameUI.objUI = &panelObject;

@@ -42,7 +42,7 @@ void SceneLoader::BuildCover() {
     canvas = &overlay;
 
     auto& coverObject = MakeWidget("Cover", canvasObject,
-                                   {engine::Canvas::kWidthPixels, engine::Canvas::kHeightPixels});
+                                   {engine::View::kLongPixels, engine::View::kLongPixels});
     auto& image = coverObject.AddComponent<engine::Image>();
     image.color = kCoverColor;
     spriteRenderer = &image;  // it also takes every press while the screen is covered

@@ -13,5 +13,7 @@ inline constexpr const char* kDodgeGame = "DodgeGame";    // dodging game
 inline constexpr const char* kKillFruits = "消灭水果";    // fruit-shooting game
 inline constexpr const char* kPinching = "捏寿司";        // pinching station
 inline constexpr const char* kPlating = "寿司摆盘";       // plating station
+inline constexpr const char* kWrapping = "包海苔";        // nori wrapping station
+inline constexpr const char* kGunkan = "军舰寿司";        // gunkan topping station
 
 }  // namespace presentation::SceneNames

@@ -69,7 +69,7 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
 
     // The mask covers the scene behind the open panel and takes its presses.
     auto& mask =
-        ui::MakeImage("Mask", canvas, {engine::Canvas::kWidthPixels, engine::Canvas::kHeightPixels},
+        ui::MakeImage("Mask", canvas, {engine::View::kLongPixels, engine::View::kLongPixels},
                       {}, ui::kMaskColor, engine::ShapeKind::Rect, 0);
     mask.gameObject().SetActive(false);
     spread._goMask = &mask.gameObject();

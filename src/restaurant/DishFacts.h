@@ -27,7 +27,8 @@ struct DishFacts {
     PieceKind pieceKind = PieceKind::none;
     // Uniform scale of a carried piece on the serving plate; 0 keeps the piece's own scale.
     float plateScale = 0;
-    // The topping of a hand-pressed piece ("shrimp", "squid", "tuna"); "" none.
+    // The topping of a hand-pressed piece ("shrimp", "squid", "tuna") or of a gunkan piece
+    // ("urchin", "caviar"); "" none.
     std::string topping;
 };
 CONFIG_RECORD(DishFacts, eatenAs, pieces, pieceKind, plateScale, topping)

@@ -87,7 +87,8 @@ class ObjectReader {
         : object_(value), path_(std::move(path)) {
         if (!value.is_object()) Fail(path_, "expected an object");
         if (reading == RecordReading::strict) {
-            for (const auto& [key, member] : value.items()) {
+            for (const auto& item : value.items()) {
+                const std::string& key = item.key();
                 const bool known = std::any_of(
                     fields.begin(), fields.end(),
                     [&](std::string_view f) { return key == f || Lower(key) == Lower(f); });

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Generator.h"
+#include "Icon.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ void Usage(std::ostream& out) {
            "  --check           only read and check the lists\n"
            "  --espeak PROGRAM  speech program (default espeak-ng, looked up in PATH)\n"
            "  --jobs N          worker threads (default: one per core)\n"
-           "  --verbose         name every file made\n";
+           "  --verbose         name every file made\n"
+           "   or: sushi-assetgen --icon FILE [--size PIXELS]\n"
+           "  --icon FILE       draw the application icon into the PNG file FILE (256 pixels)\n";
 }
 
 }  // namespace
@@ -27,6 +30,8 @@ void Usage(std::ostream& out) {
 int main(int argc, char** argv) {
     assetgen::Options options;
     bool verbose = false;
+    std::string iconPath;
+    int iconSize = 256;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -46,6 +51,17 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.jobs = jobs;
+        } else if (arg == "--icon" && hasValue) {
+            iconPath = argv[++i];
+        } else if (arg == "--size" && hasValue) {
+            const std::string_view value = argv[++i];
+            const auto [end, ec] =
+                std::from_chars(value.data(), value.data() + value.size(), iconSize);
+            if (ec != std::errc() || end != value.data() + value.size() || iconSize < 16 ||
+                iconSize > 1024) {
+                std::cerr << "sushi-assetgen: --size needs a number from 16 to 1024\n";
+                return 2;
+            }
         } else if (arg == "--check") {
             options.checkOnly = true;
         } else if (arg == "--verbose") {
@@ -58,6 +74,14 @@ int main(int argc, char** argv) {
             Usage(std::cerr);
             return 2;
         }
+    }
+    if (!iconPath.empty()) {
+        std::string error;
+        if (!assetgen::WriteIcon(iconPath, iconSize, error)) {
+            std::cerr << "sushi-assetgen: " << error << '\n';
+            return 1;
+        }
+        return 0;
     }
     if (options.listsDir.empty() || (options.outDir.empty() && !options.checkOnly)) {
         Usage(std::cerr);

@@ -27,6 +27,15 @@ std::vector<std::string> DefaultRoots() {
         }
         if (!roots.empty()) return roots;
     }
+    // An installed copy: share/sushi-shop beside the binary's bin folder.
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path share = exe.parent_path().parent_path() / "share" / "sushi-shop";
+        if (fs::is_directory(share / "assets", ec))
+            return {(share / "generated").string(), (share / "assets").string()};
+    }
+    // A build tree: the generated sounds and the source assets.
     return {SUSHI_GENERATED_ASSETS, SUSHI_SOURCE_ASSETS};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a frame draws: a flat list of items that sprites, polylines, particles and widgets
 // submit and the platform renderer consumes. World items are drawn through the main camera,
-// screen items (interface widgets, covers) in logical pixels of the 1920 x 1080 design view
+// screen items (interface widgets, covers) in logical pixels of the design view (View.h)
 // above the world. Within a space items are drawn by (layer, order, submission).
 //
 // Orientation: world space has y up (world units), screen space has y down (pixels, origin top
@@ -68,6 +68,8 @@ class DrawList {
     // Camera of the world space: centre and half height in world units.
     Vec2 cameraCenter{0, 0};
     float cameraHalfHeight = 5.4f;
+    // The design view of the frame in logical pixels (View.h): the renderer's logical size.
+    Vec2 viewPixels{1920, 1080};
 
     // Makes a render target's picture available to this frame's RenderTarget items.
     void UseRenderTarget(std::shared_ptr<const RenderTarget> target);

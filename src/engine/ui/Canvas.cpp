@@ -28,7 +28,7 @@ void Canvas::SyncToCamera(const Camera* cam) {
     if (!followCamera || !isRoot()) return;
     const Vec2 centre = cam ? cam->transform().position().xy() : Vec2{};
     const float unitsPerPixel =
-        cam ? cam->unitsPerPixel() : 2.0f * Camera::kDefaultSize / kHeightPixels;
+        cam ? cam->unitsPerPixel() : 2.0f * Camera::kDefaultSize / heightPixels();
     Transform& t = transform();
     t.localEulerAngles = {};
     t.SetPosition({centre, 0});

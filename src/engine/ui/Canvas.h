@@ -1,6 +1,6 @@
 #pragma once
 // The root of a widget tree, drawn above the scene in screen space. Canvas space is the
-// 1920 x 1080 design view in logical pixels with the origin at its centre and y up, like the
+// design view (View.h) in logical pixels with the origin at its centre and y up, like the
 // world; objects under a canvas have their local position in canvas pixels (see Widget.h).
 // Several canvases stack by sortingOrder (higher on top; equal orders by creation).
 //
@@ -10,6 +10,7 @@
 // A canvas under another canvas draws as part of the outer one.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/View.h"
 
 namespace engine {
 
@@ -17,8 +18,9 @@ class Camera;
 
 class Canvas : public Component {
   public:
-    static constexpr float kWidthPixels = 1920.0f;
-    static constexpr float kHeightPixels = 1080.0f;
+    // The design view now: 1920 x 1080, or 1080 x 1920 in a portrait scene.
+    [[nodiscard]] static float widthPixels() { return View::widthPixels(); }
+    [[nodiscard]] static float heightPixels() { return View::heightPixels(); }
 
     int sortingOrder = 0;
     // Keep the canvas object on the camera's view (see above); off leaves its transform alone.
@@ -36,10 +38,10 @@ class Canvas : public Component {
 
     // Screen pixels (origin top left, y down) <-> canvas pixels (origin centre, y up).
     [[nodiscard]] static Vec2 ScreenToCanvas(Vec2 screen) {
-        return {screen.x - kWidthPixels / 2, kHeightPixels / 2 - screen.y};
+        return {screen.x - widthPixels() / 2, heightPixels() / 2 - screen.y};
     }
     [[nodiscard]] static Vec2 CanvasToScreen(Vec2 canvas) {
-        return {canvas.x + kWidthPixels / 2, kHeightPixels / 2 - canvas.y};
+        return {canvas.x + widthPixels() / 2, heightPixels() / 2 - canvas.y};
     }
     // The outermost canvas at or above `object`; null when it is not under a canvas.
     [[nodiscard]] static Canvas* Of(const GameObject& object);

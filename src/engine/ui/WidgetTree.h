@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/View.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -32,7 +33,9 @@ class WidgetTree {
     // inside its clip, not in a group that lets presses through).
     [[nodiscard]] static bool Hits(const WidgetVisit& visit, Vec2 screen);
     // Canvas pixels -> screen pixels.
-    [[nodiscard]] static Affine2D CanvasToScreen() { return {1, 0, 0, -1, 960, 540}; }
+    [[nodiscard]] static Affine2D CanvasToScreen() {
+        return {1, 0, 0, -1, View::widthPixels() / 2, View::heightPixels() / 2};
+    }
 
   private:
     static void Visit(GameObject& object, Canvas& canvas, const WidgetVisit& parent, bool isRoot,

@@ -73,6 +73,29 @@ void BotActions::Lift() {
     finger_.Release();
 }
 
+bool BotActions::DragAlong(const std::vector<engine::Vec2>& worldPath, float slideSeconds) {
+    if (worldPath.size() < 2) return false;
+    std::vector<engine::Vec2> path;
+    float length = 0;
+    for (engine::Vec2 world : worldPath) {
+        const auto screen = WorldToScreen(world);
+        if (!screen || !OnScreen(*screen, kEdgePixels)) return false;
+        if (!path.empty()) length += engine::Vec2::Distance(path.back(), *screen);
+        path.push_back(*screen);
+    }
+    // Every leg takes its share of the time by its length: the finger keeps one speed.
+    const float legs = static_cast<float>(path.size() - 1);
+    finger_.Press(TouchTarget::At(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float leg = engine::Vec2::Distance(path[i - 1], path[i]);
+        finger_.SlideTo(TouchTarget::At(path[i]),
+                        slideSeconds * (length > 0 ? leg / length : 1.0f / legs));
+    }
+    finger_.Hold(kDragRestSeconds);
+    finger_.Release();
+    return true;
+}
+
 void BotActions::Reset() {
     seen_.clear();
     state_.clear();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -37,6 +38,12 @@ class BotActions {
     bool TapSteady(engine::GameObject& object);
     // Presses `from`, slides onto `to`, lets go; false when either point is off screen.
     bool Drag(engine::GameObject& from, engine::GameObject& to);
+    // Presses the first world point, slides through the others in turn over `slideSeconds`,
+    // lets go on the last (a sweep round a ball, a stroke along a path). The points are taken
+    // through the camera as it stands now; false (and nothing done) when any of them is off
+    // screen or there are fewer than two.
+    bool DragAlong(const std::vector<engine::Vec2>& worldPath,
+                   float slideSeconds = kDragSlideSeconds);
 
     // A finger that stays down across the player's turns: press on the object (false when its
     // point is off screen); slide the held finger to a world point; keep it still a while; lift.

@@ -55,8 +55,8 @@ std::optional<engine::Vec2> TouchPoint(const engine::GameObject& object) {
 }
 
 bool OnScreen(engine::Vec2 s, float margin) {
-    return s.x >= margin && s.y >= margin && s.x <= engine::Input::kDesignWidth - margin &&
-           s.y <= engine::Input::kDesignHeight - margin;
+    const engine::Vec2 view = engine::View::sizePixels();
+    return s.x >= margin && s.y >= margin && s.x <= view.x - margin && s.y <= view.y - margin;
 }
 
 }  // namespace bot

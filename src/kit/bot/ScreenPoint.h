@@ -1,6 +1,6 @@
 #pragma once
-// Where a finger goes: world points and objects in design screen pixels (1920 x 1080, origin
-// top left, y down), through the main camera as it stands now. The camera may move or zoom
+// Where a finger goes: world points and objects in design screen pixels (1920 x 1080, or 1080 x 1920 in a portrait
+// scene; origin top left, y down), through the main camera as it stands now. The camera may move or zoom
 // between two frames, so convert at the moment the touch is injected.
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "kit/Station.h"
 #include "presentation/TipsDirection.h"
+#include "restaurant/Container.h"
 #include "restaurant/SceneSprites.h"
 #include "restaurant/SushiContainers.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
@@ -108,6 +110,16 @@ engine::GameObject& BuildDecoration(const std::string& name, const std::string& 
     return object;
 }
 
+// The carried slots lie under the waiting pieces, wherever the station before laid them out:
+// their plates show under the pieces on the tray, not somewhere in the room.
+void LineUpCarriedSlots() {
+    if (!restaurant::SushiContainers::exists()) return;
+    restaurant::SushiContainers& set = restaurant::SushiContainers::Instance();
+    for (std::size_t i = 0; i < set.objContainers.size() && i < std::size(kPieceAt); ++i)
+        if (restaurant::Container* slot = set.objContainers[i].get())
+            slot->transform().SetPosition(kPieceAt[i]);
+}
+
 presentation::TipsDirection& BuildHint(const std::string& name) {
     return World().CreateObject(name).AddComponent<presentation::TipsDirection>();
 }
@@ -124,6 +136,7 @@ void BuildPlatingScene() {
         restaurant::SushiContainers::Instance().ReadyToBeEat();
     };
     BuildTable();
+    LineUpCarriedSlots();
 
     std::vector<engine::GameObject*> places;
     for (int i = 0; i < names::kPieces; ++i)

@@ -1,0 +1,106 @@
+#include "minigames/tower/HighRisersManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
+#include "kit/MiniGame.h"
+#include "minigames/tower/HighRisersBG.h"
+#include "minigames/tower/HighRisersPlayer.h"
+#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerLevels.h"
+#include "minigames/tower/TowerNames.h"
+#include "presentation/AudioManager.h"
+#include "presentation/PromptingHand1.h"
+#include "presentation/ShownObjects.h"
+
+namespace minigames::tower {
+
+void HighRisersManager::Start() {
+    auto& world = engine::Engine::Get().world();
+    if (!_bg)
+        if (engine::GameObject* o = world.Find(kBuilder)) _bg = o->GetComponent<HighRisersBG>();
+    if (!_ui)
+        if (engine::GameObject* o = world.Find(kCanvas)) _ui = o->GetComponent<HighRisersUI>();
+    if (!_player)
+        if (engine::GameObject* o = world.Find(kRunner))
+            _player = o->GetComponent<HighRisersPlayer>();
+    engine::Engine::Get().clock().SetTimeScale(1);
+}
+
+void HighRisersManager::NextLevel(int index) {
+    const std::vector<LevelRow>& table = LevelTable();
+    if (index < 0 || index >= static_cast<int>(table.size())) {
+        engine::LogWarning("tower: no level " + std::to_string(index) + "; level 1 is played");
+        index = 0;
+    }
+    const LevelRow& row = table[static_cast<std::size_t>(index)];
+    if (presentation::PromptingHand1* hand = presentation::PromptingHand1::Instance())
+        hand->OnTipsPlay();
+    _levelindex = index;
+    if (!_bj.empty())
+        if (engine::GameObject* bg = _bj[0].get())
+            if (auto* picture = bg->GetComponent<engine::SpriteRenderer>())
+                picture->color = row.background;
+    for (int i : row.scenery)
+        if (i > 0 && i < static_cast<int>(_bj.size()))
+            presentation::SetShown(_bj[static_cast<std::size_t>(i)], true);
+    _maxhigh = row.goal;
+    if (HighRisersBG* bg = _bg.get()) {
+        bg->_endY = row.endY;
+        if (row.fault) bg->SetFault(true);
+    }
+    if (HighRisersPlayer* player = _player.get()) {
+        player->SetDrop(row.drop, row.droptime, row.maxHigh);
+        player->SetPlayerSpeed(row.speed);
+    }
+    engine::Log("HighRisers: level " + std::to_string(index + 1) + " starts, goal " +
+                std::to_string(row.goal));
+}
+
+void HighRisersManager::AddBGLength(float playerY) {
+    if (HighRisersBG* bg = _bg.get()) bg->AddLength(true, playerY);
+}
+
+void HighRisersManager::Delivery(engine::Vec3 playerpos, int x) {
+    if (HighRisersBG* bg = _bg.get()) bg->Delivery(playerpos, x);
+}
+
+void HighRisersManager::SetHighText(float high) {
+    if (HighRisersUI* ui = _ui.get()) ui->SetHighTextUI(high);
+}
+
+void HighRisersManager::SetNext() {
+    if (!_isnextUI) return;
+    _isnextUI = false;
+    if (HighRisersUI* ui = _ui.get()) {
+        // The next level opens with the win, so that going back keeps it (the next button
+        // also makes it play its unlock animation on the next visit).
+        kit::MiniGame& game = kit::MiniGame::Instance();
+        if (ui->_levelindex > 0 && game.Level() < ui->_levelindex) {
+            game.SetLevel(ui->_levelindex);
+            HighRisersUI::Unlocking = true;
+        }
+        ui->SetNextUI();
+    }
+    presentation::AudioManager::Instance().PlayEffect("成功界面");
+    kit::MiniGame::Instance().Finish(true);
+}
+
+void HighRisersManager::SetReturn() {
+    _watchvideocontinue += _watchVideoContinue ? 1 : 2;
+    presentation::AudioManager::Instance().PlayEffect("失败界面");
+    if (HighRisersUI* ui = _ui.get()) ui->SetReturnUI();
+    engine::Log("ad pacing: LoadNShow(0) after a tower game loss (failures " +
+                std::to_string(_watchvideocontinue) + ")");
+    kit::MiniGame::Instance().Finish(false);
+}
+
+void HighRisersManager::Continue() {
+    if (HighRisersPlayer* player = _player.get()) player->Continue();
+}
+
+}  // namespace minigames::tower

@@ -1,0 +1,141 @@
+#include "minigames/tower/TowerPlayer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "minigames/tower/HighRisersManager.h"
+#include "minigames/tower/HighRisersTips.h"
+#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerNames.h"
+
+namespace minigames::tower {
+
+namespace {
+
+// A tap goes down on the next frame, the rise takes about a quarter second and the runner
+// then drops onto the floor: the landing spot is this far ahead in time.
+constexpr float kLandingSeconds = 0.5f;
+// The landing spot must be this far inside solid floor (half the runner and a little more).
+constexpr float kMarginUnits = kRunnerWidth * 0.5f + 0.25f;
+
+struct Span {
+    float from, to;
+};
+
+// The solid parts (world x) of the floors whose walkable top is near `y`.
+std::vector<Span> SolidAt(float y) {
+    std::vector<Span> spans;
+    for (engine::GameObject* ground : engine::Engine::Get().world().FindAllWithTag(kGroundTag)) {
+        if (!ground->activeInHierarchy() || ground->destroyPending()) continue;
+        auto* box = ground->GetComponent<engine::BoxCollider2D>();
+        if (!box) continue;
+        const engine::Vec3 p = ground->transform().position();
+        if (std::abs(p.y - y) > 0.3f) continue;
+        const float half = box->size.x * 0.5f * std::abs(ground->transform().lossyScale().x);
+        spans.push_back({p.x - half, p.x + half});
+    }
+    return spans;
+}
+
+bool Solid(const std::vector<Span>& spans, float x) {
+    for (const Span& s : spans)
+        if (x >= s.from + kMarginUnits && x <= s.to - kMarginUnits) return true;
+    return false;
+}
+
+bool Shown(const engine::ObjectHandle& h) {
+    const engine::GameObject* o = h.get();
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+float TowerPlayer::Travel(float x, float speed, float seconds, float left, float right) {
+    float at = x + speed * seconds;
+    // Fold the straight run back between the walls.
+    const float width = right - left;
+    if (width <= 0) return x;
+    float u = std::fmod(at - left, 2 * width);
+    if (u < 0) u += 2 * width;
+    at = u <= width ? left + u : right - (u - width);
+    return at;
+}
+
+void TowerPlayer::Play(bot::BotActions& act) {
+    HighRisersUI* ui = HighRisersUI::Find();
+    if (!HighRisersManager::Find() || !ui) {
+        act.Note("waiting for the tower game");
+        return;
+    }
+    if (Shown(ui->levelPanel)) {
+        engine::GameObject* button = act.Find(std::string(kLevelButtonPrefix) + "1");
+        if (!button || !ui->clickable(0)) {
+            act.Note("waiting for level 1 to open on the level panel");
+            return;
+        }
+        act.Note("choosing level 1");
+        act.Tap(*button);
+        return;
+    }
+    if (HighRisersTips* tips = ui->_tips.get(); tips && tips->showing()) {
+        if (engine::GameObject* area = act.Find(kTipsBackdrop)) {
+            act.Note("stepping through the tutorial cards");
+            act.Tap(*area);
+        }
+        return;
+    }
+    if (Shown(ui->_nextUI) || Shown(ui->_returnUI)) {
+        act.Note("the round is over");
+        return;
+    }
+    engine::GameObject* runner = act.Find(kRunner);
+    auto* rb = runner ? runner->GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (!rb) {
+        act.Note("waiting for the runner");
+        return;
+    }
+    const engine::Vec3 p = runner->transform().position();
+    const engine::Vec2 velocity = rb->velocity();
+    const float feet = p.y - kRunnerHeight * 0.5f;
+    // Standing: still vertically, with a floor's top right under the feet.
+    const float floorY = feet - kSlabThickness * 0.5f;
+    const std::vector<Span> here = SolidAt(floorY);
+    bool standing = std::abs(velocity.y) < 0.2f;
+    bool onFloor = false;
+    for (const Span& s : here) onFloor = onFloor || (p.x >= s.from - 0.3f && p.x <= s.to + 0.3f);
+    if (!standing || !onFloor) {
+        act.Note("watching the runner rise or fall");
+        return;
+    }
+    const std::vector<Span> above = SolidAt(floorY + kFloorStep);
+    // The walls of the storey above: the outer ends of its floor.
+    float left = p.x - kHalfWidth, right = p.x + kHalfWidth;
+    if (!above.empty()) {
+        left = above.front().from;
+        right = above.front().to;
+        for (const Span& s : above) left = std::min(left, s.from), right = std::max(right, s.to);
+    }
+    const float r = kRunnerWidth * 0.5f;
+    const float landing = Travel(p.x, velocity.x, kLandingSeconds, left + r, right - r);
+    if (above.empty()) {
+        // Nothing above (the top of the tower, or the finish): jump into it.
+        act.Note("tapping up to the top");
+    } else if (!Solid(above, landing)) {
+        act.Note("waiting: the floor above has a hole where the runner would land");
+        return;
+    } else {
+        act.Note("tapping: solid floor above");
+    }
+    // Anywhere on the tower does; the middle of the view is never under a button.
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Vec2 at =
+        camera ? camera->transform().position().xy() - engine::Vec2{0, 2} : engine::Vec2{p.x, p.y};
+    if (act.PressAt(at)) act.Lift();
+}
+
+}  // namespace minigames::tower

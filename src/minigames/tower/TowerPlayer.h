@@ -1,0 +1,23 @@
+#pragma once
+// The bot's player of the tower game: chooses level 1 (or the next open level it is asked
+// for), steps through the tutorial cards, and climbs by tapping, as a child watches the
+// tower: it taps while the runner stands on a floor and the spot it will land on above is
+// solid (not a hole, not gone), and waits otherwise.
+#include "kit/bot/ScenePlayer.h"
+
+#include <optional>
+
+#include "engine/Math.h"
+
+namespace minigames::tower {
+
+class TowerPlayer : public bot::ScenePlayer {
+  public:
+    void Play(bot::BotActions& act) override;
+
+    // Where a runner at `x` moving at `speed` is after `seconds` between walls at
+    // `left`..`right` (turning at them).
+    [[nodiscard]] static float Travel(float x, float speed, float seconds, float left, float right);
+};
+
+}  // namespace minigames::tower

@@ -1,0 +1,24 @@
+#pragma once
+// The sliding hand that shows the next drag at the gunkan station: the scoop to the tub or to
+// the piece, a slice to the piece. It hides while a finger is down and while nothing is to be
+// dragged (the scoop at work, a piece on its way to its box).
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace stations::gunkan {
+
+class GunkanHint : public engine::Component {
+  public:
+    void Update() override;
+
+  private:
+    // The drag due now: from where to where (false when none is).
+    [[nodiscard]] static bool DragDue(engine::Vec2& from, engine::Vec2& to);
+
+    bool shown_ = false;
+    engine::Vec2 from_{};
+    engine::Vec2 to_{};
+};
+
+}  // namespace stations::gunkan

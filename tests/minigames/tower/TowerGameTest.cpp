@@ -1,0 +1,375 @@
+// The tower game: the builder's rules (first build, safe floors, rebuilds, finish, removal of
+// floors far below), the runner's taps and floors, the level panel, the result panels with
+// their buttons, the pause menu, the tutorial cards, the portrait view, and whole climbs by the
+// bot and by a player who never taps.
+#include <algorithm>
+#include <string>
+
+#include "core/Random.h"
+#include "engine/View.h"
+#include "engine/io/Preferences.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kit/MiniGame.h"
+#include "kit/SceneResult.h"
+#include "kit/bot/ScreenPoint.h"
+#include "minigames/tower/HighRisersBG.h"
+#include "minigames/tower/HighRisersManager.h"
+#include "minigames/tower/HighRisersPause.h"
+#include "minigames/tower/HighRisersPlayer.h"
+#include "minigames/tower/HighRisersTips.h"
+#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerLevels.h"
+#include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPieces.h"
+#include "minigames/tower/TowerPlayer.h"
+#include "presentation/SceneLoader.h"
+#include "stations/StationFixture.h"
+
+namespace {
+
+namespace tw = minigames::tower;
+
+int KindOf(const engine::GameObject* piece) {
+    const std::string& n = piece->name();
+    return n.rfind("piece", 0) == 0 ? std::stoi(n.substr(5)) : -1;
+}
+
+class TowerTest : public StationTest {
+  protected:
+    void SetUp() override {
+        StationTest::SetUp();
+        tw::HighRisersUI::ResetRun();
+    }
+    engine::Preferences& Prefs() { return engine::Preferences::Get(); }
+    tw::HighRisersBG& Builder() { return tw::HighRisersBG::Instance(); }
+    tw::HighRisersUI& Ui() { return tw::HighRisersUI::Instance(); }
+    tw::HighRisersPlayer& Runner() {
+        return *Find(tw::kRunner)->GetComponent<tw::HighRisersPlayer>();
+    }
+    bool Shown(const engine::ObjectHandle& h) { return h.get() && h.get()->activeInHierarchy(); }
+
+    // Presses and releases an interface widget by name.
+    void Press(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const auto at = bot::TouchPoint(*o);
+        ASSERT_TRUE(at) << name;
+        eng().input().InjectDown(*at);
+        Frames(1);
+        eng().input().InjectUp(*at);
+        Frames(1);
+    }
+    // Opens the scene with `open` levels and presses level `level` (1..3) once it can be
+    // pressed; the tutorial cards, if any, are stepped through.
+    void StartLevel(int level, int open = 1) {
+        Prefs().SetInt(tw::kLevelKey, open);
+        Load(tw::kSceneName);
+        ASSERT_TRUE(RunUntil([&] { return Ui().clickable(level - 1); }, 5));
+        Press(tw::kLevelButtonPrefix + std::to_string(level));
+        ASSERT_TRUE(RunUntil([&] { return !Shown(Ui().levelPanel); }, 5));
+        Seconds(1.2);
+        while (Ui()._tips.get()->showing()) Press(tw::kTipsBackdrop);
+    }
+    // One tap on the tower (the middle of the view).
+    void TapTower() {
+        const engine::Vec2 screen = engine::View::sizePixels() * 0.5f + engine::Vec2{0, 200};
+        eng().input().InjectDown(screen);
+        Frames(1);
+        eng().input().InjectUp(screen);
+        Frames(1);
+    }
+};
+
+TEST_F(TowerTest, TheFirstBuildStartsWithASafeFloorAndStacksFloorsOneStepApart) {
+    Load(tw::kSceneName);
+    const auto pieces = Builder().Pieces();
+    ASSERT_EQ(static_cast<int>(pieces.size()), tw::kMaxPieces);
+    EXPECT_EQ(KindOf(pieces[0]), tw::kSafeKind);
+    for (std::size_t n = 0; n < pieces.size(); ++n) {
+        EXPECT_FLOAT_EQ(pieces[n]->transform().localPosition.y,
+                        4.5f + 1.5f * static_cast<float>(n));
+        const int kind = KindOf(pieces[n]);
+        EXPECT_LE(kind, 3) << "no specials in the first build";
+        if (n % 10 == 0) {
+            EXPECT_EQ(kind, tw::kSafeKind) << n;
+        }
+        if (n > 0 && kind != 0 && KindOf(pieces[n - 1]) != 0) {
+            EXPECT_NE(kind, KindOf(pieces[n - 1])) << n;
+        }
+    }
+}
+
+TEST_F(TowerTest, ARebuildRoundTheRunnerHasItsSafeFloorAndOneEveryTenthPiece) {
+    Load(tw::kSceneName);
+    Builder()._endY = 1000;
+    for (int safety : {2, 4}) {
+        Builder().Delivery({0, 40, 0}, safety);
+        Frames(1);
+        EXPECT_TRUE(Builder().Pieces().empty());
+        Seconds(0.3);
+        const auto pieces = Builder().Pieces();
+        ASSERT_EQ(pieces.size(), 30u);
+        EXPECT_FLOAT_EQ(pieces[0]->transform().localPosition.y, 38.0f);
+        EXPECT_EQ(KindOf(pieces[static_cast<std::size_t>(safety)]), tw::kSafeKind);
+        for (std::size_t n : {10u, 20u}) EXPECT_EQ(KindOf(pieces[n]), tw::kSafeKind) << n;
+    }
+}
+
+TEST_F(TowerTest, TheFinishGoesInOnceAndNothingIsLaidAfterIt) {
+    Load(tw::kSceneName);
+    Builder()._endY = 20;
+    Builder().Delivery({0, 6.5f, 0}, 2);
+    Seconds(0.3);
+    auto pieces = Builder().Pieces();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.back()->name(), tw::kFinishName);
+    EXPECT_GT(pieces.back()->transform().localPosition.y, 20.0f);
+    const std::size_t count = pieces.size();
+    for (int i = 0; i < 5; ++i) Builder().AddLength(true, 5);
+    pieces = Builder().Pieces();
+    EXPECT_EQ(pieces.size(), count);
+    EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(),
+                            [](auto* p) { return p->name() == tw::kFinishName; }),
+              1);
+}
+
+TEST_F(TowerTest, FloorsFarBelowGoOneAJumpAndALongClimbKeepsTheSceneTheSameSize) {
+    Load(tw::kSceneName);
+    tw::HighRisersBG& bg = Builder();
+    bg._endY = 1e6f;
+    bg.SetFault(true);  // specials and pickups too
+    // Not yet 20 above the lowest floor: nothing goes.
+    bg.AddLength(true, 10);
+    Frames(1);
+    EXPECT_FLOAT_EQ(bg.Pieces().front()->transform().position().y, 4.5f);
+    std::size_t least = SIZE_MAX, most = 0;
+    float climber = 10;
+    for (int jump = 0; jump < 1500; ++jump) {
+        const float lowest = bg.Pieces().front()->transform().position().y;
+        bg.AddLength(true, climber);
+        Frames(1);
+        const float after = bg.Pieces().front()->transform().position().y;
+        // At most one floor went, and only one that was 20 below the climber.
+        EXPECT_LE(std::max(0.0f, after - lowest), 12.0f + 0.01f);
+        climber = bg.Pieces()[std::min<std::size_t>(14, bg.Pieces().size() - 1)]
+                      ->transform()
+                      .position()
+                      .y;
+        if (jump > 100) {
+            least = std::min(least, world().objectCount());
+            most = std::max(most, world().objectCount());
+        }
+        ASSERT_LE(static_cast<int>(bg.Pieces().size()), tw::kMaxPieces);
+    }
+    EXPECT_GT(climber, 500.0f);
+    EXPECT_LT(most, least * 2) << "objects " << least << ".." << most;
+}
+
+TEST_F(TowerTest, PickupsNeverAppearWhileFewerThan25PiecesStand) {
+    Load(tw::kSceneName);
+    tw::HighRisersBG& bg = Builder();
+    bg.DesChild();
+    Frames(1);
+    bg.SetFault(true);
+    bg._bglength = 24;
+    for (int i = 0; i < 200; ++i) bg.Prop();
+    EXPECT_EQ(bg.propCount(), 0u);
+}
+
+TEST_F(TowerTest, FirstVisitOpensLevelOneWithItsUnlockAndKeepsTheOthersLocked) {
+    Load(tw::kSceneName);
+    EXPECT_EQ(engine::View::orientation(), engine::ViewOrientation::portrait);
+    EXPECT_EQ(Prefs().GetInt(tw::kLevelKey), 1);
+    EXPECT_TRUE(Logged("解锁"));
+    EXPECT_FALSE(Ui().clickable(0));  // unlocking
+    ASSERT_TRUE(RunUntil([&] { return Ui().clickable(0); }, 3));
+    EXPECT_FALSE(Ui().clickable(1));
+    EXPECT_FALSE(Ui().clickable(2));
+    // A locked level answers with a shake and the error sound; nothing starts.
+    Press(std::string(tw::kLevelButtonPrefix) + "2");
+    EXPECT_TRUE(Logged("点击错误"));
+    EXPECT_TRUE(Shown(Ui().levelPanel));
+}
+
+TEST_F(TowerTest, TapsLiftTheRunnerOneFloorAndTwoFingersInOneFrameLiftItOnce) {
+    StartLevel(1);
+    tw::HighRisersPlayer& runner = Runner();
+    ASSERT_TRUE(RunUntil([&] { return !runner.rising() && runner._isjump; }, 3));
+    const float before = runner.transform().position().y;
+    const engine::Vec2 a = engine::View::sizePixels() * 0.5f;
+    eng().input().InjectDown(a, 0);
+    eng().input().InjectDown(a + engine::Vec2{100, 0}, 1);
+    Frames(1);
+    EXPECT_TRUE(runner.rising());
+    eng().input().InjectUp(a, 0);
+    eng().input().InjectUp(a + engine::Vec2{100, 0}, 1);
+    Seconds(0.8);
+    const float after = runner.transform().position().y;
+    // One floor up (or back where it was when the floor above had a hole there).
+    EXPECT_TRUE(std::abs(after - before - 1.5f) < 0.05f || std::abs(after - before) < 0.05f)
+        << before << " -> " << after;
+    EXPECT_FALSE(after - before > 2.0f);
+}
+
+TEST_F(TowerTest, TheHeightDisplayIsNeverNegativeAndShowsTheGoal) {
+    StartLevel(1);
+    Ui().SetHighTextUI(3.2f);
+    EXPECT_EQ(Ui()._hightext.get()->text, "4");
+    Runner().transform().SetPosition({0, -5, 0});
+    Runner().SetHighText();
+    EXPECT_EQ(Ui()._hightext.get()->text, "0");
+    EXPECT_EQ(
+        Ui()._hightext.get()->gameObject().children().front()->GetComponent<engine::Text>()->text,
+        "/50");
+}
+
+TEST_F(TowerTest, TheBotClimbsLevelOneAndOpensLevelTwo) {
+    int code = -1;
+    const std::string line = PlayWithBot(tw::kSceneName, &code, 200);
+    EXPECT_EQ(code, 0) << line;
+    EXPECT_EQ(line.rfind("HighRisers won in ", 0), 0u) << line;
+    EXPECT_EQ(Prefs().GetInt(tw::kLevelKey), 2);
+    EXPECT_TRUE(Shown(Ui()._nextUI));
+    EXPECT_TRUE(Runner().finished());
+}
+
+TEST_F(TowerTest, APlayerWhoNeverTapsFallsAndTheLossPanelsButtonsWork) {
+    StartLevel(2, 2);
+    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 40));
+    EXPECT_FALSE(kit::ActiveSceneResult()->success);
+    EXPECT_TRUE(Runner().fallen());
+    EXPECT_EQ(tw::HighRisersManager::Instance()._watchvideocontinue, 2);
+    Seconds(2);  // the panel has slid in
+    EXPECT_TRUE(Shown(Ui()._returnUI));
+    EXPECT_FALSE(Shown(Ui()._nextUI));
+    // Again: the scene starts afresh, with the level panel.
+    const int loads = eng().scenes().loadCount();
+    Press(tw::kAgainButton);
+    Frames(2);
+    EXPECT_EQ(eng().scenes().loadCount(), loads + 1);
+    EXPECT_EQ(eng().scenes().activeScene(), tw::kSceneName);
+    EXPECT_FALSE(kit::ActiveSceneResult().has_value());
+    EXPECT_TRUE(Shown(Ui().levelPanel));
+    // Lose again, then back: the title, in landscape.
+    ASSERT_TRUE(RunUntil([&] { return Ui().clickable(1); }, 5));
+    Press(std::string(tw::kLevelButtonPrefix) + "2");
+    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 40));
+    Seconds(2);
+    Press(tw::kLossBackButton);
+    EXPECT_EQ(engine::View::orientation(), engine::ViewOrientation::landscape);
+    ASSERT_TRUE(RunUntil(
+        [&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }, 3));
+    EXPECT_EQ(engine::View::orientation(), engine::ViewOrientation::landscape);
+}
+
+TEST_F(TowerTest, IronFloorsHoldAndOtherFloorsCrumbleAfterTheLevelsDelay) {
+    StartLevel(2, 2);
+    tw::HighRisersPlayer& runner = Runner();
+    engine::GameObject& iron = tw::MakePiece(6, engine::Color::Hex(0xFF8A65));
+    iron.transform().SetPosition({0, 200, 0});
+    engine::GameObject& plain = tw::MakePiece(1, engine::Color::Hex(0xFF8A65));
+    plain.transform().SetPosition({20, 200, 0});
+    Frames(1);
+    engine::GameObject* ironFloor = iron.children().front();
+    engine::GameObject* plainFloor = plain.children().front();
+    ASSERT_EQ(ironFloor->name(), tw::kIronName);
+    engine::Collision2D hit;
+    auto land = [&](engine::GameObject& floor) {
+        engine::GameObject* ground = floor.FindChild("Ground");
+        runner.transform().SetPosition(ground->transform().position() + engine::Vec3{0, 0.5f, 0});
+        hit.collider = ground->GetComponent<engine::Collider2D>();
+        runner.OnCollisionEnter2D(hit);
+    };
+    land(*ironFloor);
+    land(*plainFloor);
+    engine::ObjectHandle ironHandle(ironFloor), plainHandle(plainFloor);
+    Seconds(8.5);
+    EXPECT_TRUE(plainHandle.get());
+    Seconds(1);
+    EXPECT_FALSE(plainHandle.get()) << "a plain floor goes 9 s after the landing";
+    EXPECT_TRUE(ironHandle.get()) << "iron never crumbles";
+}
+
+TEST_F(TowerTest, ThePauseMenuStopsTimeOnceInAndItsCharacterMovesOnRealTime) {
+    StartLevel(1);
+    tw::HighRisersPause& pause = *Ui()._pauseUI.get();
+    Press(tw::kPauseButton);
+    EXPECT_FALSE(Find(tw::kPauseButton)->GetComponent<engine::Button>()->interactable);
+    Seconds(0.1);
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f) << "still sliding in";
+    for (int i = 0; i < 60 && eng().clock().timeScale() != 0; ++i) eng().Step(1.0 / 60);
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    const float posed = pause._time;
+    for (int i = 0; i < 30; ++i) eng().Step(1.0 / 60);
+    EXPECT_NEAR(pause._time - posed, 0.5f, 0.05f);
+    EXPECT_EQ(pause._pauseDB.get()->currentClip(), "Idle");
+    Press(tw::kContinueButton);
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f);
+    EXPECT_FALSE(Find(tw::kPauseButton)->GetComponent<engine::Button>()->interactable)
+        << "not until the menu has closed";
+    Seconds(1.5);
+    EXPECT_TRUE(Find(tw::kPauseButton)->GetComponent<engine::Button>()->interactable);
+}
+
+TEST_F(TowerTest, AResultPanelThatOpensWhileThePauseSlidesInKeepsTimeRunning) {
+    StartLevel(1);
+    Press(tw::kPauseButton);
+    tw::HighRisersManager::Instance().SetReturn();
+    Seconds(1);
+    EXPECT_EQ(eng().clock().timeScale(), 1.0f);
+    EXPECT_FALSE(Ui()._pauseUI.get()->_timescale);
+}
+
+TEST_F(TowerTest, TutorialCardsStepByPressAndCloseOnTheThirdOrFourthPress) {
+    struct Case {
+        int level, presses;
+    };
+    for (const Case c : {Case{1, 3}, Case{2, 4}}) {
+        tw::HighRisersUI::ResetRun();
+        Prefs().SetInt(tw::kLevelKey, 2);
+        Load(tw::kSceneName);
+        tw::HighRisersTips& tips = *Ui()._tips.get();
+        tips.Press();  // before the cards: nothing
+        EXPECT_FALSE(tips.showing());
+        EXPECT_EQ(tips._tips, 0);
+        ASSERT_TRUE(RunUntil([&] { return Ui().clickable(c.level - 1); }, 5));
+        Press(tw::kLevelButtonPrefix + std::to_string(c.level));
+        Seconds(2.5);
+        ASSERT_TRUE(tips.showing()) << c.level;
+        for (int i = 1; i < c.presses; ++i) {
+            Press(tw::kTipsBackdrop);
+            EXPECT_TRUE(tips.showing()) << c.level << " press " << i;
+        }
+        Press(tw::kTipsBackdrop);
+        EXPECT_FALSE(tips.showing()) << c.level;
+        // Only once a program run.
+        Load(tw::kSceneName);
+        ASSERT_TRUE(RunUntil([&] { return Ui().clickable(c.level - 1); }, 5));
+        Press(tw::kLevelButtonPrefix + std::to_string(c.level));
+        Seconds(2.5);
+        EXPECT_FALSE(Ui()._tips.get()->showing());
+    }
+}
+
+TEST(TowerLevelTable, ADamagedTableFallsBackToTheBuiltInLevels) {
+    const auto rows = tw::LoadLevelTable("config/no-such-table");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].goal, 50);
+    EXPECT_EQ(rows[2].speed, 7);
+}
+
+TEST(TowerBot, TheRunnerTurnsAtTheWallsWhenTheBotLooksAhead) {
+    struct Case {
+        float x, speed, seconds, expected;
+    };
+    for (const Case c : {Case{0, 5, 0.5f, 2.5f}, Case{3, 5, 0.5f, 2.5f}, Case{-3, -5, 0.5f, -2.5f},
+                         Case{0, -5, 2.0f, 2.0f}, Case{1, 0, 1.0f, 1.0f}})
+        EXPECT_NEAR(tw::TowerPlayer::Travel(c.x, c.speed, c.seconds, -4, 4), c.expected, 1e-4f)
+            << c.x << " " << c.speed;
+}
+
+}  // namespace

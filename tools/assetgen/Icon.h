@@ -1,0 +1,12 @@
+#pragma once
+// The game's application icon, drawn in code (a piece of salmon nigiri on an orange plate) and
+// written as a PNG: the desktop entry and the package show it.
+#include <string>
+
+namespace assetgen {
+
+// Draws the icon `sizePixels` square and writes it to `path`. False (and `error` set) when the
+// file cannot be written.
+bool WriteIcon(const std::string& path, int sizePixels, std::string& error);
+
+}  // namespace assetgen
