@@ -22,6 +22,9 @@ constexpr Closer kClosers[] = {
     {"NativeAdCard", "NativeAdClose", "closing the native ad card"},
     {"RateUsCanvas", "RateUsNo", "closing the rating pop-up"},
     {"RecommendCanvas", "RecommendClose", "closing the recommendation pop-up"},
+    // A failed run's continue offer: the bot takes the loss as it is.
+    {"ContinueNoVideo", "ContinueNoVideoOk", "no video to continue: taking the loss"},
+    {"WatchVideoContinue", "ContinueNo", "declining the continue offer"},
 };
 
 }  // namespace
