@@ -1,12 +1,12 @@
 #include "ads/PanelBuild.h"
 
-#include "engine/ui/Button.h"
-#include "engine/View.h"
 #include <algorithm>
+#include "engine/View.h"
+#include "engine/ui/Button.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Widget.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/UiBuild.h"
 

@@ -24,7 +24,7 @@ constexpr int kTitleExtrasOrder = 410;
 // Under the settings button (850, 430), the items fold out to its left.
 constexpr engine::Vec2 kMoreButtonAt{850, 250};
 constexpr float kItemStepX = 190;
-constexpr engine::Vec2 kStripBottom{860, -620};
+constexpr engine::Vec2 kStripBottom{860, -610};
 
 }  // namespace
 

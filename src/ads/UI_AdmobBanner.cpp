@@ -64,10 +64,10 @@ void UI_AdmobBanner::RequestBanner() {
     auto& strip = ui::MakeImage(
         "AdmobBanner", canvas, kBannerSize, {0, 540 - kBannerSize.y / 2 - kBannerTopGap},
         engine::Color::Hex(0xFFFFFF, 0.95f), engine::ShapeKind::RoundedRect, 0.2f);
-    ui::MakeGlyph("Icon", strip.gameObject(), {96, 96}, {-380, 0}, game.Sprite);
+    ui::MakeGlyph("Icon", strip.gameObject(), {96, 96}, {-350, 0}, game.Sprite);
     ui::MakeLabel("Name", strip.gameObject(), {480, 80}, {-60, 0},
                   presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName, 46);
-    ui::MakeLabel("Tag", strip.gameObject(), {120, 50}, {-380, 40}, Lines("广告", "Ad"), 26,
+    ui::MakeLabel("Tag", strip.gameObject(), {80, 40}, {-430, 38}, Lines("广告", "Ad"), 24,
                   engine::Color::Hex(0x8A6E5A));
     ui::MakeButton("AdmobBannerGo", strip.gameObject(), {200, 100}, {330, 0}, "🛒", "",
                    [pack = game.Packname] {

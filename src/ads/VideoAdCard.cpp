@@ -44,13 +44,12 @@ void VideoAdCard::Build() {
                                engine::Color::Hex(0x1E2A44), engine::ShapeKind::Rect, 0);
     auto& content = ui::MakeWidget("VideoAdContent", back.gameObject(), {1400, 800});
     FitToView(content);
-    picture_ =
-        &ui::MakeGlyph("VideoAdPicture", content, {420, 420}, {0, 90}, "📺").gameObject();
+    picture_ = &ui::MakeGlyph("VideoAdPicture", content, {420, 420}, {0, 90}, "📺").gameObject();
     ui::MakeLabel("VideoAdTitle", content, {1400, 90}, {0, -200},
                   Lines("视频广告播放中…", "A video ad is playing…"), 56,
                   engine::Color::Hex(0xFFFFFF));
-    countdown_ = &ui::MakeLabel("VideoAdCountdown", content, {300, 150}, {0, -340}, "",
-                                110, engine::Color::Hex(0xFFD166))
+    countdown_ = &ui::MakeLabel("VideoAdCountdown", content, {300, 150}, {0, -340}, "", 110,
+                                engine::Color::Hex(0xFFD166))
                       .gameObject();
 }
 
