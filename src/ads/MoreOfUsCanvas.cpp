@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/UiBuild.h"
 #include "save/PreferenceKeys.h"
@@ -45,6 +46,7 @@ void MoreOfUsCanvas::OnDestroy() {
 }
 
 void MoreOfUsCanvas::Build() {
+    builtInChinese_ = presentation::LanguageLocalization::IsChinese;
     auto& canvas = ui::MakeCanvas("MoreOfUsCanvasCanvas", kSortingOrder, &gameObject());
     auto& hint = ui::MakeImage("DownTipsForOnce", canvas, kCoverAllPixels, {},
                                engine::Color::Hex(0x000000, 0.3f), engine::ShapeKind::Rect, 0);
@@ -66,6 +68,16 @@ void MoreOfUsCanvas::MoreOfUsCanvas_OpenApp(const std::string& packageName) {
     std::transform(first.begin(), first.end(), first.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     engine::GameObject* hint = _goShowOnce.get();
+    if (first == "YES" && hint &&
+        builtInChinese_ != presentation::LanguageLocalization::IsChinese) {
+        // Made again in the language of the run now (the hint lasts for the run).
+        if (engine::GameObject* canvas = gameObject().FindChild("MoreOfUsCanvasCanvas")) {
+            canvas->SetActive(false);
+            canvas->Destroy();
+        }
+        Build();
+        hint = _goShowOnce.get();
+    }
     if (first == "YES" && hint) {
         engine::LogWarning("MoreOfUsCanvas_OpenApp首次展示");
         prefs.SetString(save::PrefKeys::FirstOpenMore.key, "NO");

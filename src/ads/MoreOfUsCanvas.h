@@ -23,6 +23,7 @@ class MoreOfUsCanvas : public core::Singleton<MoreOfUsCanvas> {
   private:
     void Build();
     bool subscribed_ = false;
+    bool builtInChinese_ = true;
 };
 
 }  // namespace ads

@@ -26,6 +26,8 @@ void UI_ExitGame::Awake() {
 }
 
 void UI_ExitGame::Build() {
+    builtInChinese_ = presentation::LanguageLocalization::IsChinese;
+    _imgs.clear();
     const Modal m = MakeModal("ExitGameCanvas", kSortingOrder, {1300, 820}, &gameObject());
     m.mask->SetName("ExitGamePanel");
     objExitUI = m.mask;
@@ -57,6 +59,14 @@ void UI_ExitGame::Update() {
 }
 
 void UI_ExitGame::Show() {
+    // The panel lasts for the run; after a language switch it is made again in the new one.
+    if (builtInChinese_ != presentation::LanguageLocalization::IsChinese && !shown()) {
+        if (engine::GameObject* canvas = gameObject().FindChild("ExitGameCanvas")) {
+            canvas->SetActive(false);
+            canvas->Destroy();
+        }
+        Build();
+    }
     if (engine::GameObject* panel = objExitUI.get())
         if (engine::GameObject* plate = panel->FindChild("ExitGameCanvasPlate")) FitToView(*plate);
     SetImg();

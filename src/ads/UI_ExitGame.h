@@ -40,6 +40,7 @@ class UI_ExitGame : public core::Singleton<UI_ExitGame> {
   private:
     void Build();
     TimeStop time_;
+    bool builtInChinese_ = true;
 };
 
 }  // namespace ads

@@ -14,6 +14,7 @@
 #include "ads/UI_LikeUs.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
@@ -171,6 +172,27 @@ TEST_F(ServicePanelsTest, AboutUsShowsThePrivacyNoticeInTheRunsLanguage) {
         TapWidget("AboutUsClose");
         EXPECT_FALSE(Up("UIAboutUs"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicePanelsTest, TheExitPanelFollowsALanguageSwitch) {
+    EmptyScene();
+    ads::UI_ExitGame& exit = ads::UI_ExitGame::Instance();
+    auto label = [&] {
+        return Find("ExitGameClose")->FindChild("继续玩")->GetComponent<engine::Text>()->text;
+    };
+    eng().input().InjectBack();
+    Frames(1);
+    EXPECT_EQ(label(), "继续玩");
+    TapWidget("ExitGameClose");
+    presentation::LanguageLocalization::SetLanguage("English", false);
+    eng().input().InjectBack();
+    Frames(2);
+    ASSERT_TRUE(exit.shown());
+    EXPECT_EQ(label(), "Keep playing");
 }
 
 }  // namespace
