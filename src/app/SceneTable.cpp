@@ -20,13 +20,25 @@
 #include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/cutting/CuttingNames.h"
+#include "stations/kitchen/cutting/CuttingPlayer.h"
+#include "stations/kitchen/cutting/CuttingSceneBuilder.h"
+#include "stations/kitchen/skewer/SkewerNames.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
+#include "stations/kitchen/skewer/SkewerSceneBuilder.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/GunkanPlayer.h"
 #include "stations/sushi/gunkan/GunkanSceneBuilder.h"
+#include "stations/sushi/mixer/MixerNames.h"
+#include "stations/sushi/mixer/MixerPlayer.h"
+#include "stations/sushi/mixer/MixerSceneBuilder.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
+#include "stations/sushi/roll/RollNames.h"
+#include "stations/sushi/roll/RollPlayer.h"
+#include "stations/sushi/roll/RollSceneBuilder.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
 #include "stations/sushi/wrapping/WrappingPlayer.h"
 #include "stations/sushi/wrapping/WrappingSceneBuilder.h"
@@ -67,6 +79,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::cutting::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildCuttingScene,
+         .player = Player<stations::CuttingPlayer>()},
         {.name = stations::wrapping::kSceneName,
          .allowanceSeconds = 60,
          .build = stations::BuildWrappingScene,
@@ -76,6 +92,25 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 90,
          .build = stations::BuildGunkanScene,
          .player = Player<stations::GunkanPlayer>()},
+        // Two stages in one scene (spreading the rice, then filling and rolling): more time.
+        // Benched while the bot rubs, so that the painting of the rice counts.
+        {.name = stations::roll::kSceneName,
+         .allowanceSeconds = 90,
+         .benchPlayed = true,
+         .build = stations::BuildRollScene,
+         .player = Player<stations::RollPlayer>()},
+        // No step of any dish yet: started alone it ends on the title; as a dish's phase it
+        // tells the phase flow like every station.
+        {.name = stations::mixer::kSceneName,
+         .allowanceSeconds = 60,
+         .benchPlayed = true,
+         .build = stations::BuildMixerScene,
+         .player = Player<stations::MixerPlayer>()},
+        // Two acts, each timed against this allowance: skewering, then roasting.
+        {.name = stations::skewer::kSkewerSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::skewer::BuildSkewerScene,
+         .player = Player<stations::skewer::SkewerPlayer>()},
         // Plating is the calm last step: it does not count towards the dish's cooking time.
         {.name = presentation::SceneNames::kPlating,
          .allowanceSeconds = 60,

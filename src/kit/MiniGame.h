@@ -46,6 +46,9 @@ class MiniGame : public core::SceneRole<MiniGame> {
 
     [[nodiscard]] int Level() const;
     void SetLevel(int level);
+    // The tutorial's preference key holds kTutorialSeen once the tutorial has been closed; a
+    // missing key is a first run.
+    static constexpr const char* kTutorialSeen = "true";
     [[nodiscard]] bool FirstRun() const;
     void MarkTutorialSeen();
 

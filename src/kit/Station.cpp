@@ -32,11 +32,11 @@ void Station::StartTimer() {
 }
 
 bool Station::FirstRun() const {
-    return !tutorialKey.empty() && engine::Preferences::Get().GetInt(tutorialKey, 0) == 0;
+    return !tutorialKey.empty() && !engine::Preferences::Get().HasKey(tutorialKey);
 }
 
 void Station::MarkTutorialSeen() {
-    if (!tutorialKey.empty()) engine::Preferences::Get().SetInt(tutorialKey, 1);
+    if (!tutorialKey.empty()) engine::Preferences::Get().SetString(tutorialKey, kTutorialSeen);
 }
 
 void Station::Complete() {

@@ -41,7 +41,9 @@ class Station : public core::SceneRole<Station> {
 
     // Starts the make timer (when the scene measures time); safe to call more than once.
     void StartTimer();
-    // True until the tutorial of tutorialKey has been seen once (false without a key).
+    // True until the tutorial of tutorialKey has been seen once (false without a key): the key
+    // holds the string kTutorialSeen once the tutorial has been closed, and is missing before.
+    static constexpr const char* kTutorialSeen = "true";
     [[nodiscard]] bool FirstRun() const;
     void MarkTutorialSeen();
 

@@ -73,15 +73,26 @@ void FrameDrawer::Draw(const engine::DrawList& frame) {
     SDL_RenderGetScale(renderer_, &sx, &sy);
     outputScale_ = std::max(0.05f, std::min(sx, sy));
     ResetClip();
-    // Bars outside the design view stay black; the view gets the camera's background.
+    // Bars outside the design view stay black; the view gets the camera's background. An
+    // output of the design view's own shape has no bars: one clear paints it all.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const SDL_Color bg = ToSdl(frame.clearColor);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     const float viewWidth = frame.viewPixels.x, viewHeight = frame.viewPixels.y;
-    const SDL_FRect full{0, 0, viewWidth, viewHeight};
-    SDL_RenderFillRectF(renderer_, &full);
+    int outputW = 0, outputH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    const bool bars =
+        std::fabs(static_cast<float>(outputW) * viewHeight -
+                  static_cast<float>(outputH) * viewWidth) > viewWidth;  // off by more than a pixel
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        const SDL_FRect full{0, 0, viewWidth, viewHeight};
+        SDL_RenderFillRectF(renderer_, &full);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const View world{WorldToPixels(frame), viewWidth, viewHeight, true};
@@ -134,7 +145,8 @@ void FrameDrawer::UpdateRenderTargets(const engine::DrawList& frame) {
         ResetClip();
         if (clear) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            const SDL_Color bg = ToSdl(target->background());
+            SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderClear(renderer_);
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -15,5 +15,7 @@ inline constexpr const char* kPinching = "捏寿司";        // pinching station
 inline constexpr const char* kPlating = "寿司摆盘";       // plating station
 inline constexpr const char* kWrapping = "包海苔";        // nori wrapping station
 inline constexpr const char* kGunkan = "军舰寿司";        // gunkan topping station
+inline constexpr const char* kRoll = "卷寿司";            // rice spreading, filling and rolling
+inline constexpr const char* kMixer = "和面";             // the mixer (the noodle dough)
 
 }  // namespace presentation::SceneNames

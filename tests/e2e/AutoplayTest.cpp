@@ -23,23 +23,34 @@ int FishStock(const nlohmann::json& data, const std::string& name) {
 
 }  // namespace
 
-TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
-    const auto dir = e2e::FreshDir("autoplay");
-    // The bot ends the run itself; the frame cap (beyond its ten minutes) only guards the test.
-    const e2e::RunResult run = e2e::RunGame(
-        "--autoplay 虾生寿司 --headless --frames 42000 --data-dir '" + dir.string() + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-    const std::string last = e2e::LastLine(run.out);
-    EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
-        << last;
+TEST(AutoplayTest, PlaysOneOrderOfEachHandPressedDishAndIsPaid) {
+    struct Order {
+        const char* dish;
+        const char* fish;  // the one kind the dish uses
+    };
+    for (const Order& order :
+         {Order{"虾生寿司", "虾"}, Order{"鱿鱼寿司", "鱿鱼"}, Order{"金枪鱼寿司", "金枪鱼"}}) {
+        SCOPED_TRACE(order.dish);
+        const auto dir = e2e::FreshDir("autoplay");
+        // The bot ends the run itself; the frame cap (beyond its ten minutes) only guards the
+        // test.
+        const e2e::RunResult run =
+            e2e::RunGame(std::string("--autoplay ") + order.dish +
+                         " --headless --frames 42000 --data-dir '" + dir.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::string last = e2e::LastLine(run.out);
+        EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
+            << last;
 
-    const nlohmann::json data = DumpGameData(dir);
-    ASSERT_FALSE(data.is_discarded());
-    EXPECT_GE(data.at("gold").get<int>(), 1);
-    EXPECT_LE(data.at("gold").get<int>(), 3);
-    EXPECT_EQ(FishStock(data, "虾"), 99);
-    EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
-    EXPECT_EQ(data.at("gameState").get<int>(), 0);
+        const nlohmann::json data = DumpGameData(dir);
+        ASSERT_FALSE(data.is_discarded());
+        EXPECT_GE(data.at("gold").get<int>(), 1);
+        EXPECT_LE(data.at("gold").get<int>(), 3);
+        for (const char* fish : {"金枪鱼", "螃蟹", "虾", "鱿鱼", "三文鱼"})
+            EXPECT_EQ(FishStock(data, fish), std::string(fish) == order.fish ? 99 : 100) << fish;
+        EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
+        EXPECT_EQ(data.at("gameState").get<int>(), 0);
+    }
 }
 
 TEST(AutoplayTest, AnOrderOutOfItsFishGoesFishingThroughTheBowlAndIsThenPaid) {

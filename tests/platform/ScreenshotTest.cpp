@@ -84,6 +84,20 @@ class ScreenshotTest : public ::testing::Test {
         mask.transform().localPosition = {4, -2, 0};
         mask.size = {2, 2};
 
+        // A target that starts from a colour shows it before anything is painted.
+        auto sheet = std::make_shared<RenderTarget>(32, 32, Vec2{6, -3.5f}, Vec2{1, 1});
+        sheet->SetBackground(Color::Hex(0x8000FF));
+        auto& sheetSprite = w.CreateObject("sheet").AddComponent<SpriteRenderer>();
+        sheetSprite.SetRenderTarget(sheet);
+        sheetSprite.transform().localPosition = {6, -3.5f, 0};
+
+        // Clipped to the world above y = -2: only its upper half shows.
+        auto& clipped = w.CreateObject("clipped").AddComponent<SpriteRenderer>();
+        clipped.transform().localPosition = {-4, -2, 0};
+        clipped.size = {2, 2};
+        clipped.color = Color::Hex(0xFF00FF);
+        clipped.clip = {true, -10, -2, 20, 10};
+
         auto& sushi = w.CreateObject("sushi").AddComponent<SpriteRenderer>();
         sushi.SetGlyph("🍣");
         sushi.size = {2, 2};
@@ -111,6 +125,10 @@ class ScreenshotTest : public ::testing::Test {
         // The render target: its stamp in the middle, transparent around it.
         EXPECT_TRUE(Near(img.At(907, 493), 0x00C000, 24)) << std::hex << img.At(907, 493);
         EXPECT_TRUE(Near(img.At(907 + 56, 493 + 56), 0xFFF4E0));
+        EXPECT_TRUE(Near(img.At(1040, 593), 0x8000FF, 24)) << std::hex << img.At(1040, 593);
+        // The clipped square: its upper half drawn, its lower half not.
+        EXPECT_TRUE(Near(img.At(373, 493 - 30), 0xFF00FF)) << std::hex << img.At(373, 463);
+        EXPECT_TRUE(Near(img.At(373, 493 + 30), 0xFFF4E0)) << std::hex << img.At(373, 523);
         // The colour emoji in the middle and the dark title below it.
         int colourful = 0, dark = 0;
         for (int y = 360 - 60; y < 360 + 60; ++y)

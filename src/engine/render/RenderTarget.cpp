@@ -14,17 +14,19 @@ int NextRenderTargetId() {
 }
 }  // namespace
 
-RenderTarget::RenderTarget(int widthPixels, int heightPixels, Vec2 viewCenter, Vec2 viewSize)
+RenderTarget::RenderTarget(int widthPixels, int heightPixels, Vec2 viewCenter, Vec2 viewSize,
+                           std::size_t maxKeptStamps)
     : id_(NextRenderTargetId()),
       width_(std::max(1, widthPixels)),
       height_(std::max(1, heightPixels)),
       viewCenter_(viewCenter),
-      viewSize_(viewSize) {}
+      viewSize_(viewSize),
+      maxKept_(std::max<std::size_t>(1, maxKeptStamps)) {}
 
 void RenderTarget::Paint(DrawItem stamp) {
     stamps_.push_back(std::move(stamp));
     ++painted_;
-    if (stamps_.size() > kMaxKeptStamps) stamps_.pop_front();
+    if (stamps_.size() > maxKept_) stamps_.pop_front();
 }
 
 void RenderTarget::Clear() {

@@ -6,7 +6,9 @@
 // are DrawItems in world units and land where they would be drawn in the world, so a sprite
 // placed at `viewCenter` with size `viewSize` shows each stamp under the point it was painted
 // at. The renderer paints new stamps into its own texture once; the target itself keeps only
-// the most recent kMaxKeptStamps, so memory stays bounded in long and headless runs.
+// the most recent ones (kMaxKeptStamps unless the target asks for more), so memory stays
+// bounded in long and headless runs. A picture made again (a headless screenshot, a renderer
+// that lost its textures) shows only the stamps still kept.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -21,7 +23,8 @@ class RenderTarget {
   public:
     static constexpr std::size_t kMaxKeptStamps = 2048;
 
-    RenderTarget(int widthPixels, int heightPixels, Vec2 viewCenter, Vec2 viewSize);
+    RenderTarget(int widthPixels, int heightPixels, Vec2 viewCenter, Vec2 viewSize,
+                 std::size_t maxKeptStamps = kMaxKeptStamps);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
@@ -35,10 +38,17 @@ class RenderTarget {
     // Adds a stamp (world units; its space, layer and order are ignored: stamps land in the
     // order they are painted).
     void Paint(DrawItem stamp);
-    // Makes the picture transparent again and forgets every stamp.
+    // Makes the picture its background again (transparent unless set) and forgets every stamp.
     void Clear();
-    // Stamps held now (at most kMaxKeptStamps).
+    // The colour the picture starts from and clears to: a sheet to paint on.
+    void SetBackground(Color color) {
+        background_ = color;
+        Clear();
+    }
+    [[nodiscard]] Color background() const { return background_; }
+    // Stamps held now (at most maxKeptStamps()).
     [[nodiscard]] std::size_t stampCount() const { return stamps_.size(); }
+    [[nodiscard]] std::size_t maxKeptStamps() const { return maxKept_; }
     // Stamps painted since the last Clear, including those no longer held.
     [[nodiscard]] std::uint64_t paintedCount() const { return painted_; }
 
@@ -56,6 +66,8 @@ class RenderTarget {
     int height_;
     Vec2 viewCenter_;
     Vec2 viewSize_;
+    std::size_t maxKept_;
+    Color background_{0, 0, 0, 0};
     std::deque<DrawItem> stamps_;
     std::uint64_t painted_ = 0;
     std::uint64_t clearGeneration_ = 0;

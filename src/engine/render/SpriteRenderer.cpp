@@ -14,6 +14,7 @@ DrawItem SpriteRenderer::MakeDrawItem() const {
     item.transform = transform().WorldMatrix() * flip;
     item.size = size;
     item.color = color;
+    item.clip = clip;
     switch (kind) {
         case Kind::Glyph:
             item.kind = DrawKind::Glyph;

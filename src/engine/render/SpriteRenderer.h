@@ -32,6 +32,9 @@ class SpriteRenderer : public Renderer, public Fadeable {
     float textHeight = 0.5f;    // Kind::Text: world units
     int align = 0;              // Kind::Text: -1 left, 0 centre, 1 right edge of the box
     std::shared_ptr<RenderTarget> renderTarget;  // Kind::RenderTarget
+    // A world rectangle (x/y its lower-left corner) outside which nothing of the picture is
+    // drawn: a thing sliding under a cover, a sheet being rolled up. Off by default.
+    ClipRect clip;
 
     void SetAlpha(float alpha) override { color.a = alpha; }
     [[nodiscard]] float GetAlpha() const override { return color.a; }

@@ -1,5 +1,8 @@
 #include "kit/bot/BotActions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "kit/bot/ScreenPoint.h"
 
@@ -42,6 +45,28 @@ bool BotActions::Drag(engine::GameObject& from, engine::GameObject& to) {
     // The press point is taken once: the dragged thing follows the finger from then on.
     finger_.Drag(TouchTarget::At(a), TouchTarget::On(to), kDragSlideSeconds, kDragRestSeconds);
     return true;
+}
+
+bool BotActions::Circle(engine::GameObject& from, engine::Vec2 centre, float turns, bool clockwise,
+                        float secondsPerTurn) {
+    engine::Vec2 start;
+    if (!Touchable(from, start)) return false;
+    const auto startWorld = ScreenToWorld(start);
+    if (!startWorld) return false;
+    const engine::Vec2 arm = *startWorld - centre;
+    const float radius = arm.Length();
+    if (radius <= 0 || turns <= 0) return false;
+    // A point every 15 degrees: a round circle at any speed a finger turns.
+    constexpr float kStepDegrees = 15;
+    const int steps = std::max(1, static_cast<int>(std::ceil(turns * 360 / kStepDegrees)));
+    const float startRadians = std::atan2(arm.y, arm.x);
+    const float sweep = (clockwise ? -1.0f : 1.0f) * turns * 2 * engine::kPi;
+    std::vector<engine::Vec2> path{*startWorld};
+    for (int i = 1; i <= steps; ++i) {
+        const float a = startRadians + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        path.push_back(centre + engine::Vec2{std::cos(a), std::sin(a)} * radius);
+    }
+    return DragAlong(path, secondsPerTurn * turns);
 }
 
 bool BotActions::Press(engine::GameObject& object) {

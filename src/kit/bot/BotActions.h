@@ -44,6 +44,11 @@ class BotActions {
     // screen or there are fewer than two.
     bool DragAlong(const std::vector<engine::Vec2>& worldPath,
                    float slideSeconds = kDragSlideSeconds);
+    // Presses `from` and goes `turns` times round the world point `centre` (clockwise as the
+    // player sees it, or not), `secondsPerTurn` a turn, then lets go; false (and nothing done)
+    // when the circle leaves the screen.
+    bool Circle(engine::GameObject& from, engine::Vec2 centre, float turns, bool clockwise,
+                float secondsPerTurn);
 
     // A finger that stays down across the player's turns: press on the object (false when its
     // point is off screen); slide the held finger to a world point; keep it still a while; lift.

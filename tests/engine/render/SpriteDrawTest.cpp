@@ -157,6 +157,10 @@ TEST(RenderTargetTest, KeepsABoundedNumberOfStampsUntilCleared) {
     EXPECT_NEAR(m.Apply({-2, 2}).y, 0, 1e-4f);
     EXPECT_NEAR(m.Apply({2, -2}).x, 128, 1e-4f);
     EXPECT_NEAR(m.Apply({2, -2}).y, 128, 1e-4f);
+    // A target may keep more (or fewer) of its latest stamps.
+    RenderTarget big(128, 128, {0, 0}, {4, 4}, 5000);
+    for (int i = 0; i < 3000; ++i) big.Paint(DrawItem{});
+    EXPECT_EQ(big.stampCount(), 3000u);
 }
 
 TEST_F(SpriteDrawTest, ParticlesAgeOnGameTimeAndFinishHeadless) {

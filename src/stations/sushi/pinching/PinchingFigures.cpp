@@ -90,9 +90,18 @@ void MakeTopping(engine::GameObject& figure, Topping topping) {
         case Topping::shrimp:
             Glyph("picture", part, {}, 2.4f, "🦐", 0);
             break;
-        case Topping::squid:
-            Glyph("picture", part, {}, 2.2f, "🦑", 0);
+        case Topping::squid: {
+            // A white piece of the cut squid body, scored criss-cross.
+            Shape("edge", part, {}, {2.56f, 0.78f}, Color::Hex(0xE2C9B0), 0);
+            Shape("slice", part, {}, {2.5f, 0.72f}, Color::Hex(0xFBF4EA), 0);
+            for (int i = 0; i < 4; ++i) {
+                auto& s = Shape("score" + std::to_string(i + 1), part,
+                                {-0.9f + 0.6f * static_cast<float>(i), 0, 0}, {0.06f, 0.6f},
+                                Color::Hex(0xE6D6C3), 0, engine::ShapeKind::Rect);
+                s.gameObject().transform().localEulerAngles = {0, 0, i % 2 ? -30.0f : 30.0f};
+            }
             break;
+        }
         case Topping::tuna: {
             Shape("slice", part, {}, {2.5f, 0.72f}, Color::Hex(0xE0475B), 0);
             const Color stripe = Color::Hex(0xFFFFFF, 0.35f);

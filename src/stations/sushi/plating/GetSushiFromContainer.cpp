@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/CarriedPiece.h"
 #include "restaurant/GameManager.h"
 #include "restaurant/ScrollDishTable.h"
 #include "restaurant/SushiContainers.h"
@@ -101,7 +102,11 @@ void GetSushiFromContainer::ChangeOrder(int delta) {
                 bone->SetDrawOrder(bone->drawOrder() + delta);
             }
             break;
-        case PieceKind::skewer:  // raised by its fork, which the skewer station brings along
+        case PieceKind::skewer:
+            // A skewer raises itself: its fork knows its stick and pieces.
+            if (auto* piece = body->GetComponent<restaurant::CarriedPiece>())
+                delta > 0 ? piece->MaxOrder() : piece->NormalOrder();
+            break;
         case PieceKind::none:
             break;
     }

@@ -1,0 +1,88 @@
+#pragma once
+// The roll station "卷寿司" after the rice is spread: filling pieces are taken from the dish's
+// tray and dropped into six slots on the rice; then the bamboo mat is shown and rolled up by
+// dragging upwards (the fillings vanish into the roll as its edge passes over them), and
+// unrolled by dragging downwards, which finishes the roll and the station.
+//
+// Rolling follows the finger: only upward travel rolls (downward travel unrolls), strokes add
+// up, and the mat's clips are held at the share of the way done. The handle rides on the
+// rolling edge.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "stations/sushi/roll/RollNames.h"
+
+namespace stations {
+
+class RollSushi;
+
+class RollSushiManager : public core::Singleton<RollSushiManager> {
+  public:
+    enum class RollSushiState {
+        wait = 0,
+        stall = 1,
+        addFood = 2,
+        rollUp = 3,
+        rollDown = 4,
+        finished = 5
+    };
+
+    engine::Ref<engine::SkeletonAnimation> bambooCurtain;  // "roll" and "unroll"
+    engine::ObjectHandle objContainer;            // the slots, shown while a piece is dragged
+    engine::ObjectHandle objBambooCurtain;        // the mat, hidden until rolling
+    engine::ObjectHandle objBambooCurtainHandle;  // the mat's handle
+    engine::ObjectHandle objFood1;                // tray of the table's first roll dish
+    engine::ObjectHandle objFood2;                // tray of its second
+    int addFoodCount = roll::kPieces;
+    RollSushiState rollSushiState = RollSushiState::wait;
+    std::vector<engine::Ref<RollSushi>> listRollSushi;
+    engine::Vec2 startPos{};
+    engine::Vec2 toBambooCurtainHandle{};
+    float moveDis = 0;
+    float maxMoveDis = roll::kMaxMoveDis;
+    engine::ObjectHandle objCurFood;  // the tray of the chosen dish
+
+    // Scene data beyond the fields above: the spreading stage's object (hidden when rolling
+    // starts), the sheet's pictures that roll up under the mat's edge, the flat mat's
+    // pictures, the finished roll, and what completion hands on.
+    engine::ObjectHandle objSpreading;
+    std::vector<engine::ObjectHandle> sheetParts;
+    std::vector<engine::ObjectHandle> flatMatParts;
+    engine::ObjectHandle objSushiRoll;
+    std::function<void()> onRolled;  // the roll is done: slices into the carried food
+
+    void Awake() override { RegisterInstance(); }
+    void Start() override;
+    void Update() override;
+
+    void StartAddFood();
+    // A piece has settled into its slot.
+    void AddFoodCount(RollSushi& rollSushi);
+    void SetContainerVisible(bool val);
+    void StartRollUp();
+    void StartRollDown();
+    [[nodiscard]] bool IsAddFood() const { return rollSushiState == RollSushiState::addFood; }
+
+    // Just below the top edge of the handle's touch area, where the roll swallows what it
+    // passes (world y).
+    [[nodiscard]] float RollingEdge() const;
+
+  private:
+    void UpdateRollUp();
+    void UpdateRollDown();
+    void Finish();
+    // The sheet and the flat mat show only beyond the rolling edge.
+    void ClipToRollingEdge(const std::vector<engine::ObjectHandle>& parts) const;
+    [[nodiscard]] engine::Vec2 TrayPoint() const;
+    [[nodiscard]] engine::Vec2 HandlePoint() const;
+    // A touch held since a press this scene heard (not one a button took).
+    bool Dragging();
+    bool pressed_ = false;
+};
+
+}  // namespace stations
