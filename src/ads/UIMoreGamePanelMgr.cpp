@@ -60,12 +60,9 @@ void UIMoreGamePanelMgr::ShowItem() {
         auto& card = ui::MakeButton(game.Name, *group, kCardSize, {x, 0}, "", "", {},
                                     odd ? kCardBackOdd : kCardBack);
         ui::MakeGlyph("Icon", card.gameObject(), {300, 300}, {0, 80}, game.Sprite);
-        auto& name = ui::MakeLabel(
-            "Name", card.gameObject(), {560, 100}, {0, -170},
-            presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName, 56,
-            odd ? kOddNameColor : ui::kLabelColor);
-        (void)name;
-        card.gameObject().transform().localScale = {1, 1, 1};
+        ui::MakeLabel("Name", card.gameObject(), {560, 100}, {0, -170},
+                      presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName,
+                      56, odd ? kOddNameColor : ui::kLabelColor);
         engine::ObjectHandle handle = &card.gameObject();
         card.onClick.AddListener([self, handle] {
             if (self && handle.get()) self->OnBtnClick(*handle.get());

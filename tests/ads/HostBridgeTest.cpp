@@ -23,7 +23,6 @@ class HostBridgeTest : public AdsTest {
         TapWidget("GateKey_" + std::to_string(answer / 10));
         TapWidget("GateKey_" + std::to_string(answer % 10));
     }
-    std::string Question() { return Find("GateQuestion")->GetComponent<engine::Text>()->text; }
 };
 
 struct RecordingOpener : engine::UrlOpener {
@@ -95,18 +94,17 @@ TEST_F(HostBridgeTest, NoLinkReachesTheHostWithoutTheParentalGate) {
         EXPECT_EQ(Calls(link.method), 0);
         // A wrong answer brings a new sum and sends nothing; the right one sends the call.
         HostBridge::Call(link.method, link.args);
-        const std::string first = Question();
         Answer(false);
         EXPECT_EQ(Calls(link.method), 0);
         ASSERT_NE(ParentalGate::Open(), nullptr);
         EXPECT_TRUE(Logged("家长确认: 答案不对"));
+        EXPECT_EQ(ParentalGate::Open()->typed(), "");  // a new sum to answer
         Answer(true);
         Frames(1);
         EXPECT_EQ(ParentalGate::Open(), nullptr);
         ASSERT_EQ(Calls(link.method), 1);
         EXPECT_EQ(host().calls().back().args, link.args);
         EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
-        (void)first;
     }
 }
 
