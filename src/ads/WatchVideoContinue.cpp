@@ -241,18 +241,21 @@ WatchVideoContinue& BuildWatchVideoContinue(ContinueGame game, bool watchVideoCo
     ui::MakeLabel("ContinueBoardText", board, {1100, 110}, {0, 10}, "", 60);
     engine::Ref<WatchVideoContinue> self(&panel);
     auto& yes = ui::MakeButton(
-        "ContinueYes", board, {360, 180}, {-240, -230}, "📺", "",
+        "ContinueYes", board, {360, 200}, {-240, -230}, "", "",
         [self] {
             if (self) self->WatchVideoForContinue();
         },
         engine::Color::Hex(0x7BC96F));
-    ui::MakeLabel("Words", yes.gameObject(), {340, 70}, {0, -55}, "", 48,
-                  engine::Color::Hex(0xFFFFFF));
-    auto& no = ui::MakeButton("ContinueNo", board, {360, 180}, {240, -230}, "✖️", "", [self] {
+    auto& no = ui::MakeButton("ContinueNo", board, {360, 200}, {240, -230}, "", "", [self] {
         if (self) self->OnNo();
     });
-    ui::MakeLabel("Words", no.gameObject(), {340, 70}, {0, -55}, "", 48,
-                  engine::Color::Hex(0xFFFFFF));
+    // A picture above the button's word (the localised pictures "是" and "否").
+    for (auto* button : {&yes, &no}) {
+        ui::MakeGlyph("Icon", button->gameObject(), {100, 100}, {0, 35},
+                      button == &yes ? "📺" : "✖️");
+        ui::MakeLabel("Words", button->gameObject(), {340, 70}, {0, -55}, "", 52,
+                      engine::Color::Hex(0xFFFFFF));
+    }
     panel._continuebtn[0] = &yes.gameObject();
     panel._continuebtn[1] = &no.gameObject();
     auto& hint = ui::MakeGlyph("ContinueHint", board, {150, 150}, {-500, -230}, "👉");
