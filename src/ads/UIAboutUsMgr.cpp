@@ -33,13 +33,14 @@ engine::GameObject& BuildPrivacyPage(engine::GameObject& parent, const std::stri
                                      std::function<void()> onClose, const char* closeName) {
     auto& page = ui::MakeImage(name, parent, {1600, 960}, {}, engine::Color::Hex(0xFFF8EC),
                                engine::ShapeKind::RoundedRect, 0.05f);
-    auto& viewport = ui::MakeImage("Viewport", page.gameObject(), {1500, 760}, {0, 40},
+    auto& viewport = ui::MakeImage("Viewport", page.gameObject(), {1500, 720}, {0, 70},
                                    engine::Color::Hex(0xFFFFFF), engine::ShapeKind::Rect, 0);
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
     scroll.horizontal = false;
-    const float lineHeight = 56;
-    const float height = std::max(760.0f, lineHeight * static_cast<float>(lines.size()) + 40);
-    auto& content = ui::MakeWidget("Content", viewport.gameObject(), {1500, height}, {0, 380});
+    // About the height a line of the 38-pixel text takes, so that the text fills its page.
+    const float lineHeight = 48;
+    const float height = std::max(720.0f, lineHeight * static_cast<float>(lines.size()) + 40);
+    auto& content = ui::MakeWidget("Content", viewport.gameObject(), {1500, height}, {0, 360});
     content.GetComponent<engine::Widget>()->pivot = {0.5f, 1};
     scroll.content = &content;
     auto& text = ui::MakeLabel("Text", content, {1440, height - 40}, {0, -height / 2},

@@ -163,6 +163,21 @@ TEST_F(ServicePanelsTest, AboutUsShowsThePrivacyNoticeInTheRunsLanguage) {
         TapWidget("隐私协议");
         EXPECT_EQ(Up("PrivacyCn"), chinese);
         EXPECT_EQ(Up("PrivacyEn"), !chinese);
+        // The notice is longer than its page: a finger drags it up to read on.
+        engine::GameObject* content = Find(chinese ? "PrivacyCn" : "PrivacyEn")
+                                          ->FindChild("Viewport")
+                                          ->FindChild("Content");
+        const float top = content->transform().localPosition.y;
+        const engine::Vec2 at = content->parent()->GetComponent<engine::Widget>()->ScreenPosition();
+        eng().input().InjectDown(at);
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            eng().input().InjectMove(at - engine::Vec2{0, 30.0f * static_cast<float>(i)});
+            Frames(1);
+        }
+        eng().input().InjectUp(at - engine::Vec2{0, 300});
+        Frames(30);
+        EXPECT_GT(content->transform().localPosition.y, top + 100);
         TapWidget(chinese ? "PrivacyCloseCn" : "PrivacyCloseEn");
         EXPECT_FALSE(Up("PrivacyCn") || Up("PrivacyEn"));
         TapWidget("关于我们");
