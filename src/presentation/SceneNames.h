@@ -18,4 +18,10 @@ inline constexpr const char* kGunkan = "军舰寿司";        // gunkan topping 
 inline constexpr const char* kRoll = "卷寿司";            // rice spreading, filling and rolling
 inline constexpr const char* kMixer = "和面";             // the mixer (the noodle dough)
 
+// The stations of the ramen.
+inline constexpr const char* kNoodleMachine = "压面条";
+inline constexpr const char* kNoodleCooking = "煮面条";
+inline constexpr const char* kCrabPeeling = "剥螃蟹";
+inline constexpr const char* kRamenToppings = "拉面配料";
+
 }  // namespace presentation::SceneNames
