@@ -1,5 +1,7 @@
 #include "app/SceneTable.h"
 
+#include "ads/UI_Agreement.h"
+#include "bot/AgreementPlayer.h"
 #include "bot/RestaurantPlayer.h"
 #include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
@@ -75,6 +77,10 @@ auto Player() {
 
 const kit::SceneTable& SceneTable() {
     static const kit::SceneTable table = {
+        {.name = presentation::SceneNames::kAgreement,
+         .kind = SceneKind::place,
+         .build = [] { ads::BuildAgreementScene(kEntrySceneName); },
+         .player = Player<bot::AgreementPlayer>()},
         {.name = kEntrySceneName,
          .kind = SceneKind::place,
          .build = hub::BuildTitleScene,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bot/OverlayPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/SceneResult.h"
@@ -115,7 +116,10 @@ void BotDirector::Frame() {
         wasBusy_ = false;
         pauseLeft_ = NextPause();
     }
-    if (!SceneShown() && !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
+    // Panels that come over the scene by themselves stop the clock; the bot deals with them.
+    const bool overlay = SceneUncovered() && OverlayUp();
+    if (!overlay && !SceneShown() &&
+        !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
         actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
         return;
     }
@@ -133,6 +137,10 @@ void BotDirector::Frame() {
             Finish(0, "order paid in " + OneDecimal(game) + " s of game time");
             return;
         }
+    }
+    if (overlay) {
+        PlayOverlay(actions_);
+        return;
     }
     if (player_) player_->Play(actions_);
 }

@@ -6,7 +6,10 @@
 // waits while the customer eats and taps every coin ("Gold", at its tap area "GoldTouch") as
 // soon as it can be picked up. When the dish's fish has run out, the fish bowl opens with the
 // missing kinds highlighted: it taps the icon ("FishIcon_" + fish) of the first missing one to
-// go fishing, and orders again when back.
+// go fishing, and orders again when back. A locked dish is unlocked first through its card's
+// video offer: it taps choose, then play ("btnPlay") on the question; when the host has no
+// video it taps cancel ("btnCancle"), and after kUnlockTries offers not rewarded it stops
+// asking and says the dish stays locked.
 #include <string>
 
 #include "kit/bot/ScenePlayer.h"
@@ -17,13 +20,18 @@ class RestaurantPlayer : public ScenePlayer {
   public:
     explicit RestaurantPlayer(std::string dishName) : dish_(std::move(dishName)) {}
 
+    static constexpr int kUnlockTries = 3;
+
     void Begin(BotActions& act) override;
     void Play(BotActions& act) override;
+    // The video question stops the clock: the bot answers it all the same.
+    [[nodiscard]] bool playsWhileClockStopped() const override;
 
   private:
     bool PlayCoins(BotActions& act);
     bool PlayMenu(BotActions& act);
     bool PlayFishBowl(BotActions& act);
+    bool PlayUnlock(BotActions& act);
     void PlayCustomer(BotActions& act);
 
     std::string dish_;
@@ -31,6 +39,7 @@ class RestaurantPlayer : public ScenePlayer {
     int chooseTaps_ = 0;
     int pageTurns_ = 0;
     int coinTaps_ = 0;
+    int unlockOffers_ = 0;
 };
 
 }  // namespace bot

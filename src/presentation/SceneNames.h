@@ -3,6 +3,7 @@
 // chains of the dishes (config/scrollDishData) name their stations by the same texts.
 namespace presentation::SceneNames {
 
+inline constexpr const char* kAgreement = "用户协议";     // agreement screen of the first start
 inline constexpr const char* kTitle = "寿司游戏入口";     // title scene
 inline constexpr const char* kRestaurant = "餐馆内部";    // restaurant
 inline constexpr const char* kFishing = "小游戏钓鱼";     // fishing game

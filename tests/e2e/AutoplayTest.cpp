@@ -118,7 +118,8 @@ TEST(AutoplayTest, AnOrderNotPaidIsAnErrorLine) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("sushi: autoplay")) << run.err;
-    EXPECT_NE(run.err.find("寿司游戏入口"), std::string::npos) << run.err;
+    // A fresh folder: the bot has just agreed and the title is on its way.
+    EXPECT_NE(run.err.find("scene '"), std::string::npos) << run.err;
 }
 
 TEST(AutoplayTest, NineOrdersInARowOneOfEachDishLeaveTheSaveExactlyRight) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ads/UI_ShowAd.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -29,9 +30,9 @@ void SetTimeScale(float scale) {
     engine::Engine::Get().clock().SetTimeScale(scale);
 }
 
-// The native ad of the ad pacing service, which is not built yet: the call is a log line.
+// Leaving or restarting the game's screens takes a native ad that is up away.
 void HideNative() {
-    engine::Log("HideNative()");
+    ads::UI_ShowAd::Instance().HideNative();
 }
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {

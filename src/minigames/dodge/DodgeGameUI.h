@@ -66,8 +66,8 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     engine::ObjectHandle levelPanel;
     // Shows the versus intro's enemy for an intro animation.
     std::function<void(const std::string& animation)> dressVersus;
-    // The continue-after-video offer (a service of its own); while there is none, the offer is
-    // a log line and the failure goes on to the again panel, as when a child says no.
+    // The continue-after-video offer (ads/WatchVideoContinue, set by the builder); without one
+    // the offer is a log line and the failure goes on to the again panel, as when a child says no.
     std::function<void(int templateIndex)> continueOffer;
 
     void Awake() override { RegisterInstance(); }

@@ -1,5 +1,6 @@
 #include "minigames/dodge/DodgeSceneBuilder.h"
 
+#include "ads/WatchVideoContinue.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/MiniGame.h"
@@ -99,6 +100,23 @@ void BuildDodgeScene() {
         if (versusRef) DressVersus(*versusRef, animation);
     };
     BuildDodgeInterface(canvas, ui, game);
+
+    // The first failure of a level offers a continue after a video.
+    ui._watchVideoContinue = true;
+    engine::Ref<DodgeGameUI> uiRef(&ui);
+    ads::ContinueGame offer;
+    offer.declined = [uiRef] {
+        if (uiRef) uiRef->SetAgainUI_2();
+    };
+    offer.videoFailed = offer.declined;
+    offer.resume = [uiRef](int) {
+        if (uiRef) uiRef->ContinueAfterVideo();
+    };
+    ads::BuildWatchVideoContinue(std::move(offer), ui._watchVideoContinue);
+    ui.continueOffer = [](int templateIndex) {
+        if (ads::WatchVideoContinue* panel = ads::WatchVideoContinue::Instance())
+            panel->SetContinueUI(templateIndex);
+    };
 }
 
 }  // namespace minigames::dodge

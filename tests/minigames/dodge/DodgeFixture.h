@@ -39,10 +39,14 @@ class DodgeTest : public StationTest {
         return o && o->activeInHierarchy();
     }
     // Loads the scene, taps the level's button and waits until the countdown runs.
-    void StartLevel(int level) {
+    // The scene offers a continue after a video on a level's first failure; these tests play
+    // the level's own failure paths without it unless `continueOffer` (the offer itself is
+    // tested with the host in tests/ads and below).
+    void StartLevel(int level, bool continueOffer = false) {
         Load(kScene);
         Tap(Button(level));
         ASSERT_TRUE(RunUntil([&] { return UI().fighting(); }, 8)) << "level " << level;
+        UI()._watchVideoContinue = continueOffer;
     }
     // Lets the countdown run out at once and waits for the win panel's button to arrive.
     void WinNow() {

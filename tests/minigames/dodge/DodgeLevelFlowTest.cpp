@@ -3,6 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "ads/HostBridge.h"
+#include "ads/HostNames.h"
+#include "ads/ScriptedHost.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "kit/SceneResult.h"
@@ -333,6 +336,41 @@ TEST_F(DodgeTest, TheBotWinsABombLevelAndATargetLevel) {
         const std::string line = PlayLevelWithBot(level, &code);
         EXPECT_EQ(code, 0) << line;
         EXPECT_EQ(line.rfind("DodgeGame won in ", 0), 0u) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's own continue offer, answered by the scripted host: a watched video continues the
+// level with the shield after 3-2-1; no leads to the again panel and an ad request.
+TEST_F(DodgeTest, TheScenesContinueOfferThroughTheHost) {
+    for (bool watch : {true, false}) {
+        SCOPED_TRACE(watch ? "watched" : "declined");
+        auto* host = new ads::ScriptedHost(ads::ScriptedHost::Outcome::success);
+        ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
+        StartLevel(1, true);
+        Ninja()->OnTriggerEnter2D(ARobot(world()));
+        ASSERT_TRUE(RunUntil([&] { return world().Find("ContinueYes") != nullptr; }, 3));
+        Seconds(1.2);  // the offer has come in
+        EXPECT_FALSE(Shown(dodge::kAgainUI));
+        const float left = UI()._time;
+        Tap(watch ? "ContinueYes" : "ContinueNo");
+        if (watch) {
+            EXPECT_EQ(host->CountOf(ads::HostMethod::kShowVideoAD), 1);
+            Seconds(3.4);
+            ASSERT_NE(Ninja(), nullptr);
+            EXPECT_FALSE(Ninja()->dead());
+            EXPECT_EQ(Ninja()->_hp, 2);
+            EXPECT_TRUE(UI().fighting());
+            EXPECT_LE(UI()._time, left);
+            EXPECT_FALSE(Shown(dodge::kAgainUI));
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return Shown(dodge::kAgainUI); }, 2));
+            EXPECT_EQ(host->CountOf(ads::HostMethod::kShowVideoAD), 0);
+            EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadMyNativeAd), 1);
+        }
     }
 }
 
