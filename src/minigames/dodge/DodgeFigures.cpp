@@ -74,9 +74,9 @@ engine::GameObject& Burst(const char* name, engine::GameObject* parent, const ch
 
 }  // namespace
 
-engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& spec,
+engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& layout,
                                const DodgeTuning& tuning) {
-    auto& ninja = Empty(kPlayer, &level, {spec.player, 0});
+    auto& ninja = Empty(kPlayer, &level, {layout.player, 0});
     // Child 0: the body.
     auto& body = Empty("body", &ninja);
     auto& figure = sp::Glyph("figure", &body, {0, 0.05f, 0}, 1.25f, "🥷", layer::kNinja, 2);
@@ -102,8 +102,8 @@ engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& sp
     area.radius = tuning.ninjaRadius;
     area.isTrigger = true;
     auto& player = ninja.AddComponent<DodgeGamePlayer>();
-    player._levelindex = spec.mode;
-    player._speed = spec.dragGain;
+    player._levelindex = layout.mode;
+    player._speed = layout.dragGain;
     const float beamSeconds = tuning.beamSeconds;
     player._lineRederer = [beamSeconds](engine::GameObject* parent) -> engine::GameObject& {
         return MakeBeam(parent, beamSeconds);
@@ -117,9 +117,9 @@ engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& sp
     return ninja;
 }
 
-engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& spec,
+engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& layout,
                                const DodgeTuning& tuning, float floorY) {
-    auto& robot = Empty("robot", &group, {spec.at, 0});
+    auto& robot = Empty("robot", &group, {layout.at, 0});
     TagAsEnemy(robot);
     // Child 0: the body, a round cat robot that rolls.
     auto& body = Empty("body", &robot);
@@ -137,7 +137,7 @@ engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& spec,
                      Pose().Keys("ball", {Key(0), Key(0.2f, {}, 1.5f), Key(0.5f, {}, 0.05f)}));
     // Child 1: the shadow on the floor.
     auto& shadow =
-        sp::Shape("shadow", &robot, {0, floorY - spec.at.y, 0}, {1.2f, 0.28f},
+        sp::Shape("shadow", &robot, {0, floorY - layout.at.y, 0}, {1.2f, 0.28f},
                   Color::Hex(0x000000, 0.22f), layer::kShadow, engine::ShapeKind::Circle);
 
     KinematicBody(robot);
@@ -145,8 +145,8 @@ engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& spec,
     area.radius = tuning.robotRadius;
     area.isTrigger = true;
     auto& behaviour = robot.AddComponent<DodgeGameEnemy1>();
-    behaviour._moveXspeed = spec.speedX;
-    behaviour._moveYspeedmax = spec.bounceSpeed;
+    behaviour._moveXspeed = layout.speedX;
+    behaviour._moveYspeedmax = layout.bounceSpeed;
     behaviour._shadow = &shadow.gameObject();
     return robot;
 }

@@ -24,10 +24,10 @@ inline constexpr int kIntro = 8;
 
 // The ninja "Player" under `level` at its start: the body (child 0) with the clips Idle, Run,
 // Die, Shoot and IdleBack, the shield (child 1, hidden), its touch area and its behaviour.
-engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& spec,
+engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& layout,
                                const DodgeTuning& tuning);
 // A robot in `group` with its shadow on the floor at `floorY`.
-engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& spec,
+engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& layout,
                                const DodgeTuning& tuning, float floorY);
 // A bomb (species 1) or the block (species 0) under `parent`, faded out (it fades in when made).
 engine::GameObject& BuildBomb(engine::GameObject* parent, int species, const DodgeTuning& tuning);

@@ -65,8 +65,8 @@ void BombGround(engine::GameObject& level, const std::vector<Vec2>& points) {
                   layer::kGround, engine::ShapeKind::RoundedRect, 1);
 }
 
-void TargetGround(engine::GameObject& level, const TemplateSpec& spec) {
-    sp::Shape("mat", &level, {spec.player.x, spec.player.y - 0.65f, 0}, {3.2f, 0.5f},
+void TargetGround(engine::GameObject& level, const TemplateSpec& layout) {
+    sp::Shape("mat", &level, {layout.player.x, layout.player.y - 0.65f, 0}, {3.2f, 0.5f},
               Color::Hex(0x8FBF6A), layer::kGround, engine::ShapeKind::RoundedRect, 0);
     // Where a beam that misses every target ends: the ceiling and the two doors.
     auto& walls = World().CreateObject(kWalls, &level);
@@ -82,25 +82,25 @@ void TargetGround(engine::GameObject& level, const TemplateSpec& spec) {
     }
 }
 
-ObjectTemplate RobotLevel(const TemplateSpec& spec, std::shared_ptr<const DodgeTuning> tuning) {
-    return [spec, tuning](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& level = LevelRoot(parent, spec.index);
+ObjectTemplate RobotLevel(const TemplateSpec& layout, std::shared_ptr<const DodgeTuning> tuning) {
+    return [layout, tuning](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& level = LevelRoot(parent, layout.index);
         RobotGround(level);
-        BuildNinja(level, spec, *tuning);
+        BuildNinja(level, layout, *tuning);
         auto& group = World().CreateObject(kEnemys, &level);
-        for (const RobotSpec& r : spec.robots) BuildRobot(group, r, *tuning, kRobotFloorY);
+        for (const RobotSpec& r : layout.robots) BuildRobot(group, r, *tuning, kRobotFloorY);
         return level;
     };
 }
 
-ObjectTemplate BombLevel(const TemplateSpec& spec, std::shared_ptr<const DodgeTuning> tuning) {
-    return [spec, tuning](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& level = LevelRoot(parent, spec.index);
-        BombGround(level, spec.points);
-        BuildNinja(level, spec, *tuning);
+ObjectTemplate BombLevel(const TemplateSpec& layout, std::shared_ptr<const DodgeTuning> tuning) {
+    return [layout, tuning](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& level = LevelRoot(parent, layout.index);
+        BombGround(level, layout.points);
+        BuildNinja(level, layout, *tuning);
         World().CreateObject(kEnemys, &level);
         auto& waves = level.AddComponent<DodgeGameLevel2>();
-        waves._point = SpawnPoints(level, spec.points);
+        waves._point = SpawnPoints(level, layout.points);
         waves._enemy2 = [tuning](engine::GameObject* p, int species) -> engine::GameObject& {
             return BuildBomb(p, species, *tuning);
         };
@@ -108,15 +108,15 @@ ObjectTemplate BombLevel(const TemplateSpec& spec, std::shared_ptr<const DodgeTu
     };
 }
 
-ObjectTemplate TargetLevel(const TemplateSpec& spec, std::shared_ptr<const DodgeTuning> tuning) {
-    return [spec, tuning](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& level = LevelRoot(parent, spec.index);
-        TargetGround(level, spec);
-        BuildNinja(level, spec, *tuning);
+ObjectTemplate TargetLevel(const TemplateSpec& layout, std::shared_ptr<const DodgeTuning> tuning) {
+    return [layout, tuning](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& level = LevelRoot(parent, layout.index);
+        TargetGround(level, layout);
+        BuildNinja(level, layout, *tuning);
         World().CreateObject(kEnemys, &level);
         auto& waves = level.AddComponent<DodgeGameLevel3>();
-        waves._points = SpawnPoints(level, spec.points);
-        const float warn = spec.warnSeconds;
+        waves._points = SpawnPoints(level, layout.points);
+        const float warn = layout.warnSeconds;
         waves._enemy3 = [tuning, warn](engine::GameObject* p) -> engine::GameObject& {
             return BuildTarget(p, *tuning, warn);
         };
@@ -129,17 +129,17 @@ ObjectTemplate TargetLevel(const TemplateSpec& spec, std::shared_ptr<const Dodge
 std::vector<ObjectTemplate> BuildLevelTemplates(const DodgeTuning& tuning) {
     auto shared = std::make_shared<const DodgeTuning>(tuning);
     std::vector<ObjectTemplate> templates;
-    for (const TemplateSpec& spec : tuning.templates) {
-        if (spec.index < 0 || spec.index > 64) continue;
-        if (templates.size() <= static_cast<std::size_t>(spec.index))
-            templates.resize(static_cast<std::size_t>(spec.index) + 1);
-        ObjectTemplate& slot = templates[static_cast<std::size_t>(spec.index)];
-        if (spec.mode == 1)
-            slot = RobotLevel(spec, shared);
-        else if (spec.mode == 2)
-            slot = BombLevel(spec, shared);
+    for (const TemplateSpec& layout : tuning.templates) {
+        if (layout.index < 0 || layout.index > 64) continue;
+        if (templates.size() <= static_cast<std::size_t>(layout.index))
+            templates.resize(static_cast<std::size_t>(layout.index) + 1);
+        ObjectTemplate& slot = templates[static_cast<std::size_t>(layout.index)];
+        if (layout.mode == 1)
+            slot = RobotLevel(layout, shared);
+        else if (layout.mode == 2)
+            slot = BombLevel(layout, shared);
         else
-            slot = TargetLevel(spec, shared);
+            slot = TargetLevel(layout, shared);
     }
     return templates;
 }

@@ -31,11 +31,7 @@ constexpr float kGaugeHeight = 0.9f;
 constexpr float kIngredientSize = 2.0f;
 constexpr float kIngredientTouchRadius = 1.2f;
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 PartOffset At(Vec3 position, float scale = 1) {
     PartOffset o;

@@ -31,11 +31,7 @@ PartOffset At(Vec3 position, Vec3 scale = {1, 1, 1}, float degrees = 0) {
     return o;
 }
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 }  // namespace
 

@@ -29,11 +29,7 @@ constexpr int kToppingOrder = 2;  // the manager's first draw order
 constexpr Color kShadow = Color::Hex(0x000000, 0.28f);
 constexpr float kShakerLift = 0.8f;  // the shaker's picture above its origin
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 // The picture of a topping under `parent`; `shadow` draws it as a dark silhouette.
 void DrawTopping(const std::string& name, engine::GameObject& parent, bool shadow, int order) {

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hub/PartDrawOrder.h"
+#include "restaurant/SceneSprites.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiGroup.h"
@@ -40,11 +41,7 @@ Pose PressPose(const std::string& part, const PartOffset& from, const PartOffset
                        {{0, from}, {kPressSeconds * kPressDip, deepest}, {kPressSeconds, to}});
 }
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
