@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 
@@ -13,7 +14,6 @@ namespace platform {
 
 namespace {
 constexpr int kStartChannels = 32;
-constexpr int kMaxChannels = 128;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -25,18 +25,30 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
         error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
     device->channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)), 0);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS &&
+        frequency > 0 && channels > 0) {
+        device->mix_ = std::make_unique<engine::BusMixer>(frequency, channels);
+        device->frameBytes_ = sizeof(std::int16_t) * static_cast<std::size_t>(channels);
+        Mix_SetPostMix(&MixerAudioDevice::FinishBlock, device.get());
+    } else {
+        // The channels are then summed by SDL_mixer itself, which clips where they pile up.
+        engine::LogWarning("the sound output is not 16-bit; sounds are mixed without a limiter");
+    }
     return device;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [path, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -81,18 +93,39 @@ void MixerAudioDevice::Preload(const std::string& filePath) {
     (void)Sound(filePath);
 }
 
-int MixerAudioDevice::Play(const std::string& filePath, float volume, bool loop) {
+int MixerAudioDevice::FreeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    const int open = static_cast<int>(channelVoice_.size());
+    if (channel < 0 && open < kMaxChannels) {
+        // Every channel busy: open more rather than drop the sound.
+        const int more = std::min(kMaxChannels, open * 2);
+        channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), 0);
+        channel = Mix_GroupAvailable(-1);
+    }
+    return channel >= 0 && channel < static_cast<int>(channelVoice_.size()) ? channel : -1;
+}
+
+int MixerAudioDevice::Play(const std::string& filePath, float volume, bool loop,
+                           engine::AudioBus bus) {
     Mix_Chunk* chunk = Sound(filePath);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 && static_cast<int>(channelVoice_.size()) < kMaxChannels) {
-        // Every channel busy: open more rather than drop the sound.
-        const int more = std::min(kMaxChannels, static_cast<int>(channelVoice_.size()) * 2);
-        channelVoice_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = FreeChannel();
+    if (channel < 0) return 0;
+    ChannelMix& mix = channelMix_[static_cast<std::size_t>(channel)];
+    mix.gain.store(std::clamp(volume, 0.0f, 1.0f));
+    mix.bus.store(static_cast<int>(bus));
+    if (mix_) {
+        // Set on the idle channel before it starts, so its first block already goes to the bus
+        // (SDL_mixer drops a channel's effects when it stops). Never twice on one channel.
+        Mix_UnregisterEffect(channel, &MixerAudioDevice::ChannelToBus);
+        Mix_RegisterEffect(channel, &MixerAudioDevice::ChannelToBus, nullptr, this);
+    } else {
+        Mix_Volume(channel, MixVolume(volume));
     }
-    if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
+        if (mix_) Mix_UnregisterEffect(channel, &MixerAudioDevice::ChannelToBus);
+        return 0;
+    }
     const int voice = nextVoice_;
     nextVoice_ = nextVoice_ == INT_MAX ? 1 : nextVoice_ + 1;
     if (const int old = channelVoice_[static_cast<std::size_t>(channel)]) voiceChannel_.erase(old);
@@ -118,7 +151,10 @@ void MixerAudioDevice::Stop(int voice) {
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    channelMix_[static_cast<std::size_t>(channel)].gain.store(std::clamp(volume, 0.0f, 1.0f));
+    if (!mix_) Mix_Volume(channel, MixVolume(volume));
 }
 
 void MixerAudioDevice::SetPaused(int voice, bool paused) {
@@ -128,6 +164,28 @@ void MixerAudioDevice::SetPaused(int voice, bool paused) {
         Mix_Pause(channel);
     else
         Mix_Resume(channel);
+}
+
+void MixerAudioDevice::ChannelToBus(int channel, void* stream, int len, void* device) {
+    auto* self = static_cast<MixerAudioDevice*>(device);
+    if (channel < 0 || channel >= kMaxChannels || len <= 0 || !self->mix_) return;
+    ChannelMix& mix = self->channelMix_[static_cast<std::size_t>(channel)];
+    // A channel's pieces of one block follow each other from the block's start (a looping
+    // clip gives several), so the offset says where this piece goes.
+    const std::size_t frames = static_cast<std::size_t>(len) / self->frameBytes_;
+    self->mix_->Add(static_cast<engine::AudioBus>(mix.bus.load(std::memory_order_relaxed)),
+                    static_cast<const std::int16_t*>(stream), frames, mix.offsetFrames,
+                    mix.gain.load(std::memory_order_relaxed));
+    mix.offsetFrames += frames;
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+}
+
+void MixerAudioDevice::FinishBlock(void* device, std::uint8_t* stream, int len) {
+    auto* self = static_cast<MixerAudioDevice*>(device);
+    if (len <= 0) return;
+    self->mix_->Finish(reinterpret_cast<std::int16_t*>(stream),
+                       static_cast<std::size_t>(len) / self->frameBytes_);
+    for (ChannelMix& mix : self->channelMix_) mix.offsetFrames = 0;
 }
 
 }  // namespace platform

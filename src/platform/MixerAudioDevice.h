@@ -1,7 +1,12 @@
 #pragma once
 // Sound through SDL_mixer for windowed runs: every voice (music, effects, voice lines) plays
-// on a mixer channel with its own volume; looping clips loop on their channel. Sound data is
-// loaded on first use and kept up to a memory bound, least recently used sounds going first.
+// on a mixer channel; looping clips loop on their channel. SDL_mixer would add the channels up
+// in 16 bits and clip wherever they pile up, so each channel instead hands its samples to the
+// float bus mix (engine/audio/BusMixer.h) at its own gain and adds silence itself; the mix
+// writes the limited sum after the last channel. Sound data is loaded on first use and kept up
+// to a memory bound, least recently used sounds going first.
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/BusMixer.h"
 
 struct Mix_Chunk;
 
@@ -19,6 +25,7 @@ namespace platform {
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
     static constexpr std::size_t kMaxLoadedBytes = 96u << 20;
+    static constexpr int kMaxChannels = 128;
 
     // Null with `error` set when the machine has no usable audio output.
     [[nodiscard]] static std::unique_ptr<MixerAudioDevice> Open(std::string& error);
@@ -27,7 +34,7 @@ class MixerAudioDevice final : public engine::AudioDevice {
     ~MixerAudioDevice() override;
 
     [[nodiscard]] bool silent() const override { return false; }
-    int Play(const std::string& filePath, float volume, bool loop) override;
+    int Play(const std::string& filePath, float volume, bool loop, engine::AudioBus bus) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     void SetPaused(int voice, bool paused) override;
@@ -39,6 +46,23 @@ class MixerAudioDevice final : public engine::AudioDevice {
     // Channel the voice still plays on, or -1.
     int ChannelOf(int voice) const;
     void EvictSounds();
+    // A channel that plays nothing, more being opened when all are busy; -1 when none is left.
+    int FreeChannel();
+
+    // Run on the audio thread, with the mixer's lock held.
+    static void ChannelToBus(int channel, void* stream, int len, void* device);
+    static void FinishBlock(void* device, std::uint8_t* stream, int len);
+
+    // What the audio thread needs of a channel. The gain and bus are set by the game thread
+    // (before the channel starts, or as a volume change); the offset only by the audio thread.
+    struct ChannelMix {
+        std::atomic<float> gain{0.0f};
+        std::atomic<int> bus{0};
+        std::size_t offsetFrames = 0;  // how much of the current block this channel filled
+    };
+    std::array<ChannelMix, kMaxChannels> channelMix_;
+    std::unique_ptr<engine::BusMixer> mix_;  // null when the output is not 16-bit
+    std::size_t frameBytes_ = 4;
 
     struct LoadedSound {
         Mix_Chunk* chunk = nullptr;

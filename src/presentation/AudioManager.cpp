@@ -11,9 +11,10 @@ namespace presentation {
 
 namespace {
 
-engine::AudioPlayer& AddQuietPlayer(engine::GameObject& object) {
+engine::AudioPlayer& AddQuietPlayer(engine::GameObject& object, engine::AudioBus bus) {
     auto& player = object.AddComponent<engine::AudioPlayer>();
     player.playOnAwake = false;
+    player.bus = bus;
     return player;
 }
 
@@ -55,13 +56,13 @@ engine::AudioPlayer* AudioManager::PlayBGM(const std::string& bgmName) {
     if (!objBGM) {
         auto& object = engine::Engine::Get().world().CreateObject(bgmName);
         object.KeepAcrossScenes();
-        AddQuietPlayer(object);
+        AddQuietPlayer(object, engine::AudioBus::music);
         objBGM = &object;
     }
     engine::GameObject& object = *objBGM.get();
     object.SetName(bgmName);
     auto* player = object.GetComponent<engine::AudioPlayer>();
-    if (!player) player = &AddQuietPlayer(object);
+    if (!player) player = &AddQuietPlayer(object, engine::AudioBus::music);
     player->clip = clip;
     player->loop = true;
     player->playOnAwake = false;
@@ -71,7 +72,7 @@ engine::AudioPlayer* AudioManager::PlayBGM(const std::string& bgmName) {
     return player;
 }
 
-engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool,
+engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool, engine::AudioBus bus,
                                               const std::shared_ptr<engine::AudioClip>& clip,
                                               float volume, bool loop) {
     engine::Log(clip->name());
@@ -86,7 +87,7 @@ engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool,
     if (!data) {
         auto& object = engine::Engine::Get().world().CreateObject(clip->name());
         object.KeepAcrossScenes();
-        pool.push_back({engine::ObjectHandle(&object), engine::Ref(&AddQuietPlayer(object))});
+        pool.push_back({engine::ObjectHandle(&object), engine::Ref(&AddQuietPlayer(object, bus))});
         data = &pool.back();
     }
     engine::GameObject& object = *data->obj.get();
@@ -113,13 +114,15 @@ engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool,
 engine::AudioPlayer* AudioManager::PlayEffect(const std::string& effectName, bool loop) {
     const auto clip = FindClip(kEffectFolder, effectName);
     if (!clip) return nullptr;
-    return PlayPooled(listEffectPool, clip, save::GetPref(save::PrefKeys::EffectVolume), loop);
+    return PlayPooled(listEffectPool, engine::AudioBus::effects, clip,
+                      save::GetPref(save::PrefKeys::EffectVolume), loop);
 }
 
 engine::AudioPlayer* AudioManager::PlayVoice(const std::string& voiceName) {
     const auto clip = FindClip(kVoiceFolder, voiceName);
     if (!clip) return nullptr;
-    return PlayPooled(listVoicePool, clip, save::GetPref(save::PrefKeys::VoiceVolume), false);
+    return PlayPooled(listVoicePool, engine::AudioBus::voices, clip,
+                      save::GetPref(save::PrefKeys::VoiceVolume), false);
 }
 
 bool AudioManager::StopEffect(const std::string& effectName) {

@@ -69,7 +69,7 @@ class AudioManager : public core::Singleton<AudioManager> {
   private:
     [[nodiscard]] std::shared_ptr<engine::AudioClip> FindClip(const std::string& folder,
                                                               const std::string& name);
-    engine::AudioPlayer* PlayPooled(std::vector<AudioData>& pool,
+    engine::AudioPlayer* PlayPooled(std::vector<AudioData>& pool, engine::AudioBus bus,
                                     const std::shared_ptr<engine::AudioClip>& clip, float volume,
                                     bool loop);
     static void SetPoolVolume(std::vector<AudioData>& pool, float volume);

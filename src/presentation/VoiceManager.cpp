@@ -35,6 +35,7 @@ void VoiceManager::Awake() {
     if (!player) player = &gameObject().AddComponent<engine::AudioPlayer>();
     player->playOnAwake = false;
     player->loop = false;
+    player->bus = engine::AudioBus::voices;
     _voiceSource = player;
     for (auto& clip : engine::Engine::Get().System<engine::AudioSystem>().LoadFolder(kVoiceFolder))
         _voiceDictionary.emplace(clip->name(), clip);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/io/Preferences.h"
+#include "presentation/VoiceManager.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST_F(AudioManagerTest, MutedEffectsPlaySilentlyUntilRecovered) {
     audio.OnClickEffect();
     EXPECT_FLOAT_EQ(before->volume, 1.0f);
     EXPECT_FLOAT_EQ(Stored("EffectVolume"), 1.0f);
+}
+
+TEST_F(AudioManagerTest, MusicEffectsAndVoiceLinesGoToTheirOwnBuses) {
+    // Only effects pile up into a shower; music and voices are mixed beside them.
+    WriteSound("Audio/Voices/欢迎光临", 1.0);
+    AudioManager& audio = AudioManager::Instance();
+    EXPECT_EQ(audio.PlayBGM("正常BGM")->bus, engine::AudioBus::music);
+    EXPECT_EQ(audio.PlayEffect("按钮", false)->bus, engine::AudioBus::effects);
+    EXPECT_EQ(audio.PlayVoice("欢迎光临")->bus, engine::AudioBus::voices);
+    presentation::VoiceManager& voices = presentation::VoiceManager::Instance();
+    ASSERT_NE(voices.PlayVoices(std::string("欢迎光临")), nullptr);
+    EXPECT_EQ(voices.voiceSource()->bus, engine::AudioBus::voices);
 }
 
 TEST_F(AudioManagerTest, MissingSoundIsLoggedAndTheGameGoesOn) {

@@ -5,15 +5,17 @@
 // game depends on what a device actually plays.
 #include <string>
 
+#include "engine/audio/AudioBus.h"
+
 namespace engine {
 
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
     [[nodiscard]] virtual bool silent() const = 0;
-    // Starts the sound file at `volume` (0..1); returns a voice id (> 0), or 0 when nothing
-    // plays (silent device, unreadable file, no free channel).
-    virtual int Play(const std::string& filePath, float volume, bool loop) = 0;
+    // Starts the sound file at `volume` (0..1) on `bus`; returns a voice id (> 0), or 0 when
+    // nothing plays (silent device, unreadable file, no free channel).
+    virtual int Play(const std::string& filePath, float volume, bool loop, AudioBus bus) = 0;
     // Voice ids that have finished or are unknown are ignored.
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
@@ -26,7 +28,8 @@ class AudioDevice {
 class SilentAudioDevice final : public AudioDevice {
   public:
     [[nodiscard]] bool silent() const override { return true; }
-    int Play(const std::string& /*filePath*/, float /*volume*/, bool /*loop*/) override {
+    int Play(const std::string& /*filePath*/, float /*volume*/, bool /*loop*/,
+             AudioBus /*bus*/) override {
         return 0;
     }
     void Stop(int /*voice*/) override {}

@@ -47,7 +47,7 @@ void AudioPlayer::Play() {
     // A player on an inactive object stays silent (it would never be stopped by deactivation).
     if (!clip || !isActiveAndEnabled()) return;
     if (system_ && voice_) system_->device().Stop(voice_);
-    voice_ = system_ ? system_->device().Play(clip->filePath(), effectiveVolume(), loop) : 0;
+    voice_ = system_ ? system_->device().Play(clip->filePath(), effectiveVolume(), loop, bus) : 0;
     sentVolume_ = effectiveVolume();
     playing_ = true;
     paused_ = false;
@@ -84,10 +84,10 @@ void AudioPlayer::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     OneShot s;
     s.volumeScale = std::max(0.0f, volumeScale);
     s.remaining = oneShot->lengthSeconds();
-    s.voice = system_
-                  ? system_->device().Play(oneShot->filePath(),
-                                           std::min(1.0f, effectiveVolume() * s.volumeScale), false)
-                  : 0;
+    s.voice = system_ ? system_->device().Play(oneShot->filePath(),
+                                               std::min(1.0f, effectiveVolume() * s.volumeScale),
+                                               false, bus)
+                      : 0;
     oneShots_.push_back(s);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/audio/AudioBus.h"
 
 namespace engine {
 
@@ -18,8 +19,9 @@ class AudioPlayer : public Component {
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // 0..1; changes reach the device within the frame
     bool loop = false;
-    bool mute = false;        // silent, but the clock runs on
-    bool playOnAwake = true;  // plays `clip` when the object starts or is activated again
+    bool mute = false;                 // silent, but the clock runs on
+    bool playOnAwake = true;           // plays `clip` when the object starts or is activated again
+    AudioBus bus = AudioBus::effects;  // taken when a sound starts
 
     // Starts `clip` from its beginning; ignored without a clip or on an inactive object.
     void Play();
