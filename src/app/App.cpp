@@ -5,6 +5,11 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/AdsServices.h"
+#include "ads/DesktopHost.h"
+#include "ads/HostBridge.h"
+#include "ads/ScriptedHost.h"
+#include "ads/UI_Agreement.h"
 #include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/RunStats.h"
@@ -24,6 +29,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "platform/PlatformFactory.h"
+#include "platform/SdlUrlOpener.h"
 #include "presentation/LanguageMgr.h"
 #include "presentation/SaveNotice.h"
 
@@ -72,6 +78,28 @@ int ReportFolderInUse(const Options& opt, const engine::DataFolderLock& lock) {
     }
     return kFolderInUseExit;
 }
+
+// The host of this run (--host): the desktop host by default, opening addresses only when the
+// game has a window.
+std::unique_ptr<ads::Host> MakeHost(const Options& opt, bool headless) {
+    constexpr std::string_view kScripted = "scripted:";
+    if (opt.host.rfind(kScripted, 0) == 0) {
+        const auto outcome = ads::ScriptedHost::ParseOutcome(opt.host.substr(kScripted.size()));
+        return std::make_unique<ads::ScriptedHost>(
+            outcome.value_or(ads::ScriptedHost::Outcome::success));
+    }
+    std::unique_ptr<engine::UrlOpener> opener;
+    if (!headless) opener = std::make_unique<platform::SdlUrlOpener>();
+    return std::make_unique<ads::DesktopHost>(std::move(opener));
+}
+
+// Ends the host with the run, before the engine it shows its cards in.
+struct HostForRun {
+    HostForRun(const Options& opt, bool headless) {
+        ads::HostBridge::SetHost(MakeHost(opt, headless));
+    }
+    ~HostForRun() { ads::HostBridge::Reset(); }
+};
 
 }  // namespace
 
@@ -130,6 +158,9 @@ int RunApp(int argc, char** argv) {
     if (opt.scene.empty() && opt.repeat == 1 &&
         bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
         first = opt.autoplay;
+    // The first start of a data folder opens on the agreement screen, which leads to the title.
+    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UI_Agreement::Agreed())
+        first = presentation::SceneNames::kAgreement;
     {
         engine::Scenes probe;
         RegisterScenes(probe);
@@ -174,6 +205,8 @@ int RunApp(int argc, char** argv) {
     engine::Engine engine(std::move(platform));
     RegisterScenes(engine.scenes());
     presentation::SaveNotice::Create();
+    const HostForRun host(opt, engine.headless());
+    ads::StartServices();
     if (script) script->AttachTo(engine);
     if (recorder) recorder->AttachTo(engine);
     if (autoplay) autoplay->AttachTo(engine);

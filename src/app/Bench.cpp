@@ -82,6 +82,11 @@ int RunBench(const Options& options, double startSeconds) {
             if (name != kEntrySceneName) engine.scenes().Load(name);
             first = false;
         }
+        if (const kit::SceneEntry* row = kit::FindScene(SceneTable(), name);
+            row && row->benchSetUp) {
+            engine.StepFrames(2);  // the scene is built, then started
+            row->benchSetUp();
+        }
         // A scene that waits behind a menu is measured while its bot plays it.
         std::unique_ptr<bot::Autoplay> player;
         if (const kit::SceneEntry* row = kit::FindScene(SceneTable(), name);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "ads/ScriptedHost.h"
 #include "bot/Autoplay.h"
 #include "bot/ScriptCommand.h"
 
@@ -50,6 +51,8 @@ std::string HelpText() {
            "  --script FILE      play the input lines of FILE (tap, press, move, release, wait, "
            "...)\n"
            "  --autoplay DISH    let the bot play one whole order of DISH\n"
+           "                     (a fresh data folder opens on the agreement screen first: the\n"
+           "                     bot agrees by touch, a script with its command agree)\n"
            "  --autoplay SCENE   let the bot play one station or mini-game alone\n"
            "  --autoplay tour    let the bot play every dish and every mini-game from the title\n"
            "  --repeat N         play the autoplay's dish, mini-game or tour N times over (1 to "
@@ -64,6 +67,12 @@ std::string HelpText() {
            "script\n"
            "                     that --script FILE plays back exactly\n"
            "  --screenshot FILE  write a PNG of the last frame before quitting\n"
+           "  --host HOST        who answers the game's ad, video and link calls: desktop (the\n"
+           "                     default: a video card with a countdown, the game's own\n"
+           "                     promotions, links opened after the parental gate) or\n"
+           "                     scripted:OUTCOME, which shows and opens nothing and answers\n"
+           "                     every call with OUTCOME: success, failure, loadfail, cancel or\n"
+           "                     silent (no answer), e.g. --host scripted:cancel\n"
            "  --bench            measure frame costs and print them\n"
            "  --verbose          also write log lines to stderr\n"
            "  --help             show this text\n"
@@ -133,6 +142,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return r.error = "--lang takes zh or en, not " + Shown(o.lang), r;
         } else if (arg == "--script") {
             if (!needText(i, arg, o.script, "a file")) return r;
+        } else if (arg == "--host") {
+            if (!need(i, arg, o.host)) return r;
+            constexpr std::string_view kScripted = "scripted:";
+            const std::string_view h = o.host;
+            const bool scripted =
+                h.substr(0, kScripted.size()) == kScripted &&
+                ads::ScriptedHost::ParseOutcome(std::string(h.substr(kScripted.size())));
+            if (h != "desktop" && !scripted)
+                return r.error =
+                           "--host takes desktop or scripted:success|failure|loadfail|cancel|"
+                           "silent, not " +
+                           Shown(o.host),
+                       r;
         } else if (arg == "--seed") {
             long n = 0;
             if (!need(i, arg, value)) return r;

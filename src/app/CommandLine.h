@@ -26,6 +26,7 @@ struct Options {
     int drawEvery = 0;                  // headless: every n-th frame is drawn offscreen
     std::optional<std::uint32_t> seed;  // the random source's seed; a fresh one when absent
     std::string record;                 // write the run's touches and frame times to this file
+    std::string host;  // "desktop" or "scripted:OUTCOME"; empty: the desktop host
     bool bench = false;
     bool help = false;
 };

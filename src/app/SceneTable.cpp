@@ -1,5 +1,7 @@
 #include "app/SceneTable.h"
 
+#include "ads/UI_Agreement.h"
+#include "bot/AgreementPlayer.h"
 #include "bot/RestaurantPlayer.h"
 #include "bot/TitlePlayer.h"
 #include "hub/TitleScene.h"
@@ -10,6 +12,10 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzlePlayer.h"
 #include "minigames/arcade/puzzle/PuzzleSceneBuilder.h"
+#include "minigames/dodge/DodgeBench.h"
+#include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgePlayer.h"
+#include "minigames/dodge/DodgeSceneBuilder.h"
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/FishingPlayer.h"
 #include "minigames/fishing/FishingSceneBuilder.h"
@@ -18,6 +24,21 @@
 #include "minigames/tower/TowerSceneBuilder.h"
 #include "presentation/SceneNames.h"
 #include "restaurant/RestaurantScene.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingPlayer.h"
+#include "stations/kitchen/crabpeeling/CrabPeelingSceneBuilder.h"
+#include "stations/kitchen/cutting/CuttingNames.h"
+#include "stations/kitchen/cutting/CuttingPlayer.h"
+#include "stations/kitchen/cutting/CuttingSceneBuilder.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingPlayer.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingSceneBuilder.h"
+#include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
+#include "stations/kitchen/noodlemachine/NoodleMachinePlayer.h"
+#include "stations/kitchen/noodlemachine/NoodleMachineSceneBuilder.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsPlayer.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
 #include "stations/kitchen/skewer/SkewerNames.h"
 #include "stations/kitchen/skewer/SkewerPlayer.h"
 #include "stations/kitchen/skewer/SkewerSceneBuilder.h"
@@ -56,6 +77,10 @@ auto Player() {
 
 const kit::SceneTable& SceneTable() {
     static const kit::SceneTable table = {
+        {.name = presentation::SceneNames::kAgreement,
+         .kind = SceneKind::place,
+         .build = [] { ads::BuildAgreementScene(kEntrySceneName); },
+         .player = Player<bot::AgreementPlayer>()},
         {.name = kEntrySceneName,
          .kind = SceneKind::place,
          .build = hub::BuildTitleScene,
@@ -72,6 +97,10 @@ const kit::SceneTable& SceneTable() {
          .allowanceSeconds = 60,
          .build = stations::BuildPinchingScene,
          .player = Player<stations::PinchingPlayer>()},
+        {.name = stations::cutting::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::BuildCuttingScene,
+         .player = Player<stations::CuttingPlayer>()},
         {.name = stations::wrapping::kSceneName,
          .allowanceSeconds = 60,
          .build = stations::BuildWrappingScene,
@@ -88,8 +117,7 @@ const kit::SceneTable& SceneTable() {
          .benchPlayed = true,
          .build = stations::BuildRollScene,
          .player = Player<stations::RollPlayer>()},
-        // No step of any dish yet: started alone it ends on the title; as a dish's phase it
-        // tells the phase flow like every station.
+        // The first step of the ramen (the noodle dough); started alone it ends on the title.
         {.name = stations::mixer::kSceneName,
          .allowanceSeconds = 60,
          .benchPlayed = true,
@@ -118,6 +146,23 @@ const kit::SceneTable& SceneTable() {
          .kind = SceneKind::miniGame,
          .build = minigames::fishing::BuildFishingScene,
          .player = Player<minigames::fishing::FishingPlayer>()},
+        {.name = stations::noodlemachine::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::noodlemachine::BuildNoodleMachineScene,
+         .player = Player<stations::noodlemachine::NoodleMachinePlayer>()},
+        // Cooking is a game of timing: a child who steers clumsily needs longer than the bot.
+        {.name = stations::noodlecooking::kSceneName,
+         .allowanceSeconds = 90,
+         .build = stations::noodlecooking::BuildNoodleCookingScene,
+         .player = Player<stations::noodlecooking::NoodleCookingPlayer>()},
+        {.name = stations::crabpeeling::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::crabpeeling::BuildCrabPeelingScene,
+         .player = Player<stations::crabpeeling::CrabPeelingPlayer>()},
+        {.name = stations::ramentoppings::kSceneName,
+         .allowanceSeconds = 60,
+         .build = stations::ramentoppings::BuildRamenToppingsScene,
+         .player = Player<stations::ramentoppings::RamenToppingsPlayer>()},
         // The tower game has its own pause menu.
         {.name = minigames::tower::kSceneName,
          .kind = SceneKind::miniGame,
@@ -125,6 +170,13 @@ const kit::SceneTable& SceneTable() {
          .benchPlayed = true,
          .build = minigames::tower::BuildTowerScene,
          .player = Player<minigames::tower::TowerPlayer>()},
+        // The dodging game has its own pause menu (with restart) in place of the kit's.
+        {.name = minigames::dodge::kSceneName,
+         .kind = SceneKind::miniGame,
+         .pauseButton = false,
+         .build = minigames::dodge::BuildDodgeScene,
+         .benchSetUp = minigames::dodge::StartBenchFight,
+         .player = Player<minigames::dodge::DodgePlayer>()},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "bot/OverlayPlayer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/SceneResult.h"
@@ -71,8 +72,6 @@ void BotDirector::EnterScene() {
     auto& scenes = engine::Engine::Get().scenes();
     loadCount_ = scenes.loadCount();
     scene_ = scenes.activeScene();
-    // A mini-game started again (its play-again button) is a new round to play through.
-    if (current_ < goals_.size() && scene_ == goal().name) resultLine_.reset();
     finger_.Cancel();
     wasBusy_ = false;
     actions_.Reset();
@@ -149,7 +148,10 @@ void BotDirector::Frame() {
         wasBusy_ = false;
         pauseLeft_ = NextPause();
     }
-    if (!SceneShown() && !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
+    // Panels that come over the scene by themselves stop the clock; the bot deals with them.
+    const bool overlay = SceneUncovered() && OverlayUp();
+    if (!overlay && !SceneShown() &&
+        !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
         actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
         return;
     }
@@ -174,6 +176,10 @@ void BotDirector::Frame() {
             CompleteGoal(*resultLine_);
             return;
         }
+    }
+    if (overlay) {
+        PlayOverlay(actions_);
+        return;
     }
     if (g.kind == GoalKind::gameFromTitle && resultLine_ && scene_ == g.name) {
         if (player_) player_->Leave(actions_);

@@ -1,6 +1,8 @@
 #include "bot/RestaurantPlayer.h"
 
+#include "ads/UI_RewardVideo.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "hub/FishBowl.h"
 #include "restaurant/Gold.h"
 #include "restaurant/ResturantMenu.h"
@@ -21,12 +23,19 @@ constexpr const char* kChoosePrefix = "选择_";
 void RestaurantPlayer::Begin(BotActions& act) {
     ScenePlayer::Begin(act);
     pageStep_ = 1;
-    chooseTaps_ = pageTurns_ = coinTaps_ = 0;
+    chooseTaps_ = pageTurns_ = coinTaps_ = unlockOffers_ = 0;
     coinsTapped_.clear();
 }
 
+bool RestaurantPlayer::playsWhileClockStopped() const {
+    const ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    return panel && panel->shown();
+}
+
 void RestaurantPlayer::Play(BotActions& act) {
-    if (PlayCoins(act) || PlayPhasePanel(act) || PlayFishBowl(act) || PlayMenu(act)) return;
+    if (PlayUnlock(act) || PlayCoins(act) || PlayPhasePanel(act) || PlayFishBowl(act) ||
+        PlayMenu(act))
+        return;
     PlayCustomer(act);
 }
 
@@ -79,10 +88,43 @@ bool RestaurantPlayer::PlayFishBowl(BotActions& act) {
     return false;
 }
 
+bool RestaurantPlayer::PlayUnlock(BotActions& act) {
+    const ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    if (!panel) return false;
+    if (panel->waiting()) {
+        act.Note("waiting for the host's answer about the video for " + dish_);
+        return true;
+    }
+    if (!panel->shown()) return false;
+    engine::GameObject* play = act.Find("btnPlay");
+    const auto* button = play ? play->GetComponent<engine::Button>() : nullptr;
+    if (button && button->interactable) {
+        act.Note("watching the video that unlocks " + dish_);
+        act.TapSteady(*play);
+        return true;
+    }
+    if (engine::GameObject* cancel = act.Find("btnCancle")) {
+        act.Note("no video to unlock " + dish_ + ": closing the question");
+        act.TapSteady(*cancel);
+    }
+    return true;
+}
+
 bool RestaurantPlayer::PlayMenu(BotActions& act) {
     engine::GameObject* menuObject = act.Find("objMenu");
     if (!menuObject) return false;
     if (engine::GameObject* choose = act.Find(kChoosePrefix + dish_)) {
+        const std::optional<save::Dish> dish = save::DataManager::Instance().GetDishData(dish_);
+        if (dish && dish->isLock) {
+            if (unlockOffers_ >= kUnlockTries) {
+                act.Note(dish_ + " stays locked: " + std::to_string(unlockOffers_) +
+                         " video offers were not rewarded");
+                return true;
+            }
+            act.Note(dish_ + " is locked: asking for the video on its card");
+            if (act.TapSteady(*choose)) ++unlockOffers_;
+            return true;
+        }
         act.Note("choosing " + dish_ + " on its card (" + std::to_string(chooseTaps_) +
                  " taps so far)");
         if (act.TapSteady(*choose)) ++chooseTaps_;

@@ -4,9 +4,12 @@
 // ("btnNextPage", "btnPreviousPage") until the dish's card shows and taps its choose button
 // ("选择_" + dish), then taps go ("objGo") on the phase panel. Back with the finished dish:
 // waits while the customer eats and taps every coin ("Gold", at its tap area "GoldTouch") as
-// soon as it can be picked up, counting each coin it taps into the ledger. When the dish's fish has
-// run out, the fish bowl opens with the missing kinds highlighted: it taps the icon ("FishIcon_" +
-// fish) of the first missing one to go fishing, and orders again when back.
+// soon as it can be picked up, counting each coin it taps into the ledger. When the dish's fish
+// has run out, the fish bowl opens with the missing kinds highlighted: it taps the icon
+// ("FishIcon_" + fish) of the first missing one to go fishing, and orders again when back. A
+// locked dish is unlocked first through its card's video offer: it taps choose, then play
+// ("btnPlay") on the question; when the host has no video it taps cancel ("btnCancle"), and
+// after kUnlockTries offers not rewarded it stops asking and says the dish stays locked.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -19,13 +22,18 @@ class RestaurantPlayer : public ScenePlayer {
   public:
     explicit RestaurantPlayer(std::string dishName) : dish_(std::move(dishName)) {}
 
+    static constexpr int kUnlockTries = 3;
+
     void Begin(BotActions& act) override;
     void Play(BotActions& act) override;
+    // The video question stops the clock: the bot answers it all the same.
+    [[nodiscard]] bool playsWhileClockStopped() const override;
 
   private:
     bool PlayCoins(BotActions& act);
     bool PlayMenu(BotActions& act);
     bool PlayFishBowl(BotActions& act);
+    bool PlayUnlock(BotActions& act);
     void PlayCustomer(BotActions& act);
 
     std::string dish_;
@@ -33,6 +41,7 @@ class RestaurantPlayer : public ScenePlayer {
     int chooseTaps_ = 0;
     int pageTurns_ = 0;
     int coinTaps_ = 0;
+    int unlockOffers_ = 0;
     std::set<std::uint64_t> coinsTapped_;  // by object id, each coin counted once
 };
 

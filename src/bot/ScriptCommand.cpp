@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kSpaces = " \t\r\v\f";
 constexpr const char* kKnownCommands =
     "tap, press, move, release, tap-object, wait, wait-real, expect-scene, seed, scene, frame, "
-    "pointer";
+    "pointer, agree";
 
 std::string_view Trim(std::string_view s) {
     const auto first = s.find_first_not_of(kSpaces);
@@ -66,6 +66,7 @@ std::string CheckFinger(ScriptCommand::Kind kind, bool& down) {
             return {};
         case Kind::tap:
         case Kind::tapObject:
+        case Kind::agree:
             return down ? "a tap while the finger is down (release it first)" : "";
         default:
             return {};
@@ -183,6 +184,9 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
             return fail(std::string(verb) +
                         " needs one number of seconds, 0 or more: " + Quoted(body));
         c.seconds = *s;
+    } else if (verb == "agree") {
+        c.kind = ScriptCommand::Kind::agree;
+        if (words.size() != 1) return fail("agree takes nothing after it: " + Quoted(body));
     } else if (verb == "seed") {
         c.kind = ScriptCommand::Kind::seed;
         std::uint32_t value = 0;

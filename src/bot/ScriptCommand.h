@@ -11,6 +11,8 @@
 //   wait SECONDS         game time (see ScriptPlayer.h for a stopped clock)
 //   wait-real SECONDS    unscaled time, which runs on while the game clock is stopped
 //   expect-scene NAME    the run fails unless NAME is the active scene now
+//   agree                on the agreement screen of a fresh data folder: tap its agree button
+//                        and wait for the title; anywhere else nothing
 //
 // A recording (--record) replays a run exactly with four more commands:
 //   seed N               the random source's seed (read before the game starts)
@@ -41,6 +43,7 @@ struct ScriptCommand {
         startScene,
         frame,
         pointer,
+        agree,
     };
 
     Kind kind = Kind::tap;

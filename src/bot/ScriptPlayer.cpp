@@ -1,5 +1,7 @@
 #include "bot/ScriptPlayer.h"
 
+#include "presentation/SceneNames.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -88,6 +90,7 @@ void ScriptPlayer::Frame() {
 void ScriptPlayer::Next() {
     ++index_;
     started_ = false;
+    agreeStep_ = 0;
     waitedGame_ = waitedReal_ = 0;
 }
 
@@ -115,6 +118,40 @@ bool ScriptPlayer::Aim(const ScriptCommand& c, engine::Vec2& screen) {
         return true;
     }
     Fail(c, "no camera in scene '" + scene + "' to aim the touch through");
+    return false;
+}
+
+bool ScriptPlayer::RunAgree(const ScriptCommand& c) {
+    auto& eng = engine::Engine::Get();
+    const bool onAgreement = eng.scenes().activeScene() == presentation::SceneNames::kAgreement;
+    if (agreeStep_ == 0) {
+        if (!onAgreement) {
+            Next();
+            return true;
+        }
+        engine::GameObject* agree = eng.world().Find("btnAgree");
+        const auto p = agree ? TouchPoint(*agree) : std::nullopt;
+        if (!p) {
+            Fail(c, "agree: the agreement screen has no agree button to tap");
+            return false;
+        }
+        point_ = *p;
+        eng.input().InjectDown(point_);
+        agreeStep_ = 1;
+        return false;
+    }
+    if (agreeStep_ == 1) {
+        eng.input().InjectUp(point_);
+        agreeStep_ = 2;
+        return false;
+    }
+    waitedReal_ += eng.clock().unscaledDeltaTime();
+    const bool shown = !onAgreement && !eng.scenes().loadPending() && eng.clock().timeScale() > 0;
+    if (shown) {
+        Next();
+        return true;
+    }
+    if (waitedReal_ >= kAgreeSeconds) Fail(c, "agree: the title did not show after agreeing");
     return false;
 }
 
@@ -165,6 +202,8 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
             }
             Next();
             return true;
+        case Kind::agree:
+            return RunAgree(c);
         case Kind::seed:
         case Kind::startScene:
             Next();  // read before the game started

@@ -28,6 +28,8 @@ namespace bot {
 class ScriptPlayer : public Driver {
   public:
     static constexpr float kStoppedClockGraceSeconds = 5;
+    // `agree` waits this long (real time) for the title after its tap.
+    static constexpr float kAgreeSeconds = 10;
     // Paths in messages are cut after this many bytes.
     static constexpr std::size_t kShownPathBytes = 200;
 
@@ -62,6 +64,7 @@ class ScriptPlayer : public Driver {
     // Runs the current command; true when it is finished and the next may run this frame.
     bool Run(const ScriptCommand& c);
     bool Aim(const ScriptCommand& c, engine::Vec2& screen);
+    bool RunAgree(const ScriptCommand& c);
     void Next();
     void Fail(const ScriptCommand& c, const std::string& why);
 
@@ -71,6 +74,7 @@ class ScriptPlayer : public Driver {
     bool started_ = false;  // the current command has begun (a tap is down, a wait counts)
     double waitedGame_ = 0;
     double waitedReal_ = 0;
+    int agreeStep_ = 0;     // agree: 0 press, 1 release, 2 wait for the title
     engine::Vec2 point_{};  // where the finger is (design screen pixels)
     bool done_ = false;
     bool failed_ = false;

@@ -34,6 +34,10 @@ engine::GameObject* ReleasedObject() {
     return HitUnder(PrimaryFor(&engine::Pointer::ended));
 }
 
+engine::GameObject* TouchedObject() {
+    return HitUnder(PrimaryFor(&engine::Pointer::held));
+}
+
 bool TouchReleased() {
     const engine::Input& input = engine::Engine::Get().input();
     const auto& pointers = input.pointers();

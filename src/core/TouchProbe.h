@@ -14,6 +14,10 @@ namespace core {
 [[nodiscard]] engine::GameObject* PressedObject();
 // The same for the frame the primary touch was released (a tap on a scene object).
 [[nodiscard]] engine::GameObject* ReleasedObject();
+// The object of the first 2D touch area under the primary touch now, while it is down (a
+// drag that must stay on what it grabbed); null when no touch is down, a widget holds it or
+// nothing lies under it.
+[[nodiscard]] engine::GameObject* TouchedObject();
 // A touch was released this frame (any finger, anywhere, not taken by a widget).
 [[nodiscard]] bool TouchReleased();
 // The primary touch went down this frame and no widget took it.

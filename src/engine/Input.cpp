@@ -6,6 +6,8 @@ namespace engine {
 
 void Input::BeginFrame() {
     consumedByWidget_ = false;
+    backPressed_ = backQueued_;
+    backQueued_ = false;
     std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
     for (auto& p : pointers_) p.began = false;
     // A pointer that goes down and up within one frame still shows as a tap: the down is
@@ -43,6 +45,7 @@ void Input::Reset() {
     queue_.clear();
     pointers_.clear();
     consumedByWidget_ = false;
+    backQueued_ = backPressed_ = false;
 }
 
 }  // namespace engine

@@ -57,6 +57,11 @@ class Input {
     void ConsumeByWidget() { consumedByWidget_ = true; }
     [[nodiscard]] bool consumedByWidget() const { return consumedByWidget_; }
 
+    // The back key (Escape on the desktop, the back button of a phone): InjectBack queues a
+    // press; backPressed() is true for the one frame that applies it.
+    void InjectBack() { backQueued_ = true; }
+    [[nodiscard]] bool backPressed() const { return backPressed_; }
+
     void Reset();
 
     // Told of every event as it takes effect at the start of a frame (a recording of the run).
@@ -69,6 +74,8 @@ class Input {
     std::vector<Pointer> pointers_;
     Vec2 lastPosition_{View::kLongPixels / 2, View::kShortPixels / 2};
     bool consumedByWidget_ = false;
+    bool backQueued_ = false;
+    bool backPressed_ = false;
     std::function<void(const PointerEvent&)> observer_;
 };
 

@@ -79,11 +79,18 @@ void BuildMiniGameEntrances(bool withHint) {
         MarkAvailability(button, games[i].scene);
     }
 
-    if (!withHint) return;
+    if (withHint) BuildMiniGameHint(canvas);
+}
+
+void BuildMiniGameHint(engine::GameObject& canvas) {
     // The hint: a finger that slides from the menu toward the screen's middle and back.
     auto& hint = ui::MakeWidget("MiniGameCilckMe", canvas, {10, 10}, {kButtonAt.x, kMenuTopY});
     auto& finger = ui::MakeGlyph("imageFinger", hint, {130, 130}, {120, 0}, "👈");
     hint.AddComponent<MiniGameCilckMe>().imageFinger = &finger.gameObject();
+}
+
+void BuildMiniGameHintPopup() {
+    BuildMiniGameHint(ui::MakeCanvas("MiniGameHintCanvas", kEntranceCanvasOrder + 1));
 }
 
 }  // namespace hub

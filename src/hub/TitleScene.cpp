@@ -1,5 +1,8 @@
 #include "hub/TitleScene.h"
 
+#include "ads/LoadMoreOfUs.h"
+#include "ads/PopupTemplates.h"
+#include "ads/TitleExtras.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "hub/MiniGameEntrances.h"
@@ -47,6 +50,11 @@ void BuildTitleScene() {
     // After the first order, and every third one after it, the hint points at the games.
     const int orders = save::DataManager::Instance().GetGameData().playGameTimes;
     BuildMiniGameEntrances(orders % 3 == 1);
+    // The timed hint of the pop-up scheduler is the same pointing hint.
+    ads::PopupTemplates::Register(ads::LoadMoreOfUs::kMiniHintTemplate,
+                                  [] { BuildMiniGameHintPopup(); });
+    // More games, the service panels, the banner; the title is a good moment for pop-ups.
+    ads::BuildTitleExtras();
 }
 
 }  // namespace hub

@@ -35,11 +35,11 @@ void MiniGame::SetLevel(int level) {
 }
 
 bool MiniGame::FirstRun() const {
-    return !tutorialKey.empty() && Prefs().GetInt(tutorialKey, 0) == 0;
+    return !tutorialKey.empty() && !Prefs().HasKey(tutorialKey);
 }
 
 void MiniGame::MarkTutorialSeen() {
-    if (!tutorialKey.empty()) Prefs().SetInt(tutorialKey, 1);
+    if (!tutorialKey.empty()) Prefs().SetString(tutorialKey, kTutorialSeen);
 }
 
 bool MiniGame::paused() const {

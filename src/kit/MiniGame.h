@@ -46,6 +46,9 @@ class MiniGame : public core::SceneRole<MiniGame> {
 
     [[nodiscard]] int Level() const;
     void SetLevel(int level);
+    // The tutorial's preference key holds kTutorialSeen once the tutorial has been closed; a
+    // missing key is a first run.
+    static constexpr const char* kTutorialSeen = "true";
     [[nodiscard]] bool FirstRun() const;
     void MarkTutorialSeen();
 
@@ -69,6 +72,9 @@ class MiniGame : public core::SceneRole<MiniGame> {
     // reports ("<scene> won" / "<scene> lost" when empty).
     void Finish(bool won, std::string summary = "");
     [[nodiscard]] const std::optional<SceneResult>& result() const { return result_; }
+    // A game that plays several rounds in one visit (levels chosen on a panel) starts the next
+    // one: the last round's result is forgotten, so that the next Finish counts.
+    void NewRound() { result_.reset(); }
     // Plays the scene again from its start (the result panel's replay).
     void Replay();
     // Leaves for the title behind the loader's cover (the result panel's return).

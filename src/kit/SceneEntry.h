@@ -40,6 +40,9 @@ struct SceneEntry {
     // Builds the scene's objects. For stations and mini-games the kit has already made the
     // lifecycle object (kit::Station / kit::MiniGame) when this runs.
     std::function<void()> build;
+    // Puts the built scene where `--bench` should measure it, e.g. a game in the middle of play
+    // rather than on its level panel; null measures the scene as it starts.
+    std::function<void()> benchSetUp = {};
     // The bot's player of this scene; null when the bot cannot play it. `goal` is what the bot
     // was asked to play (a dish name or a scene name).
     std::function<std::unique_ptr<bot::ScenePlayer>(const std::string& goal)> player;

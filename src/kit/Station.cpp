@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Sequence.h"
 #include "engine/io/Preferences.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
@@ -32,11 +33,11 @@ void Station::StartTimer() {
 }
 
 bool Station::FirstRun() const {
-    return !tutorialKey.empty() && engine::Preferences::Get().GetInt(tutorialKey, 0) == 0;
+    return !tutorialKey.empty() && !engine::Preferences::Get().HasKey(tutorialKey);
 }
 
 void Station::MarkTutorialSeen() {
-    if (!tutorialKey.empty()) engine::Preferences::Get().SetInt(tutorialKey, 1);
+    if (!tutorialKey.empty()) engine::Preferences::Get().SetString(tutorialKey, kTutorialSeen);
 }
 
 void Station::Complete() {
@@ -57,6 +58,20 @@ void Station::Complete() {
         return;
     }
     restaurant::GameManager::Instance().GameFinished();
+}
+
+void Station::CompleteAfter(float seconds) {
+    if (finished_ || completing_) {
+        engine::LogWarning("station " + sceneName + ": completed twice; counted once");
+        return;
+    }
+    completing_ = true;
+    if (measuresTime && restaurant::SushiMakeTimer::exists())
+        restaurant::SushiMakeTimer::Instance().PauseTimer();
+    engine::Ref<Station> self(this);
+    gameObject().StartSequence(engine::Sequence().Wait(seconds).Do([self] {
+        if (self) self->Complete();
+    }));
 }
 
 bool Station::IsStepOfChosenDish() const {

@@ -41,12 +41,17 @@ class Station : public core::SceneRole<Station> {
 
     // Starts the make timer (when the scene measures time); safe to call more than once.
     void StartTimer();
-    // True until the tutorial of tutorialKey has been seen once (false without a key).
+    // True until the tutorial of tutorialKey has been seen once (false without a key): the key
+    // holds the string kTutorialSeen once the tutorial has been closed, and is missing before.
+    static constexpr const char* kTutorialSeen = "true";
     [[nodiscard]] bool FirstRun() const;
     void MarkTutorialSeen();
 
     // The station's work is done: runs once, later calls are logged and ignored.
     void Complete();
+    // The work is done now, but the scene lets its last animation play: the make timer stops
+    // counting at once and Complete() runs `seconds` of game time later (once).
+    void CompleteAfter(float seconds);
     [[nodiscard]] bool finished() const { return finished_; }
     // Game time at which Complete() ran (0 before).
     [[nodiscard]] double finishedAt() const { return finishedAt_; }
@@ -55,6 +60,7 @@ class Station : public core::SceneRole<Station> {
     void EndOnTitle();
     [[nodiscard]] bool IsStepOfChosenDish() const;
     bool finished_ = false;
+    bool completing_ = false;
     double finishedAt_ = 0;
 };
 

@@ -117,6 +117,12 @@ void SdlPlatform::PollEvents(engine::Input& input, bool& quit) {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
                 break;
+            case SDL_KEYDOWN:
+                // Escape is the desktop's back key (a phone's back button sends AC_BACK).
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                    !e.key.repeat)
+                    input.InjectBack();
+                break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
                 impl_->drawer->DeviceReset();

@@ -13,9 +13,13 @@ constexpr const char* kPointingHand = "👈";  // points along -x at rotation 0
 constexpr const char* kTouchingHand = "👆";  // the sliding hand drags with its fingertip
 constexpr float kCloseEnough = 0.01f;
 
-void SetGlyph(PointerAnimation& picture, const char* glyph) {
-    if (auto* sprite = picture.gameObject().GetComponent<engine::SpriteRenderer>())
+void SetGlyph(PointerAnimation& picture, const char* glyph, bool upsideDown = false) {
+    if (auto* sprite = picture.gameObject().GetComponent<engine::SpriteRenderer>()) {
         sprite->SetGlyph(glyph);
+        // A hand turned half round would stand on its head: mirrored back, it points the same
+        // way and stays upright.
+        sprite->flipY = upsideDown;
+    }
 }
 }  // namespace
 
@@ -84,10 +88,10 @@ void TipsDirection::ShowArrows(const char* clip, const char* glyph) {
     arrows.Play(clip, kArrowPlayCount);
 }
 
-void TipsDirection::ShowHand() {
+void TipsDirection::ShowHand(bool turnedHalfRound) {
     HideArrows();
     PointerAnimation& hand = *animator;
-    SetGlyph(hand, kPointingHand);
+    SetGlyph(hand, kPointingHand, turnedHalfRound);
     hand.gameObject().SetActive(true);
     if (hand.playing() != "nudge") hand.Play("nudge", 0);
 }
@@ -109,18 +113,18 @@ void TipsDirection::Show(engine::Vec2 pos, TipsDirectionType gesture) {
             ShowArrows("Clockwise", "🔃");
             break;
         case TipsDirectionType::up:
-            ShowHand();
+            ShowHand(false);
             degrees = -90;
             break;
         case TipsDirectionType::down:
-            ShowHand();
+            ShowHand(false);
             degrees = 90;
             break;
         case TipsDirectionType::left:
-            ShowHand();
+            ShowHand(false);
             break;
         case TipsDirectionType::right:
-            ShowHand();
+            ShowHand(true);
             degrees = 180;
             break;
         case TipsDirectionType::free:

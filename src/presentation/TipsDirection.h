@@ -40,7 +40,7 @@ class TipsDirection : public core::SceneRole<TipsDirection> {
   private:
     void EnsureGraphics();
     void ShowArrows(const char* clip, const char* glyph);
-    void ShowHand();
+    void ShowHand(bool turnedHalfRound);
     void HideArrows();
 };
 

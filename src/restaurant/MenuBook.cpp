@@ -128,6 +128,13 @@ ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& di
 
     card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒", kMenuLayer + 7)
                         .gameObject();
+    auto& offer = world.CreateObject("objUnlockOffer", &cardObject);
+    offer.transform().localPosition = {0, 0.55f, 0};
+    sp::Shape("Plate", &offer, {}, {4.2f, 0.75f}, Color::Hex(0x7BC96F), kMenuLayer + 7)
+        .cornerRadius = 0.3f;
+    sp::Label("Text", &offer, {}, {4.0f, 0.7f}, Chinese() ? "📺 看视频解锁" : "📺 Watch to unlock",
+              0.34f, Color::Hex(0xFFFFFF), kMenuLayer + 8);
+    card.objUnlockOffer = &offer;
     auto& soon = world.CreateObject("objComingSoon", &cardObject);
     soon.transform().localPosition = {0, 1.7f, 0};
     sp::Shape("Veil", &soon, {}, {4.2f, 1.5f}, Color::Hex(0xFFFFFF, 0.85f), kMenuLayer + 7);

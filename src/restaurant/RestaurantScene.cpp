@@ -1,5 +1,6 @@
 #include "restaurant/RestaurantScene.h"
 
+#include "ads/UI_RewardVideo.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -132,6 +133,8 @@ void BuildRestaurantScene() {
 
     AddPhaseFlow({.makeTimer = false, .pauseButton = true});
     manager.objMenu = &BuildMenuBook(table).gameObject();
+    // The question of the rewarded-video unlock that a locked dish card offers.
+    ads::BuildRewardVideoPanel();
 
     auto& canvas = presentation::ui::MakeCanvas("RestaurantCanvas", kCanvasOrder);
     GoldManager::Build(canvas);

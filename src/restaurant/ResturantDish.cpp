@@ -1,5 +1,6 @@
 #include "restaurant/ResturantDish.h"
 
+#include "ads/UI_RewardVideo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
@@ -51,6 +52,27 @@ void ResturantDish::Refresh() {
                                                  colour.b * kGrey, colour.a};
     const auto dish = save::DataManager::Instance().GetDishData(dishName);
     SetShown(objLock, dish && dish->isLock);
+    SetShown(objUnlockOffer, available && dish && dish->isLock);
+}
+
+void ResturantDish::OfferUnlock() {
+    ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    if (!panel) {
+        engine::LogWarning("menu: no rewarded-video panel in the scene; " + dishName +
+                           " stays locked");
+        PlayEffect(kSoftSound);
+        return;
+    }
+    if (panel->waiting() || panel->shown()) return;
+    PlayEffect("按钮");
+    engine::Log("观看视频解锁" + dishName);
+    // Whatever the answer, the cards show the locks as they now stand.
+    panel->onClosed = [] {
+        if (ResturantMenu* menu = ResturantMenu::Find())
+            for (const auto& card : menu->dishes)
+                if (ResturantDish* d = card.get()) d->Refresh();
+    };
+    panel->RewardVideoUnit_IWannaToUnlock();
 }
 
 std::vector<save::FishData> ResturantDish::MissingFish(const save::Dish& dish) {
@@ -81,12 +103,14 @@ void ResturantDish::SelectDish() {
         engine::LogWarning("menu: no dish named " + dishName + " in the save");
         return;
     }
+    if (dish->isLock) {
+        // A locked dish is offered for a video first; the rewarded video unlocks it.
+        OfferUnlock();
+        return;
+    }
     PlayEffect("按钮");
     presentation::VoiceManager::Instance().PlayVoices(Voice);
     engine::Log("检测是否有足够的鱼");
-    dish->isLock = false;
-    data.UpdateDishData(*dish);
-    Refresh();
     const std::vector<save::FishData> missing = MissingFish(*dish);
     if (!missing.empty()) {
         // Out of a fish: the bowl shows what to catch, and the dish does not start.

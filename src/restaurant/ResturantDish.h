@@ -3,7 +3,10 @@
 // the dish's fish are checked, and the phase flow starts the first station. A dish whose
 // stations are not all in the game yet is shown greyed ("coming soon") and cannot be chosen;
 // a dish short of a fish opens the fish bowl with the missing kinds highlighted instead of
-// starting. A locked dish carries a lock, which choosing it clears.
+// starting. A locked dish shows its lock and the video offer: its choose button asks the
+// rewarded-video question (ads/UI_RewardVideo) instead of choosing; a watched video unlocks and
+// saves the dish, which can then be chosen; a cancel or no video leaves it locked and the menu
+// open for the other dishes.
 //
 // The card also keeps the older route of its own phase-flow panel (Show, EnterCurPhase,
 // Close), which works without the phase panel but is not bound to a button.
@@ -34,6 +37,7 @@ class ResturantDish : public engine::Component {
 
     // Card parts shown by state.
     engine::ObjectHandle objLock;
+    engine::ObjectHandle objUnlockOffer;  // "watch a video to unlock", shown while locked
     engine::ObjectHandle objComingSoon;
     // Pictures drawn greyed while the dish is not available, with their own colours.
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> dimmed;
@@ -41,6 +45,8 @@ class ResturantDish : public engine::Component {
     void Start() override;
 
     void SelectDish();
+    // The locked dish's offer: asks the host for a rewarded video for this dish.
+    void OfferUnlock();
     void Show();
     void EnterCurPhase();
     void Close();

@@ -204,6 +204,9 @@ void ResturantRole::StartEatNoodle() {
     ShowStanding(false);
     if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation(animationEatNoodle, 3);
     roleState = RoleState::eatting;
+    // The bowl made at the stations stands before the customer while the noodles are eaten;
+    // no piece moves to the mouth.
+    if (SushiContainers* food = SushiContainers::Find()) food->LayOutBeforeRole();
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });

@@ -7,13 +7,13 @@
 
 namespace restaurant::sprites {
 
-namespace {
-
 engine::GameObject& Object(const std::string& name, engine::GameObject* parent, engine::Vec3 at) {
     auto& object = engine::Engine::Get().world().CreateObject(name, parent);
     object.transform().localPosition = at;
     return object;
 }
+
+namespace {
 
 constexpr engine::Color kCaptionColor = engine::Color::Hex(0x5A2E0C);
 

@@ -13,6 +13,9 @@ namespace restaurant::sprites {
 
 inline constexpr float kMinTouchUnits = 1.2f;
 
+// An empty object at `at` (local to `parent`, which may be null).
+engine::GameObject& Object(const std::string& name, engine::GameObject* parent,
+                           engine::Vec3 at = {});
 engine::SpriteRenderer& Shape(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                               engine::Vec2 size, engine::Color color, int layer,
                               engine::ShapeKind shape = engine::ShapeKind::RoundedRect,

@@ -70,8 +70,7 @@ void SushiContainers::ReadyToBeEat() {
     }
 }
 
-void SushiContainers::MoveFoodToRole() {
-    engine::Log("移动到盘中,激活动画器");
+void SushiContainers::LayOutBeforeRole() {
     ResturantRole& role = ResturantRole::Instance();
     const engine::Vec3 base = role.transform().position() + role.offset;
     for (int i = 0; i < containerCount(); ++i) {
@@ -89,6 +88,15 @@ void SushiContainers::MoveFoodToRole() {
                 piece.localScale = {0.2f, 0.2f, 0.2f};
             }
         }
+    }
+}
+
+void SushiContainers::MoveFoodToRole() {
+    engine::Log("移动到盘中,激活动画器");
+    LayOutBeforeRole();
+    for (int i = 0; i < containerCount(); ++i) {
+        Container* slot = Slot(i);
+        if (!slot) continue;
         engine::Log(slot->gameObject().name());
         SetAnimatorEnabled(*slot, true);
     }

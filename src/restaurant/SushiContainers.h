@@ -33,7 +33,10 @@ class SushiContainers : public core::SceneRole<SushiContainers> {
     [[nodiscard]] engine::GameObject* GetSushi();
     // Every piece holder back under its slot, keeping world positions.
     void ReadyToBeEat();
-    // Lays the slots out in front of the customer and wakes the pieces' animators.
+    // Lays the slots out in front of the customer: slot i at the customer's position +
+    // (i, -0.28, 0) + its offset, each piece on its plate at a fifth of its size.
+    void LayOutBeforeRole();
+    // LayOutBeforeRole(), and wakes the pieces' animators for eating.
     void MoveFoodToRole();
     // Brings the next slot to the customer's mouth; its piece is eaten 0.5 s later.
     void MoveFoodToMouth();

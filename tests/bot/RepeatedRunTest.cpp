@@ -98,7 +98,7 @@ TEST_F(RepeatedRunTest, AMiniGameIsEnteredFromTheTitleLeftByItsReturnAndTheSaveA
 
 TEST_F(RepeatedRunTest, GoldThatNoOrderOrGamePaidIsReportedAndFailsTheRun) {
     // Behind the bot's back, after the first of two orders: five coins from nowhere.
-    const auto bot = Play("虾生寿司", 2, [](int round, int) {
+    const auto bot = Play("鱿鱼寿司", 2, [](int round, int) {
         if (round != 1) return;
         save::DataManager& data = save::DataManager::Instance();
         data.SaveGold(data.GetGameData().gold + 5);

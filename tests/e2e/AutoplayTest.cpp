@@ -23,11 +23,40 @@ int FishStock(const nlohmann::json& data, const std::string& name) {
 
 }  // namespace
 
-TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
-    const auto dir = e2e::FreshDir("autoplay");
-    // The bot ends the run itself; the frame cap (beyond its ten minutes) only guards the test.
-    const e2e::RunResult run = e2e::RunGame(
-        "--autoplay 虾生寿司 --headless --frames 42000 --data-dir '" + dir.string() + "'");
+TEST(AutoplayTest, PlaysOneOrderOfEachHandPressedDishAndIsPaid) {
+    struct Order {
+        const char* dish;
+        const char* fish;  // the one kind the dish uses
+    };
+    for (const Order& order :
+         {Order{"虾生寿司", "虾"}, Order{"鱿鱼寿司", "鱿鱼"}, Order{"金枪鱼寿司", "金枪鱼"}}) {
+        SCOPED_TRACE(order.dish);
+        const auto dir = e2e::FreshDir("autoplay");
+        // The bot ends the run itself; the frame cap (beyond its ten minutes) only guards the
+        // test.
+        const e2e::RunResult run =
+            e2e::RunGame(std::string("--autoplay ") + order.dish +
+                         " --headless --frames 42000 --data-dir '" + dir.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const std::string last = e2e::LastLine(run.out);
+        EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
+            << last;
+
+        const nlohmann::json data = DumpGameData(dir);
+        ASSERT_FALSE(data.is_discarded());
+        EXPECT_GE(data.at("gold").get<int>(), 1);
+        EXPECT_LE(data.at("gold").get<int>(), 3);
+        for (const char* fish : {"金枪鱼", "螃蟹", "虾", "鱿鱼", "三文鱼"})
+            EXPECT_EQ(FishStock(data, fish), std::string(fish) == order.fish ? 99 : 100) << fish;
+        EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
+        EXPECT_EQ(data.at("gameState").get<int>(), 0);
+    }
+}
+
+TEST(AutoplayTest, PlaysOneRamenOrderThroughItsFourKitchenStationsAndUsesOneCrab) {
+    const auto dir = e2e::FreshDir("autoplay-ramen");
+    const e2e::RunResult run =
+        e2e::RunGame("--autoplay 拉面 --headless --frames 42000 --data-dir '" + dir.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const std::string last = e2e::LastLine(run.out);
     EXPECT_TRUE(std::regex_match(last, std::regex(R"(order paid in \d+\.\d s of game time)")))
@@ -37,7 +66,9 @@ TEST(AutoplayTest, PlaysOneShrimpOrderAndIsPaid) {
     ASSERT_FALSE(data.is_discarded());
     EXPECT_GE(data.at("gold").get<int>(), 1);
     EXPECT_LE(data.at("gold").get<int>(), 3);
-    EXPECT_EQ(FishStock(data, "虾"), 99);
+    for (const char* fish : {"金枪鱼", "虾", "鱿鱼", "三文鱼"})
+        EXPECT_EQ(FishStock(data, fish), 100);
+    EXPECT_EQ(FishStock(data, "螃蟹"), 99);
     EXPECT_EQ(data.at("playGameTimes").get<int>(), 1);
     EXPECT_EQ(data.at("gameState").get<int>(), 0);
 }
@@ -87,5 +118,35 @@ TEST(AutoplayTest, AnOrderNotPaidIsAnErrorLine) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("sushi: autoplay")) << run.err;
-    EXPECT_NE(run.err.find("寿司游戏入口"), std::string::npos) << run.err;
+    // A fresh folder: the bot has just agreed and the title is on its way.
+    EXPECT_NE(run.err.find("scene '"), std::string::npos) << run.err;
+}
+
+TEST(AutoplayTest, NineOrdersInARowOneOfEachDishLeaveTheSaveExactlyRight) {
+    const auto dir = e2e::FreshDir("autoplay-nine");
+    const char* dishes[] = {
+        "虾生寿司", "鱿鱼寿司", "金枪鱼寿司",   "金枪鱼芒果青瓜卷寿司", "三文鱼牛油果青瓜卷寿司",
+        "拉面",     "烧烤",     "海胆军舰寿司", "鱼子酱军舰寿司"};
+    int gold = 0;
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(dishes[i]);
+        const e2e::RunResult run =
+            e2e::RunGame(std::string("--autoplay ") + dishes[i] +
+                         " --headless --frames 42000 --data-dir '" + dir.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+        const nlohmann::json data = DumpGameData(dir);
+        const int coins = data.at("gold").get<int>() - gold;
+        EXPECT_GE(coins, 1);
+        EXPECT_LE(coins, 3);
+        gold = data.at("gold").get<int>();
+        EXPECT_EQ(data.at("playGameTimes").get<int>(), i + 1);
+    }
+    const nlohmann::json data = DumpGameData(dir);
+    // Each dish took one of each fish it needs: tuna twice (tuna sushi and the tuna roll).
+    EXPECT_EQ(FishStock(data, "虾"), 99);
+    EXPECT_EQ(FishStock(data, "鱿鱼"), 99);
+    EXPECT_EQ(FishStock(data, "金枪鱼"), 98);
+    EXPECT_EQ(FishStock(data, "三文鱼"), 99);
+    EXPECT_EQ(FishStock(data, "螃蟹"), 99);
+    EXPECT_EQ(data.at("gameState").get<int>(), 0);
 }

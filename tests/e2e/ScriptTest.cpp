@@ -30,6 +30,7 @@ ScriptRun RunScript(const std::string& name, const std::string& text) {
 TEST(ScriptTest, TappedWalkerOpensTheRestaurant) {
     const ScriptRun run = RunScript("walker",
                                     "# choose the first customer\n"
+                                    "agree\n"
                                     "expect-scene 寿司游戏入口\n"
                                     "wait 5\n"
                                     "tap-object objTouch\n"
@@ -37,7 +38,7 @@ TEST(ScriptTest, TappedWalkerOpensTheRestaurant) {
                                     "expect-scene 餐馆内部\n");
     EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_NE(run.log.find("点中Walker_"), std::string::npos);
-    EXPECT_NE(run.log.find("all 5 commands ran"), std::string::npos);
+    EXPECT_NE(run.log.find("all 6 commands ran"), std::string::npos);
 }
 
 TEST(ScriptTest, FailuresNameTheLine) {
@@ -51,10 +52,13 @@ TEST(ScriptTest, FailuresNameTheLine) {
         {"bad-line", "wait 1\n\ntap 1 two\n", 2, {"line 3", "tap"}},
         {"unknown-command", "# fine\njump 1 2\n", 2, {"line 2", "jump"}},
         {"missing-object",
-         "wait 0.5\ntap-object 没有这个\n",
+         "agree\nwait 0.5\ntap-object 没有这个\n",
          1,
-         {"line 2", "没有这个", "寿司游戏入口"}},
-        {"wrong-scene", "expect-scene 餐馆内部\n", 1, {"line 1", "餐馆内部", "寿司游戏入口"}},
+         {"line 3", "没有这个", "寿司游戏入口"}},
+        {"wrong-scene",
+         "agree\nexpect-scene 餐馆内部\n",
+         1,
+         {"line 2", "餐馆内部", "寿司游戏入口"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

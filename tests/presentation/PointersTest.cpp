@@ -59,6 +59,12 @@ TEST_F(PointersTest, DirectionPointerShowsEachGesture) {
         EXPECT_NEAR(tips.gameObject().transform().localEulerAngles.z, c.degrees, 1e-4f);
         EXPECT_EQ((c.arrows ? tips.boneTips : tips.animator)->playing(), c.clip);
         EXPECT_EQ(tips.gameObject().transform().position(), (engine::Vec3{1, 2, 0}));
+        // The hand turned half round is mirrored back so that it does not stand on its head.
+        if (!c.arrows) {
+            EXPECT_EQ(tips.animator->gameObject().GetComponent<engine::SpriteRenderer>()->flipY,
+                      c.degrees == 180)
+                << static_cast<int>(c.type);
+        }
         Frames(3);
     }
 

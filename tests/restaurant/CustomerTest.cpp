@@ -231,13 +231,29 @@ TEST_F(CustomerTest, ReturningCustomerEatsEveryPieceThenRates) {
 }
 
 TEST_F(CustomerTest, RamenIsEatenWithTheNoodleAnimationOnly) {
+    // The bowl carried in from the stations stands before the customer; nothing flies to the
+    // mouth, and the bowl goes with the rating.
+    restaurant::SushiContainers& food =
+        restaurant::BuildSushiContainers({.slots = 1, .showPlates = false});
+    engine::GameObject& bowl = world().CreateObject("Bowl");
+    bowl.transform().SetPosition({-3, 2, 0});
+    food.PushSushi(bowl);
+    Frames(1);
     OpenReturning("拉面", 10, 60);
     EXPECT_EQ(Role().roleEat->currentClip(), Role().animationEatNoodle);
+    const engine::Vec3 before = Role().transform().position() + Role().offset +
+                                engine::Vec3{0, -ResturantRole::kSeatedY, 0};
+    EXPECT_EQ(bowl.transform().position(), before);
+    EXPECT_FLOAT_EQ(bowl.transform().localScale.x, 0.2f);
     Seconds(2.9);
     EXPECT_EQ(Role().roleEat->currentClip(), Role().animationEatNoodle);  // three plays of 1 s
+    EXPECT_EQ(bowl.transform().position(), before);
+    EXPECT_FALSE(food.objContainers[0]->sushiToEat->animator->GetBool("eat"));
     Seconds(0.3);
     EXPECT_EQ(Role().roleEat->currentClip(), "Delicious");
     EXPECT_EQ(Role().eatFoodCount, 0);
+    Frames(1);
+    EXPECT_EQ(Find("Bowl"), nullptr);
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ TEST_F(LayoutTest, TheMenuBookAndThePhasePanelLieClearOfTheButtonsAndCounters) {
     // The page buttons lie beside the book, not on its frame.
     ExpectClear({book[1], book[2]}, {book[0]}, "");
 
+    Unlock("虾生寿司");
+
     Tap("选择_虾生寿司");
     Seconds(1.5);  // the scroll has unrolled
     const std::vector<Box> panel = {SpriteNamed("Paper"), SpriteNamed("RollerTop"),

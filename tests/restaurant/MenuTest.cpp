@@ -1,6 +1,12 @@
 // The menu book and its dish cards.
 #include <gtest/gtest.h>
 
+#include "ads/HostBridge.h"
+#include "ads/HostNames.h"
+#include "ads/ScriptedHost.h"
+#include "ads/UI_RewardVideo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "hub/FishBowl.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/ResturantMenu.h"
@@ -64,6 +70,7 @@ TEST_F(MenuTest, PagesTurnOneAtATimeWithinTheBook) {
 TEST_F(MenuTest, ADishShortOfFishOpensTheFishBowlInsteadOfStarting) {
     Data().RequireFish("虾", -100);
     Order();
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     hub::FishBowl& bowl = hub::FishBowl::Instance();
     EXPECT_TRUE(bowl.isShown());
@@ -78,6 +85,7 @@ TEST_F(MenuTest, ADishShortOfFishOpensTheFishBowlInsteadOfStarting) {
     Data().RequireFish("虾", 3);
     bowl.Close();
     Frames(1);
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(0.2);
     EXPECT_TRUE(PanelUp());
@@ -98,19 +106,76 @@ TEST_F(MenuTest, ADishWhoseStationsAreNotInTheGameCannotBeChosen) {
     EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kRestaurant);
 }
 
-TEST_F(MenuTest, ChoosingALockedDishClearsItsLock) {
+// A locked card offers the video before the dish can be chosen: every answer of the host, and
+// the player's cancel, played through the scripted host.
+TEST_F(MenuTest, ALockedDishIsOfferedTheVideoAndOnlyTheRewardUnlocksIt) {
+    using Outcome = ads::ScriptedHost::Outcome;
+    auto* host = new ads::ScriptedHost(Outcome::success);
+    ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
     Order();
     ResturantDish& shrimp = Card("虾生寿司");
     ASSERT_TRUE(Data().GetDishData("虾生寿司")->isLock);
     EXPECT_TRUE(Shown(shrimp.objLock));
+    EXPECT_TRUE(Shown(shrimp.objUnlockOffer));
+    auto& panel = ads::UI_RewardVideo::Instance();
+    auto locked = [&] { return Data().GetDishData("虾生寿司")->isLock; };
+    auto question = [&] {
+        engine::GameObject* t = Find("RewardVideoText");
+        return t ? t->GetComponent<engine::Text>()->text : std::string();
+    };
+    auto playWorks = [&] { return Find("btnPlay")->GetComponent<engine::Button>()->interactable; };
+
+    struct Case {
+        const char* name;
+        Outcome load;    // the answer to the load request
+        Outcome show;    // the answer to play
+        bool pressPlay;  // false: the player cancels the question
+        bool asked;      // the question shows with play working
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {"no video", Outcome::loadfail, Outcome::success, false, false, false},
+        {"player cancels", Outcome::success, Outcome::success, false, true, false},
+        {"video cancelled", Outcome::success, Outcome::cancel, true, true, false},
+        {"no video to play", Outcome::success, Outcome::loadfail, true, true, false},
+        {"video watched", Outcome::success, Outcome::success, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->SetOutcome(ads::HostMethod::kLoadOppoRewardVideoAD, c.load);
+        host->SetOutcome(ads::HostMethod::kShowOppoRewardVideoAD, c.show);
+        const int loads = host->CountOf(ads::HostMethod::kLoadOppoRewardVideoAD);
+        Tap("选择_虾生寿司");
+        Frames(1);  // the host's answer comes on the next frame
+        EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadOppoRewardVideoAD), loads + 1);
+        EXPECT_FALSE(PanelUp());  // never chosen while locked
+        ASSERT_TRUE(panel.shown());
+        EXPECT_FLOAT_EQ(eng().clock().timeScale(), 0.0f);
+        EXPECT_EQ(playWorks(), c.asked);
+        EXPECT_NE(question().find(c.asked ? "是否观看免费视频解锁" : "尚未开放"), std::string::npos)
+            << question();
+        EXPECT_NE(question().find("虾生寿司"), std::string::npos);
+        TapWidget(c.pressPlay && c.asked ? "btnPlay" : "btnCancle");
+        Frames(1);
+        if (c.pressPlay && c.show == Outcome::loadfail) {
+            ASSERT_TRUE(panel.shown());  // the host had nothing to play after all
+            EXPECT_FALSE(playWorks());
+            TapWidget("btnCancle");
+        }
+        Frames(2);
+        EXPECT_FALSE(panel.shown());
+        EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1.0f);
+        EXPECT_EQ(locked(), !c.unlocked);
+        EXPECT_EQ(Shown(shrimp.objLock), !c.unlocked);
+        EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kRestaurant);
+    }
+    // Unlocked, the card chooses the dish; the unlock is saved for the next start.
     Tap("选择_虾生寿司");
-    EXPECT_FALSE(Data().GetDishData("虾生寿司")->isLock);
-    EXPECT_FALSE(Shown(shrimp.objLock));
-    EXPECT_EQ(Data().GetGameData().selectDishName, "虾生寿司");
-    auto& role = *world().FindFirstOfType<restaurant::ResturantRole>();
-    EXPECT_EQ(Data().GetGameData().rolePos->x, role.objSeat->transform().position().x);
     Seconds(0.2);
     EXPECT_TRUE(PanelUp());
+    StartRun();
+    EXPECT_FALSE(Data().GetDishData("虾生寿司")->isLock);
+    EXPECT_TRUE(Data().GetDishData("三文鱼牛油果青瓜卷寿司")->isLock);
 }
 
 TEST_F(MenuTest, TheCardsOwnPanelStartsItsStationOnce) {

@@ -83,6 +83,7 @@ TEST_F(PhaseFlowTest, ADishVisitsItsStationsInOrderAndComesBackToBeServed) {
 
 TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     Order();
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(0.5);
     ASSERT_TRUE(Find("PhasePanel"));
@@ -122,6 +123,7 @@ TEST_F(PhaseFlowTest, ReturnFromThePausePanelWinsOverThePhaseCountdown) {
 TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     Order();
     Data().SaveMakeTimeAndAllTime(12, 60);
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(0.5);
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
@@ -136,6 +138,7 @@ TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
     EXPECT_TRUE(Asked().empty());
 
     // The dish can be chosen again.
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(0.5);
     EXPECT_TRUE(Find("PhasePanel"));
@@ -143,6 +146,7 @@ TEST_F(PhaseFlowTest, CloseButtonGivesUpTheDishBeforeItsFirstStation) {
 
 TEST_F(PhaseFlowTest, ReplayingTheRestaurantGivesUpTheChosenDishAsClosingThePanelDoes) {
     Order();
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(0.5);
     ASSERT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
@@ -157,6 +161,7 @@ TEST_F(PhaseFlowTest, ReplayingTheRestaurantGivesUpTheChosenDishAsClosingThePane
     Seconds(5.2);
     Tap("ResturantRole");
     Seconds(1.0);
+    Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(3);
     EXPECT_EQ(GameManager::Instance().sceneName, "捏寿司");

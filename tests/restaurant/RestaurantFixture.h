@@ -81,6 +81,14 @@ class RestaurantTest : public GameTest {
 
     save::DataManager& Data() { return save::DataManager::Instance(); }
 
+    // The dish can be chosen at once (fresh saves start some dishes locked).
+    void Unlock(const std::string& dish) {
+        std::optional<save::Dish> d = Data().GetDishData(dish);
+        ASSERT_TRUE(d);
+        d->isLock = false;
+        Data().UpdateDishData(*d);
+    }
+
     // Seats the customer and opens the menu, as a child would.
     void Order() {
         OpenRestaurant();

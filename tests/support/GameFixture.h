@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/HostBridge.h"
 #include "presentation/RunContext.h"
 #include "support/EngineFixture.h"
 
@@ -21,10 +22,12 @@ class GameTest : public EngineTest {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         StartRun();
+        ads::HostBridge::Reset();
         EngineTest::SetUp();
     }
     void TearDown() override {
         EngineTest::TearDown();
+        ads::HostBridge::Reset();  // the host of the test goes with it
         presentation::RunContext::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

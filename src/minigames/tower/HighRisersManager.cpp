@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "ads/UI_ShowAd.h"
+#include "ads/WatchVideoContinue.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
@@ -92,14 +94,25 @@ void HighRisersManager::SetNext() {
 
 void HighRisersManager::SetReturn() {
     _watchvideocontinue += _watchVideoContinue ? 1 : 2;
-    presentation::AudioManager::Instance().PlayEffect("失败界面");
+    if (_watchvideocontinue == 1) {
+        if (ads::WatchVideoContinue* offer = ads::WatchVideoContinue::Instance()) {
+            if (HighRisersUI* ui = _ui.get()) ui->SetPauseShown(false);
+            offer->SetContinueUI(0);
+            return;
+        }
+    }
+    ShowLoss(true);
+}
+
+void HighRisersManager::ShowLoss(bool full) {
+    if (full) presentation::AudioManager::Instance().PlayEffect("失败界面");
     if (HighRisersUI* ui = _ui.get()) ui->SetReturnUI();
-    engine::Log("ad pacing: LoadNShow(0) after a tower game loss (failures " +
-                std::to_string(_watchvideocontinue) + ")");
+    if (full) ads::UI_ShowAd::Instance().LoadNShow(false);
     kit::MiniGame::Instance().Finish(false);
 }
 
 void HighRisersManager::Continue() {
+    if (HighRisersUI* ui = _ui.get()) ui->SetPauseShown(true);
     if (HighRisersPlayer* player = _player.get()) player->Continue();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The tower game's controller: knows the runner, the builder and the interface, applies a row
 // of the level table when a level starts, and turns a finish into the win panel (once) and a
-// fall into the loss panel. Ad pacing and continue-after-video are log lines until those
-// services exist.
+// fall into the loss panel. The first fall of a scene with continue-after-video wanted offers
+// the continue (ads/WatchVideoContinue): a watched video revives the runner; no, no video or
+// a failed video lead to the loss panel.
 #include <vector>
 
 #include "core/Singleton.h"
@@ -20,7 +21,7 @@ class HighRisersManager : public core::SceneRole<HighRisersManager> {
     engine::Ref<HighRisersBG> _bg;
     engine::Ref<HighRisersUI> _ui;
     engine::Ref<HighRisersPlayer> _player;
-    bool _watchVideoContinue = false;  // continue-after-video wanted (no such service yet)
+    bool _watchVideoContinue = false;  // continue-after-video wanted (scene value)
     int _watchvideocontinue = 0;       // failures in this scene
     int _maxhigh = 50;
     bool _isnextUI = true;
@@ -38,6 +39,11 @@ class HighRisersManager : public core::SceneRole<HighRisersManager> {
     void SetNext();
     void SetReturn();
     void Continue();
+    // The loss panel and the end of the round; `full` also plays the loss sound and asks for an
+    // ad (a declined continue shows the panel only).
+    void ShowLoss(bool full);
+    // The continue offer's calls into this game.
+    void Declined() { ShowLoss(false); }
 };
 
 }  // namespace minigames::tower

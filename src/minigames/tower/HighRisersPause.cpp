@@ -1,5 +1,6 @@
 #include "minigames/tower/HighRisersPause.h"
 
+#include "ads/UI_ShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/View.h"
@@ -103,7 +104,7 @@ void HighRisersPause::OnReturn() {
         engine::View::SetOrientation(engine::ViewOrientation::landscape);
         presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true,
                                                         false);
-        engine::Log("ad pacing: HideNative");
+        ads::UI_ShowAd::Instance().HideNative();
     };
     if (!board) {
         leave();

@@ -64,7 +64,7 @@ class HighRisersPlayer : public engine::Component {
     void SetHighText();
     void SetCamera();
     void OnClick();
-    void Continue();  // revive after a watched video (nothing in the game calls it yet)
+    void Continue();  // revive after a watched video (the continue offer's resume)
 
     // What a player sees: rising between floors, standing on one, finished or fallen.
     [[nodiscard]] bool rising() const { return riseLeft_ > 0; }

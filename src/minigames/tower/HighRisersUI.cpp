@@ -4,6 +4,7 @@
 #include <string>
 
 #include <algorithm>
+#include "ads/UI_ShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/View.h"
@@ -31,7 +32,7 @@ void Sound(const char* name) {
 }
 
 void HideNative() {
-    engine::Log("ad pacing: HideNative");
+    ads::UI_ShowAd::Instance().HideNative();
 }
 
 }  // namespace
@@ -166,10 +167,7 @@ void HighRisersUI::SetHighTextUI(float h) {
 
 void HighRisersUI::SlideIn(engine::GameObject* panel, engine::GameObject* left,
                            engine::GameObject* right) {
-    if (HighRisersPause* pause = _pauseUI.get()) {
-        pause->gameObject().SetActive(false);
-        pause->SetTimeScaleBool(false);
-    }
+    SetPauseShown(false);
     if (!panel) return;
     if (engine::GameObject* parent = panel->parent()) parent->SetActive(true);
     panel->SetActive(true);
@@ -192,6 +190,13 @@ void HighRisersUI::SlideIn(engine::GameObject* panel, engine::GameObject* left,
 
 void HighRisersUI::SetNextUI() {
     SlideIn(_nextUI.get(), _returnbtn[0].get(), _nextUIbtn.get());
+}
+
+void HighRisersUI::SetPauseShown(bool shown) {
+    if (HighRisersPause* pause = _pauseUI.get()) {
+        pause->gameObject().SetActive(shown);
+        pause->SetTimeScaleBool(shown);
+    }
 }
 
 void HighRisersUI::SetReturnUI() {

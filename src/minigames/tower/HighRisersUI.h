@@ -50,6 +50,9 @@ class HighRisersUI : public core::SceneRole<HighRisersUI> {
     void SetHighTextUI(float h);
     void SetNextUI();
     void SetReturnUI();
+    // Takes the pause menu away (it must not freeze a panel that is coming up), or brings it
+    // back for a run that goes on after a continue.
+    void SetPauseShown(bool shown);
     void OnNext();
     void OnAgain();
     void OnReturnbtn();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/WatchVideoContinue.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/View.h"
@@ -400,6 +401,20 @@ void BuildTowerScene() {
     manager._ui = &hud;
     manager._player = &runner;
     manager._bj = std::move(scenery);
+    // The first fall offers a continue after a video.
+    manager._watchVideoContinue = true;
+    engine::Ref<HighRisersManager> self(&manager);
+    ads::ContinueGame offer;
+    offer.declined = [self] {
+        if (self) self->Declined();
+    };
+    offer.videoFailed = [self] {
+        if (self) self->SetReturn();
+    };
+    offer.resume = [self](int) {
+        if (self) self->Continue();
+    };
+    ads::BuildWatchVideoContinue(std::move(offer), manager._watchVideoContinue);
     game.onResult = [](bool) {};  // the controller shows its own panels
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/HostBridge.h"
+#include "ads/HostNames.h"
+#include "ads/ScriptedHost.h"
 #include "core/Random.h"
 #include "engine/View.h"
 #include "engine/io/Preferences.h"
@@ -239,10 +242,17 @@ TEST_F(TowerTest, TheBotClimbsLevelOneAndOpensLevelTwo) {
 
 TEST_F(TowerTest, APlayerWhoNeverTapsFallsAndTheLossPanelsButtonsWork) {
     StartLevel(2, 2);
-    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 40));
+    // The first fall offers a continue; the player says no.
+    auto declineTheOffer = [&] {
+        ASSERT_TRUE(RunUntil([&] { return Find("ContinueNo") != nullptr; }, 40));
+        Seconds(1);  // the offer has come in
+        Press("ContinueNo");
+    };
+    declineTheOffer();
+    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 2));
     EXPECT_FALSE(kit::ActiveSceneResult()->success);
     EXPECT_TRUE(Runner().fallen());
-    EXPECT_EQ(tw::HighRisersManager::Instance()._watchvideocontinue, 2);
+    EXPECT_EQ(tw::HighRisersManager::Instance()._watchvideocontinue, 1);
     Seconds(2);  // the panel has slid in
     EXPECT_TRUE(Shown(Ui()._returnUI));
     EXPECT_FALSE(Shown(Ui()._nextUI));
@@ -257,7 +267,8 @@ TEST_F(TowerTest, APlayerWhoNeverTapsFallsAndTheLossPanelsButtonsWork) {
     // Lose again, then back: the title, in landscape.
     ASSERT_TRUE(RunUntil([&] { return Ui().clickable(1); }, 5));
     Press(std::string(tw::kLevelButtonPrefix) + "2");
-    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 40));
+    declineTheOffer();
+    ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 2));
     Seconds(2);
     Press(tw::kLossBackButton);
     EXPECT_EQ(engine::View::orientation(), engine::ViewOrientation::landscape);
@@ -370,6 +381,49 @@ TEST(TowerBot, TheRunnerTurnsAtTheWallsWhenTheBotLooksAhead) {
                          Case{0, -5, 2.0f, 2.0f}, Case{1, 0, 1.0f, 1.0f}})
         EXPECT_NEAR(tw::TowerPlayer::Travel(c.x, c.speed, c.seconds, -4, 4), c.expected, 1e-4f)
             << c.x << " " << c.speed;
+}
+
+}  // namespace
+
+namespace {
+
+// The first fall's continue offer, through every answer of the scripted host: a watched video
+// revives the runner, a failed one runs the whole loss step (sound and ad), no shows the panel.
+TEST_F(TowerTest, TheFirstFallOffersAContinueAfterAVideo) {
+    using Outcome = ads::ScriptedHost::Outcome;
+    const struct {
+        const char* name;
+        Outcome video;
+        bool pressYes;
+        bool revived;
+        int ads;  // native ads asked for by the loss
+    } cases[] = {
+        {"watched", Outcome::success, true, true, 0},
+        {"video failed", Outcome::failure, true, false, 1},
+        {"declined", Outcome::success, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* host = new ads::ScriptedHost(c.video);
+        ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
+        tw::HighRisersUI::ResetRun();
+        StartLevel(2, 2);
+        ASSERT_TRUE(RunUntil([&] { return Find("ContinueYes") != nullptr; }, 40));
+        Seconds(1);
+        EXPECT_FALSE(kit::ActiveSceneResult().has_value());
+        Press(c.pressYes ? "ContinueYes" : "ContinueNo");
+        Seconds(3.5);  // the 3-2-1 countdown after a watched video
+        EXPECT_EQ(!Runner().fallen(), c.revived);
+        EXPECT_EQ(kit::ActiveSceneResult().has_value(), !c.revived);
+        EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadMyNativeAd), c.ads);
+        // After a revive the pause is back, and the next fall is the loss: no second offer.
+        if (c.revived) {
+            EXPECT_TRUE(Find(tw::kPauseButton));
+            ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 60));
+            EXPECT_EQ(host->CountOf(ads::HostMethod::kShowVideoAD), 1);
+            EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadMyNativeAd), 1);
+        }
+    }
 }
 
 }  // namespace

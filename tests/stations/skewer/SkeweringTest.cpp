@@ -221,13 +221,13 @@ TEST_F(SkewerTest, TheLessonShowsOnTheFirstVisitUntilThePressAndNeverAgain) {
         const engine::Vec2 lesson = WorldOf(sk::kLessonFoodName);
         Seconds(1);
         EXPECT_EQ(WorldOf(sk::kLessonFoodName), lesson);
-        EXPECT_EQ(engine::Preferences::Get().GetInt(sk::kTutorialKey, 0), 0);
+        EXPECT_FALSE(engine::Preferences::Get().HasKey(sk::kTutorialKey));
         ClearTheAir();
         TapAt(lesson + engine::Vec2{1, 0});
         EXPECT_FALSE(presentation::LightPos::Instance().isShown());
         EXPECT_FALSE(presentation::TipsFinger::Instance().isShown());
         EXPECT_FALSE(tips->textTips->enabled());
-        EXPECT_EQ(engine::Preferences::Get().GetInt(sk::kTutorialKey, 0), 1);
+        EXPECT_EQ(engine::Preferences::Get().GetString(sk::kTutorialKey), "true");
         // The press where the finger pointed spears the lesson food, which from then on
         // roasts with the thrown food.
         ASSERT_TRUE(RunUntil([&] { return CurFork().curForkFoodCount == 1; }, 2));

@@ -35,8 +35,8 @@ class LevelManager : public core::SceneRole<LevelManager> {
     [[nodiscard]] static std::string FormatTime(float seconds);
 };
 
-// Builds the board of `spec` (frame, walls with the exit gap, blocks, the exit) under one
+// Builds the board of `layout` (frame, walls with the exit gap, blocks, the exit) under one
 // object named kBoard, and returns it.
-engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec& spec);
+engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec& layout);
 
 }  // namespace minigames::puzzle

@@ -88,7 +88,7 @@ engine::GameObject& Block(engine::GameObject& board, const Geometry& g, const Bl
 
 }  // namespace
 
-engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec& spec) {
+engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec& layout) {
     auto& world = engine::Engine::Get().world();
     auto& board = world.CreateObject(kBoard);
     const Geometry g{rules.size, static_cast<float>(rules.size) * kCellUnits};
@@ -116,8 +116,8 @@ engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec&
     area.isTrigger = true;
     dest.AddComponent<Dest>();
 
-    for (std::size_t i = 0; i < spec.blocks.size(); ++i)
-        Block(board, g, spec.blocks[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < layout.blocks.size(); ++i)
+        Block(board, g, layout.blocks[i], static_cast<int>(i));
     return board;
 }
 

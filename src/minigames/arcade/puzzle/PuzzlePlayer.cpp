@@ -99,10 +99,10 @@ void PuzzlePlayer::Play(bot::BotActions& act) {
     }
     const PuzzleMove move = plan->front();
     engine::GameObject& block = *blocks[static_cast<std::size_t>(move.block)];
-    const BlockSpec& spec = seen.blocks[static_cast<std::size_t>(move.block)];
+    const BlockSpec& seenBlock = seen.blocks[static_cast<std::size_t>(move.block)];
     float cells = static_cast<float>(move.cells);
-    if (spec.target && plan->size() == 1) cells += kIntoExitCells;
-    const bool across = spec.axis == MoveDirection::leftRight;
+    if (seenBlock.target && plan->size() == 1) cells += kIntoExitCells;
+    const bool across = seenBlock.axis == MoveDirection::leftRight;
     const engine::Vec2 from = block.transform().position().xy();
     // Screen rows go down, world y goes up: a move down is toward lower y.
     const engine::Vec2 to = from + (across ? engine::Vec2{cells * kCellUnits, 0}

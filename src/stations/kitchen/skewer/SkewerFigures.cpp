@@ -12,6 +12,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
 #include "restaurant/RestaurantLayers.h"
+#include "restaurant/SceneSprites.h"
 #include "stations/kitchen/skewer/Food.h"
 #include "stations/kitchen/skewer/Fork.h"
 #include "stations/kitchen/skewer/RoastCollision.h"
@@ -42,11 +43,7 @@ constexpr Vec2 kSkewerAreaOffset{0, 0.35f};
 constexpr Vec2 kGrillAreaSize{1.7f, 4.4f};
 constexpr float kBehind = 0.05f;  // slots and the grill area sit just behind the tools
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, int layer, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();

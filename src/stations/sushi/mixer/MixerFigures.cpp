@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/SceneSprites.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
 namespace stations {
@@ -28,11 +29,7 @@ constexpr Vec3 kLidOff{-4.3f, -5.12f, 0};
 constexpr float kLidOffTurn = 0;
 constexpr float kPourTilt = 110;  // degrees the bowl tips towards the jar
 
-GameObject& Object(const std::string& name, GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 SpriteRenderer& Shape(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, Color color,
                       int order, ShapeKind shape = ShapeKind::RoundedRect) {

@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hub/PartDrawOrder.h"
+#include "restaurant/SceneSprites.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiGroup.h"
@@ -40,11 +41,7 @@ Pose PressPose(const std::string& part, const PartOffset& from, const PartOffset
                        {{0, from}, {kPressSeconds * kPressDip, deepest}, {kPressSeconds, to}});
 }
 
-engine::GameObject& Object(const std::string& name, engine::GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
@@ -90,9 +87,18 @@ void MakeTopping(engine::GameObject& figure, Topping topping) {
         case Topping::shrimp:
             Glyph("picture", part, {}, 2.4f, "🦐", 0);
             break;
-        case Topping::squid:
-            Glyph("picture", part, {}, 2.2f, "🦑", 0);
+        case Topping::squid: {
+            // A white piece of the cut squid body, scored criss-cross.
+            Shape("edge", part, {}, {2.56f, 0.78f}, Color::Hex(0xE2C9B0), 0);
+            Shape("slice", part, {}, {2.5f, 0.72f}, Color::Hex(0xFBF4EA), 0);
+            for (int i = 0; i < 4; ++i) {
+                auto& s = Shape("score" + std::to_string(i + 1), part,
+                                {-0.9f + 0.6f * static_cast<float>(i), 0, 0}, {0.06f, 0.6f},
+                                Color::Hex(0xE6D6C3), 0, engine::ShapeKind::Rect);
+                s.gameObject().transform().localEulerAngles = {0, 0, i % 2 ? -30.0f : 30.0f};
+            }
             break;
+        }
         case Topping::tuna: {
             Shape("slice", part, {}, {2.5f, 0.72f}, Color::Hex(0xE0475B), 0);
             const Color stripe = Color::Hex(0xFFFFFF, 0.35f);

@@ -81,12 +81,26 @@ engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
                             Color::Hex(0xFFFFFF), kBoardLayer, engine::ShapeKind::Circle, 3);
     engine::GameObject& set = plate.gameObject();
     for (int i = 0; i < 3; ++i) {
-        const Vec3 at{-0.9f + 0.9f * static_cast<float>(i), 0.45f, 0};
-        if (topping == Topping::tuna)
-            sp::Shape("slice", &set, at, {0.8f, 0.42f}, Color::Hex(0xE0475B), kBoardLayer,
-                      engine::ShapeKind::RoundedRect, 4);
-        else
+        const Vec3 at{-0.95f + 0.95f * static_cast<float>(i), 0.45f, 0};
+        if (topping == Topping::shrimp) {
             sp::Glyph("picture", &set, at, 1.3f, ToppingGlyph(topping), kBoardLayer, 4);
+            continue;
+        }
+        // The pieces the cutting station cut: white scored squid, or striped red tuna.
+        const bool squid = topping == Topping::squid;
+        if (squid)
+            sp::Shape("edge", &set, at, {0.88f, 0.84f}, Color::Hex(0xE2C9B0), kBoardLayer,
+                      engine::ShapeKind::RoundedRect, 4);
+        auto& slice =
+            sp::Shape("slice", &set, at, {0.82f, 0.78f}, Color::Hex(squid ? 0xFBF4EA : 0xDD3F55),
+                      kBoardLayer, engine::ShapeKind::RoundedRect, 5);
+        for (int line = 0; line < 2; ++line) {
+            auto& mark = sp::Shape(
+                "line", &slice.gameObject(), {-0.17f + 0.34f * static_cast<float>(line), 0, 0},
+                {0.05f, 0.55f}, squid ? Color::Hex(0xE6D6C3) : Color::Hex(0xFFFFFF, 0.3f),
+                kBoardLayer, engine::ShapeKind::Rect, 6);
+            mark.gameObject().transform().localEulerAngles = {0, 0, squid ? 30.0f : 25.0f};
+        }
     }
     set.SetActive(false);
     return set;

@@ -10,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/SceneSprites.h"
 #include "stations/sushi/roll/RollNames.h"
 
 namespace stations {
@@ -36,11 +37,7 @@ constexpr float kRollThickness = 1.3f;
 constexpr float kRollGrowth = 0.25f;  // the rolled part is this much thicker when fully rolled
 constexpr float kHandleTouchHeight = 1.5f;
 
-GameObject& Object(const std::string& name, GameObject* parent, Vec3 at = {}) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, parent);
-    object.transform().localPosition = at;
-    return object;
-}
+using restaurant::sprites::Object;
 
 SpriteRenderer& Shape(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, Color color,
                       int order, ShapeKind shape = ShapeKind::RoundedRect) {

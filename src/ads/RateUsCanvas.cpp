@@ -1,0 +1,99 @@
+#include "ads/RateUsCanvas.h"
+
+#include <any>
+
+#include "ads/HostBridge.h"
+#include "ads/HostNames.h"
+#include "ads/PanelBuild.h"
+#include "ads/UIMoreGameConfig.h"
+#include "ads/UIMoreGameItemMgr.h"
+#include "core/MessageCenter.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/ShownObjects.h"
+#include "presentation/UiBuild.h"
+#include "presentation/VoiceManager.h"
+
+namespace ads {
+
+namespace ui = presentation::ui;
+
+RateUsCanvas& RateUsCanvas::Make() {
+    auto& root = engine::Engine::Get().world().CreateObject("RateUsRoot");
+    const Modal m = MakeModal("RateUsCanvasCanvas", kPanelOrder + 10, {1200, 720}, &root);
+    m.mask->SetName("RateUsCanvas");
+    auto& rate = root.AddComponent<RateUsCanvas>();
+    rate._goMask = m.mask;
+    rate._goRateUsPannel = m.plate;
+    ui::MakeLabel("RateUsStars", *m.plate, {1000, 180}, {0, 180}, "⭐⭐⭐⭐⭐", 130);
+    ui::MakeLabel("RateUsText", *m.plate, {1100, 120}, {0, -10},
+                  Lines("可以给我们五个星星支持吗？", "Would you give us five stars?"), 56);
+    engine::Ref<RateUsCanvas> self(&rate);
+    ui::MakeButton(
+        "RateUsLike", *m.plate, {380, 190}, {-230, -220}, "👍", "好的",
+        [self] {
+            if (self) self->Like();
+        },
+        engine::Color::Hex(0x7BC96F));
+    ui::MakeButton("RateUsNo", *m.plate, {380, 190}, {230, -220}, "✖️", "不了", [self] {
+        if (self) self->DontLike();
+    });
+    rate.Show();
+    return rate;
+}
+
+void RateUsCanvas::Show() {
+    presentation::VoiceManager::Instance().PlayVoices(kVoice);
+    presentation::SetShown(_goRateUsPannel, true);
+    presentation::SetShown(_goMask, true);
+    engine::LogWarning("RateUsCanvas-》Show");
+}
+
+void RateUsCanvas::Like() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    HostBridge::Call(HostMethod::kRateMe, {""});
+    gameObject().Destroy();
+}
+
+void RateUsCanvas::DontLike() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    gameObject().Destroy();
+}
+
+void MakeRecommendPopup() {
+    auto& root = engine::Engine::Get().world().CreateObject("RecommendRoot");
+    const Modal m = MakeModal("RecommendCanvasCanvas", kPanelOrder + 10, {1500, 800}, &root);
+    m.mask->SetName("RecommendCanvas");
+    ui::MakeLabel("RecommendTitle", *m.plate, {1300, 100}, {0, 310},
+                  Lines("这些游戏也很好玩哦！", "These games are fun too!"), 60);
+    const std::vector<SpreadUINode>& games = UIMoreGameConfig::Get().SpreadUIList();
+    const std::vector<int> order = UIMoreGameItemMgr::RandomTheNum(static_cast<int>(games.size()));
+    const int shown = std::min<int>(3, static_cast<int>(games.size()));
+    for (int i = 0; i < shown; ++i) {
+        const SpreadUINode& game =
+            games[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+        auto& card = ui::MakeButton(
+            game.Name, *m.plate, {400, 400}, {-440.0f + 440.0f * static_cast<float>(i), 20}, "", "",
+            [pack = game.Packname] {
+                core::MessageCenter::DispatchMessage("MoreOfUsCanvas_OpenApp",
+                                                     core::MessageEntity({}, {std::any(pack)}));
+            },
+            engine::Color::Hex(0xFFFFFF));
+        ui::MakeGlyph("Icon", card.gameObject(), {220, 220}, {0, 50}, game.Sprite);
+        ui::MakeLabel("Name", card.gameObject(), {380, 80}, {0, -130},
+                      presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName,
+                      44);
+    }
+    engine::ObjectHandle handle = &root;
+    ui::MakeButton("RecommendClose", *m.plate, {320, 150}, {0, -310}, "✖️", "关闭", [handle] {
+        presentation::AudioManager::Instance().PlayEffect("按钮");
+        if (engine::GameObject* r = handle.get()) r->Destroy();
+    });
+    m.mask->SetActive(true);
+}
+
+}  // namespace ads

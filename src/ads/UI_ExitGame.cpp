@@ -1,0 +1,131 @@
+#include "ads/UI_ExitGame.h"
+
+#include "ads/PanelBuild.h"
+#include "ads/UIMoreGameConfig.h"
+#include "ads/UI_More.h"
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/LocalizedPicture.h"
+#include "presentation/ShownObjects.h"
+#include "presentation/UiBuild.h"
+
+namespace ads {
+
+namespace ui = presentation::ui;
+
+void UI_ExitGame::Awake() {
+    if (!ClaimPersistentInstance()) return;
+    _spreadUIList = UIMoreGameConfig::Get().SpreadUIList();
+    Build();
+}
+
+void UI_ExitGame::Build() {
+    builtInChinese_ = presentation::LanguageLocalization::IsChinese;
+    _imgs.clear();
+    const Modal m = MakeModal("ExitGameCanvas", kSortingOrder, {1300, 820}, &gameObject());
+    m.mask->SetName("ExitGamePanel");
+    objExitUI = m.mask;
+    auto& title = ui::MakeLabel("退出游戏", *m.plate, {1100, 100}, {0, 320}, "", 64);
+    _imgs.push_back(&title.gameObject());
+    ui::MakeLabel("ExitGameRecommend", *m.plate, {1100, 70}, {0, 220},
+                  Lines("小朋友们还喜欢：", "Kids also like:"), 42, engine::Color::Hex(0x8A6E5A));
+    _gameIcon = &ui::MakeGlyph("ExitGameIcon", *m.plate, {220, 220}, {-200, 60}, "").gameObject();
+    _gameName = &ui::MakeLabel("ExitGameName", *m.plate, {460, 90}, {160, 90}, "", 52).gameObject();
+    ui::MakeButton("ExitGameGo", *m.plate, {300, 120}, {160, -10}, "🛒", "", [] {
+        if (UI_ExitGame* exit = UI_ExitGame::Find()) exit->GoToShownGame();
+    });
+    ui::MakeButton(
+        "ExitGameClose", *m.plate, {420, 190}, {-240, -260}, "▶", "继续玩",
+        [] {
+            if (UI_ExitGame* exit = UI_ExitGame::Find()) exit->Close();
+        },
+        engine::Color::Hex(0x7BC96F));
+    ui::MakeButton(
+        "ExitGameQuit", *m.plate, {420, 190}, {240, -260}, "🚪", "退出",
+        [] {
+            if (UI_ExitGame* exit = UI_ExitGame::Find()) exit->ExitGame();
+        },
+        engine::Color::Hex(0xC9C1B6));
+}
+
+void UI_ExitGame::Update() {
+    if (engine::Engine::Get().input().backPressed()) Show();
+}
+
+void UI_ExitGame::Show() {
+    // The panel lasts for the run; after a language switch it is made again in the new one.
+    if (builtInChinese_ != presentation::LanguageLocalization::IsChinese && !shown()) {
+        if (engine::GameObject* canvas = gameObject().FindChild("ExitGameCanvas")) {
+            canvas->SetActive(false);
+            canvas->Destroy();
+        }
+        Build();
+    }
+    if (engine::GameObject* panel = objExitUI.get())
+        if (engine::GameObject* plate = panel->FindChild("ExitGameCanvasPlate")) FitToView(*plate);
+    SetImg();
+    time_.Stop();
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    presentation::SetShown(objExitUI, true);
+    SetGameIcon();
+}
+
+void UI_ExitGame::SetImg() {
+    for (const auto& handle : _imgs)
+        if (engine::GameObject* img = handle.get())
+            presentation::ApplyPicture(
+                *img, presentation::LanguageLocalization::GetImg(img->name()), false);
+}
+
+void UI_ExitGame::SetGameIcon() {
+    engine::GameObject* icon = _gameIcon.get();
+    engine::GameObject* name = _gameName.get();
+    if (_spreadUIList.empty()) {
+        _index = -1;
+        if (icon) icon->SetActive(false);
+        if (name) name->SetActive(false);
+        return;
+    }
+    _index = core::Random::Range(0, static_cast<int>(_spreadUIList.size()));
+    const SpreadUINode& game = _spreadUIList[static_cast<std::size_t>(_index)];
+    if (icon) {
+        icon->SetActive(true);
+        icon->GetComponent<engine::Image>()->glyph = game.Sprite;
+    }
+    if (name) {
+        name->SetActive(true);
+        name->GetComponent<engine::Text>()->text =
+            presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName;
+    }
+}
+
+void UI_ExitGame::GoToShownGame() {
+    if (_index < 0 || _index >= static_cast<int>(_spreadUIList.size())) return;
+    const std::string package = _spreadUIList[static_cast<std::size_t>(_index)].Packname;
+    Close();
+    UI_More::GoToApp(package);
+}
+
+void UI_ExitGame::Close() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    presentation::SetShown(objExitUI, false);
+    time_.Resume();
+}
+
+void UI_ExitGame::ExitGame() {
+    engine::Log("退出游戏");
+    engine::Engine::Get().Quit();
+}
+
+bool UI_ExitGame::shown() const {
+    const engine::GameObject* panel = objExitUI.get();
+    return panel && panel->activeSelf();
+}
+
+}  // namespace ads

@@ -1,0 +1,151 @@
+#include "ads/UI_RewardVideo.h"
+
+#include "ads/HostBridge.h"
+#include "ads/HostNames.h"
+#include "ads/PanelBuild.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/ShownObjects.h"
+#include "presentation/UiBuild.h"
+#include "save/DataManager.h"
+
+namespace ads {
+
+namespace {
+
+namespace ui = presentation::ui;
+
+std::string DishShownName(const std::string& dish) {
+    const std::string shown = presentation::LanguageLocalization::Text(dish);
+    return shown.empty() ? dish : shown;
+}
+
+}  // namespace
+
+void UI_RewardVideo::Awake() {
+    RegisterInstance();
+    using namespace HostAnswer;
+    engine::Ref<UI_RewardVideo> self(this);
+    auto op = [self](void (UI_RewardVideo::*method)()) {
+        return [self, method] {
+            if (self) (self.get()->*method)();
+        };
+    };
+    HostBridge::AddReceiver(HostReceiver::kUI_RewardVideo, this,
+                            {{kShowRemind, op(&UI_RewardVideo::ShowRemind)},
+                             {kShowLoadFail, op(&UI_RewardVideo::ShowLoadFail)},
+                             {kRewardAndUnlock, op(&UI_RewardVideo::RewardAndUnlock)},
+                             {kCancleAndContinue, op(&UI_RewardVideo::CancleAndContinue)}});
+}
+
+void UI_RewardVideo::OnDestroy() {
+    HostBridge::RemoveReceiver(HostReceiver::kUI_RewardVideo, this);
+}
+
+void UI_RewardVideo::RewardVideoUnit_IWannaToUnlock() {
+    waiting_ = true;
+    HostBridge::Call(HostMethod::kLoadOppoRewardVideoAD);
+}
+
+void UI_RewardVideo::ShowPanel(const std::string& text, bool playWorks) {
+    waiting_ = false;
+    if (engine::GameObject* t = textInfo.get()) t->GetComponent<engine::Text>()->text = text;
+    if (engine::GameObject* play = btnPlay.get()) {
+        play->GetComponent<engine::Button>()->interactable = playWorks;
+        play->GetComponent<engine::CanvasGroup>()->alpha = playWorks ? 1.0f : 0.4f;
+    }
+    presentation::SetShown(objMain, true);
+    engine::Engine::Get().clock().SetTimeScale(0);
+}
+
+void UI_RewardVideo::ShowRemind() {
+    curDishName = save::DataManager::Instance().GetGameData().selectDishName.value_or("");
+    const std::string name = DishShownName(curDishName);
+    ShowPanel(presentation::LanguageLocalization::IsChinese
+                  ? "是否观看免费视频解锁" + name + "？"
+                  : "Watch a free video to unlock " + name + "?",
+              true);
+}
+
+void UI_RewardVideo::ShowLoadFail() {
+    curDishName = save::DataManager::Instance().GetGameData().selectDishName.value_or("");
+    const std::string name = DishShownName(curDishName);
+    ShowPanel(presentation::LanguageLocalization::IsChinese ? name + "尚未开放"
+                                                            : name + " is not open yet",
+              false);
+}
+
+void UI_RewardVideo::UI_RewardVideo_Yes() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    waiting_ = true;
+    HostBridge::Call(HostMethod::kShowOppoRewardVideoAD);
+    engine::Engine::Get().clock().SetTimeScale(1);
+    // The dish stays remembered until the reward or a cancel arrives.
+    presentation::SetShown(objMain, false);
+}
+
+void UI_RewardVideo::UI_RewardVideo_No() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    Close();
+}
+
+void UI_RewardVideo::RewardAndUnlock() {
+    save::DataManager& data = save::DataManager::Instance();
+    if (std::optional<save::Dish> dish = data.GetDishData(curDishName)) {
+        dish->isLock = false;
+        data.UpdateDishData(*dish);
+        engine::Log("解锁" + curDishName);
+    } else {
+        engine::LogWarning("reward for no dish named '" + curDishName + "': nothing unlocked");
+    }
+    Close();
+}
+
+void UI_RewardVideo::CancleAndContinue() {
+    Close();
+}
+
+void UI_RewardVideo::Close() {
+    waiting_ = false;
+    curDishName.clear();
+    presentation::SetShown(objMain, false);
+    if (onClosed) onClosed();
+}
+
+bool UI_RewardVideo::shown() const {
+    const engine::GameObject* m = objMain.get();
+    return m && m->activeSelf();
+}
+
+UI_RewardVideo& BuildRewardVideoPanel() {
+    const Modal m = MakeModal("RewardVideoCanvas", kPanelOrder, {1200, 720});
+    auto& panel = m.canvas->AddComponent<UI_RewardVideo>();
+    m.mask->SetName("UI_RewardVideo");
+    panel.objMain = m.mask;
+    ui::MakeGlyph("RewardVideoPicture", *m.plate, {240, 240}, {0, 170}, "🎁");
+    panel.textInfo =
+        &ui::MakeLabel("RewardVideoText", *m.plate, {1100, 160}, {0, -20}, "", 56).gameObject();
+    engine::Ref<UI_RewardVideo> self(&panel);
+    auto& play = ui::MakeButton(
+        "btnPlay", *m.plate, {400, 180}, {-240, -220}, "📺", "看视频",
+        [self] {
+            if (self) self->UI_RewardVideo_Yes();
+        },
+        engine::Color::Hex(0x7BC96F));
+    play.gameObject().AddComponent<engine::CanvasGroup>();
+    panel.btnPlay = &play.gameObject();
+    panel.btnCancle =
+        &ui::MakeButton("btnCancle", *m.plate, {400, 180}, {240, -220}, "✖️", "不了", [self] {
+             if (self) self->UI_RewardVideo_No();
+         }).gameObject();
+    return panel;
+}
+
+}  // namespace ads

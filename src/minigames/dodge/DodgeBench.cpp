@@ -1,0 +1,22 @@
+#include "minigames/dodge/DodgeBench.h"
+
+#include "engine/physics/Collider2D.h"
+#include "minigames/dodge/DodgeGamePlayer.h"
+#include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeManager.h"
+
+namespace minigames::dodge {
+
+void StartBenchFight() {
+    DodgeGameUI* ui = DodgeGameUI::Find();
+    if (!ui) return;
+    ui->OnLevelButton(kBenchLevel);
+    ui->OnStart("");
+    ui->OnStartTime("");
+    if (DodgeManager* manager = DodgeManager::Find())
+        if (DodgeGamePlayer* ninja = manager->player())
+            if (auto* area = ninja->gameObject().GetComponent<engine::Collider2D>())
+                area->SetEnabled(false);
+}
+
+}  // namespace minigames::dodge

@@ -1,0 +1,61 @@
+#pragma once
+// The noodle machine station's controller. The machine presses out a strand that grows by
+// itself; once it is longer than kCutScale a tap anywhere cuts it (the cut runs six times as
+// fast as normal); half a second after the cut the portion flies from the outlet into the next
+// bowl, shrinking to a fifth of its size, and the next strand starts half a second after it
+// has landed. After the last bowl the station is complete.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "restaurant/ObjectTemplate.h"
+
+namespace stations::noodlemachine {
+
+class CutNoodle : public engine::Component {
+  public:
+    enum class CutNoodleState { wait = 0, making = 1, cutOff = 2, cutting = 3, waitToCut = 4 };
+
+    static constexpr const char* kMakeClip = "makenoodle";
+    static constexpr const char* kCutClip = "cut";
+    static constexpr const char* kStateParameter = "state";  // of the cut portion's animator
+    static constexpr float kGrowPerSecond = 1.0f / 3.0f;     // the strand's scale x
+    static constexpr float kCutScale = 1.5f;                 // longer than this it can be cut
+    static constexpr float kCutSpeed = 6;                    // the cut's animation speed
+    static constexpr float kFlySpeed = 30;                   // world units per second
+    static constexpr float kBowlScale = 0.2f;                // the portion's size in its bowl
+    static constexpr float kFirstStrandDelaySeconds = 0.5f;
+    static constexpr float kNextStrandDelaySeconds = 0.5f;
+    static constexpr float kFlyDelaySeconds = 0.5f;  // after the cut
+
+    // Scene data.
+    restaurant::ObjectTemplate prefNoodle;     // the growing strand
+    restaurant::ObjectTemplate prefCutNoodle;  // the cut portion (an Animator with "state")
+    engine::Ref<engine::SkeletonAnimation> mechine;
+    engine::ObjectHandle objParent;                   // the outlet
+    std::vector<engine::ObjectHandle> objContainers;  // the bowls, filled in order
+
+    int curPhase = 0;
+    engine::Vec2 originDis{};
+    engine::ObjectHandle objNoodle;
+    CutNoodleState cutNoodleState = CutNoodleState::wait;
+
+    void Start() override;
+    void Update() override;
+
+    void OpenMechine(float seconds);
+    void CreateNoodle();
+    void Making();
+    void MoveToContainer(float seconds);
+    // Listener of the machine's animation events; only the completion of "cut" counts.
+    void FinishedAnimation(const std::string& type, const std::string& animationName);
+
+  private:
+    void UpdateMaking();
+    void UpdateCutting();
+    [[nodiscard]] engine::GameObject* Bowl(int index) const;
+};
+
+}  // namespace stations::noodlemachine

@@ -1,0 +1,174 @@
+#include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Pose.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleBurst.h"
+#include "restaurant/SceneSprites.h"
+#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
+#include "stations/kitchen/ramentoppings/JigsawPuzzle_Food.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+
+namespace stations::ramentoppings {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Pose;
+using engine::ShapeKind;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kToppingOrder = 2;  // the manager's first draw order
+constexpr Color kShadow = Color::Hex(0x000000, 0.28f);
+constexpr float kShakerLift = 0.8f;  // the shaker's picture above its origin
+
+using restaurant::sprites::Object;
+
+// The picture of a topping under `parent`; `shadow` draws it as a dark silhouette.
+void DrawTopping(const std::string& name, engine::GameObject& parent, bool shadow, int order) {
+    const auto tint = [shadow](Color c) { return shadow ? kShadow : c; };
+    auto shape = [&](const std::string& part, Vec3 at, Vec2 size, Color c, ShapeKind kind) {
+        return &sp::Shape(part, &parent, at, size, tint(c), kFoodLayer, kind, order);
+    };
+    if (name == "鸡蛋") {  // half a boiled egg
+        shape("white", {}, {1.7f, 1.25f}, Color::Hex(0xFFFDF6), ShapeKind::Circle);
+        if (!shadow)
+            shape("yolk", {0, 0.02f, 0}, {0.85f, 0.7f}, Color::Hex(0xFFB52E), ShapeKind::Circle);
+    } else if (name == "叉烧") {  // a round slice of roast pork
+        shape("rim", {}, {1.6f, 1.5f}, Color::Hex(0xA0522D), ShapeKind::Circle);
+        if (!shadow) {
+            shape("meat", {}, {1.25f, 1.15f}, Color::Hex(0xF2B8A0), ShapeKind::Circle);
+            shape("swirl", {0.1f, 0.05f, 0}, {0.5f, 0.45f}, Color::Hex(0xE2917A),
+                  ShapeKind::Circle);
+        }
+    } else if (name == "海苔") {  // a sheet of nori standing at the bowl's edge
+        shape("sheet", {}, {1.1f, 1.7f}, Color::Hex(0x23432B), ShapeKind::Rect);
+        if (!shadow)
+            shape("shine", {-0.25f, 0, 0}, {0.12f, 1.4f}, Color::Hex(0x3E6B48), ShapeKind::Rect);
+    } else if (name == "蟹肉") {  // a crab stick: white with a red back
+        shape("stick", {}, {1.8f, 0.75f}, Color::Hex(0xFFFFFF), ShapeKind::RoundedRect);
+        if (!shadow)
+            shape("red", {0, 0.2f, 0}, {1.8f, 0.35f}, Color::Hex(0xE8472B), ShapeKind::RoundedRect);
+    } else {
+        // The fish cake and the greens are their own glyphs.
+        auto& glyph =
+            sp::Glyph("glyph", &parent, {}, 1.7f, name == "鱼板" ? "🍥" : "🥬", kFoodLayer, order);
+        glyph.color = tint(Color::Hex(0xFFFFFF));
+    }
+}
+
+}  // namespace
+
+engine::GameObject& BuildBowl(Vec3 at) {
+    auto& bowl = Object(kBowlName, nullptr, at);
+    bowl.SetTag(kBowlTag);
+    const float d = 2 * kBowlRadius;
+    sp::Shape("rim", &bowl, {}, {d + 0.5f, d + 0.5f}, Color::Hex(0xFFFFFF), kFoodLayer,
+              ShapeKind::Circle, -4);
+    sp::Shape("broth", &bowl, {}, {d - 0.2f, d - 0.2f}, Color::Hex(0xE8B66A), kFoodLayer,
+              ShapeKind::Circle, -3);
+    // Curled noodles in the broth.
+    const Color noodle = Color::Hex(0xFBE38E);
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 0.63f;
+        const float r = 0.6f + 0.22f * static_cast<float>(i % 5);
+        auto& n = sp::Shape("noodle", &bowl, {r * std::cos(a), r * std::sin(a), 0}, {3.2f, 0.22f},
+                            noodle, kFoodLayer, ShapeKind::RoundedRect, -2);
+        n.cornerRadius = 0.5f;
+        n.gameObject().transform().localEulerAngles = {0, 0, a * 57.3f + 70};
+    }
+    auto& area = bowl.AddComponent<engine::CircleCollider2D>();
+    area.radius = kBowlRadius;
+    area.isTrigger = true;
+    return bowl;
+}
+
+engine::GameObject& BuildTopping(const std::string& name, Vec3 at) {
+    auto& topping = Object(name, nullptr, at);
+    topping.SetTag(name);
+    auto& picture = Object("picture", &topping);
+    DrawTopping(name, picture, false, kToppingOrder);
+    auto& animator = topping.AddComponent<engine::Animator>();
+    animator.AddState("Idle", 1.0f);
+    animator.AddState("Finish", 0.35f, false, Pose().Squash("picture", 0.18f, 1));
+    animator.AddTransition("", "Finish",
+                           {engine::Animator::BoolIs(JigsawPuzzle_Food::kFinishParameter, true)});
+    topping.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& area = topping.AddComponent<engine::CircleCollider2D>();
+    area.radius = kToppingTouchRadius;
+    area.isTrigger = true;
+    topping.AddComponent<JigsawPuzzle_Food>().animator = &animator;
+    return topping;
+}
+
+engine::GameObject& BuildShadow(const std::string& name, engine::GameObject& bowl, Vec3 at) {
+    auto& shadow = Object(name + kShadowSuffix, &bowl, at);
+    shadow.SetTag(name + kShadowSuffix);
+    DrawTopping(name, shadow, true, -1);
+    auto& area = shadow.AddComponent<engine::CircleCollider2D>();
+    area.radius = kShadowTouchRadius;
+    area.isTrigger = true;
+    return shadow;
+}
+
+engine::GameObject& BuildShaker(const std::string& name, Bits bits, Vec3 at) {
+    const bool scallion = bits == Bits::scallion;
+    auto& shaker = Object(name, nullptr, at);
+    // The picture stands upright above the shaker's origin; tilted over the bowl, its cap
+    // points down at the bowl and the picture hangs below the point it was put at.
+    const float lift = kShakerLift;
+    sp::Shape("body", &shaker, {0, lift - 0.2f, 0}, {1.3f, 2.0f},
+              scallion ? Color::Hex(0xD8F0D0) : Color::Hex(0xFFF3C4), kFoodLayer,
+              ShapeKind::RoundedRect, 1);
+    sp::Shape("cap", &shaker, {0, lift + 1.0f, 0}, {1.1f, 0.55f},
+              scallion ? Color::Hex(0x3FA34D) : Color::Hex(0xF2B705), kFoodLayer,
+              ShapeKind::RoundedRect, 1);
+    sp::Glyph("label", &shaker, {0, lift - 0.25f, 0}, 0.95f, scallion ? "🌿" : "🌽", kFoodLayer, 1);
+    auto& fall = Object("bits", &shaker, {0, kShakerLift + 1.4f, 0});
+    auto& ps = fall.AddComponent<engine::ParticleBurst>();
+    ps.count = 6;
+    ps.ratePerSecond = 14;
+    ps.speed = 1.5f;
+    ps.gravity = 6;
+    ps.lifetime = 0.7f;
+    ps.directionDegrees = -90;
+    ps.spreadDegrees = 50;
+    ps.particleSize = 0.2f;
+    ps.color = scallion ? Color::Hex(0x5CB85C) : Color::Hex(0xFFD23F);
+    ps.sortingLayer = kFoodLayer + 1;
+    shaker.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& area = shaker.AddComponent<engine::BoxCollider2D>();
+    area.offset = {0, kShakerLift};
+    area.size = {1.6f, 2.6f};
+    area.isTrigger = true;
+    auto& bottle = shaker.AddComponent<JigsawPuzzle_Bottle>();
+    bottle.ps = &ps;
+    return shaker;
+}
+
+engine::GameObject& BuildBit(Bits bits, int kind) {
+    auto& bit = Object(bits == Bits::scallion ? "葱花" : "玉米粒", nullptr);
+    if (bits == Bits::scallion) {
+        // A little green ring.
+        sp::Shape("ring", &bit, {}, {0.36f, 0.36f},
+                  kind == 1 ? Color::Hex(0x3FA34D) : Color::Hex(0x7BC96F), kFoodLayer,
+                  ShapeKind::Circle, 0);
+        sp::Shape("hole", &bit, {}, {0.16f, 0.16f}, Color::Hex(0xC8EBB8), kFoodLayer,
+                  ShapeKind::Circle, 0);
+    } else {
+        auto& kernel = sp::Shape("kernel", &bit, {}, {0.3f, 0.34f},
+                                 kind == 1 ? Color::Hex(0xFFD23F) : Color::Hex(0xF7B500),
+                                 kFoodLayer, ShapeKind::RoundedRect, 0);
+        kernel.cornerRadius = 0.45f;
+    }
+    return bit;
+}
+
+}  // namespace stations::ramentoppings

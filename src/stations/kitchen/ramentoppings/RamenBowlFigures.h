@@ -1,0 +1,33 @@
+#pragma once
+// The looks of the ramen toppings station: the bowl of noodles seen from above, the toppings
+// and their shadows, the two shakers and the bits they sprinkle. Everything that ends up in
+// the bowl is drawn on the carried-food layer, so that the bowl shows in front of the customer
+// in the restaurant. Sizes in world units.
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace stations::ramentoppings {
+
+inline constexpr int kFoodLayer = 15;  // the restaurant's carried-food layer
+inline constexpr int kTableLayer = 0;
+inline constexpr float kBowlRadius = 3.3f;
+inline constexpr float kToppingTouchRadius = 0.9f;
+inline constexpr float kShadowTouchRadius = 0.5f;
+
+enum class Bits { scallion, corn };
+
+// The bowl at `at` (tag "Bowl"), with its broth and noodles.
+engine::GameObject& BuildBowl(engine::Vec3 at);
+// A topping named (and tagged) `name` at `at`: its picture, touch area and landing animation.
+engine::GameObject& BuildTopping(const std::string& name, engine::Vec3 at);
+// The shadow of the topping `name`, under `bowl` at local `at`.
+engine::GameObject& BuildShadow(const std::string& name, engine::GameObject& bowl, engine::Vec3 at);
+// A shaker of `bits` named `name` at `at`, with its falling bits.
+engine::GameObject& BuildShaker(const std::string& name, Bits bits, engine::Vec3 at);
+// One bit of `bits`, of kind `kind` (1 ..), at the world origin.
+engine::GameObject& BuildBit(Bits bits, int kind);
+inline constexpr int kBitKinds = 2;
+
+}  // namespace stations::ramentoppings

@@ -1,0 +1,95 @@
+#include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "kit/Station.h"
+#include "restaurant/SceneSprites.h"
+#include "restaurant/SushiContainersBuilder.h"
+#include "stations/kitchen/ramentoppings/JigsawPJigsawPuzzleManageruzzle.h"
+#include "stations/kitchen/ramentoppings/JigsawPuzzleManager.h"
+#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
+#include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+
+namespace stations::ramentoppings {
+
+namespace {
+
+namespace sp = restaurant::sprites;
+using engine::Color;
+using engine::Vec3;
+
+constexpr float kCameraZ = -10;
+// A little above the bowl, so that a shaker hanging over it stays well inside the view.
+constexpr float kCameraY = 0.4f;
+constexpr float kSideX = 6.6f;
+constexpr float kRowY[] = {2.4f, 0, -2.4f};
+constexpr float kShadowRing = 1.75f;  // the shadows' distance from the bowl's middle
+constexpr Vec3 kShakerAt{6.6f, -2.0f, 0};
+constexpr int kBitsPerHandful = 6;
+constexpr int kHandfuls = 3;
+
+void BuildTable() {
+    // The wooden boards the toppings and shakers wait on.
+    for (const float side : {-1.0f, 1.0f})
+        sp::Shape("砧板", nullptr, {side * kSideX, 0, 0}, {2.9f, 7.6f}, Color::Hex(0xF1D3A1),
+                  kTableLayer, engine::ShapeKind::RoundedRect, 1);
+}
+
+engine::GameObject& BuildShakerOf(const std::string& name, Bits bits, const std::string& voice,
+                                  JigsawPJigsawPuzzleManageruzzle& hider,
+                                  engine::GameObject& holder) {
+    engine::GameObject& shaker = BuildShaker(name, bits, kShakerAt);
+    auto& bottle = *shaker.GetComponent<JigsawPuzzle_Bottle>();
+    bottle.needNumOnce = kBitsPerHandful;
+    bottle.wholeTime = kHandfuls;
+    bottle.holder = &holder;
+    bottle.Voice = voice;
+    bottle.needObjPrefabs.emplace_back();  // entry 0 is never picked
+    for (int kind = 1; kind <= kBitKinds; ++kind)
+        bottle.needObjPrefabs.emplace_back(
+            [bits, kind]() -> engine::GameObject& { return BuildBit(bits, kind); });
+    hider.bottle = &shaker;
+    return shaker;
+}
+
+}  // namespace
+
+void BuildRamenToppingsScene() {
+    engine::Camera& camera = engine::CreateMainCamera(Color::Hex(0xD9A066), kCameraZ);  // the table
+    camera.transform().localPosition.y = kCameraY;
+    kit::Station::Instance().introVoice = "把配料拖到碗里的影子上";
+    // The shakers are hidden before anything else starts (and says its line).
+    auto& world = engine::Engine::Get().world();
+    auto& hideScallion = world.CreateObject("JigsawPJigsawPuzzleManageruzzle")
+                             .AddComponent<JigsawPJigsawPuzzleManageruzzle>();
+    auto& hideCorn = world.CreateObject("JigsawPJigsawPuzzleManageruzzle")
+                         .AddComponent<JigsawPJigsawPuzzleManageruzzle>();
+    BuildTable();
+
+    engine::GameObject& bowl = BuildBowl({});
+    for (std::size_t i = 0; i < kToppingNames.size(); ++i) {
+        const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 3;
+        BuildShadow(kToppingNames[i], bowl,
+                    {kShadowRing * std::cos(a), kShadowRing * std::sin(a), 0});
+        const float side = i < 3 ? -1.0f : 1.0f;
+        BuildTopping(kToppingNames[i], {side * kSideX, kRowY[i % 3], 0});
+    }
+    auto& holder = world.CreateObject("holder", &bowl);
+
+    auto& object = world.CreateObject("JigsawPuzzleManager");
+    auto& manager = object.AddComponent<JigsawPuzzleManager>();
+    manager.bowl = &bowl;
+    manager.congHuaBottle = &BuildShakerOf(kScallionShakerName, Bits::scallion, "拖动瓶子撒上葱花",
+                                           hideScallion, holder);
+    manager.yuMiBottle =
+        &BuildShakerOf(kCornShakerName, Bits::corn, "拖动瓶子撒上玉米", hideCorn, holder);
+
+    // The finished bowl is carried to the customer in a slot of its own.
+    restaurant::BuildSushiContainers({.slots = 1, .firstSlot = {}, .showPlates = false});
+}
+
+}  // namespace stations::ramentoppings

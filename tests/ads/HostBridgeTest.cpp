@@ -1,0 +1,166 @@
+// The bridge between the game and its host: names, the order of answers, and the parental gate
+// in front of every link.
+#include <gtest/gtest.h>
+
+#include "AdsFixture.h"
+#include "ads/DesktopHost.h"
+#include "ads/HostNames.h"
+#include "ads/LinkAddresses.h"
+#include "ads/ParentalGate.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace ads;
+
+class HostBridgeTest : public AdsTest {
+  protected:
+    // Types the gate's answer (or a wrong one) on its keypad.
+    void Answer(bool right) {
+        ParentalGate* gate = ParentalGate::Open();
+        ASSERT_NE(gate, nullptr);
+        const int answer = right ? gate->answer() : gate->answer() + 1;
+        TapWidget("GateKey_" + std::to_string(answer / 10));
+        TapWidget("GateKey_" + std::to_string(answer % 10));
+    }
+};
+
+struct RecordingOpener : engine::UrlOpener {
+    std::vector<std::string>* opened;
+    explicit RecordingOpener(std::vector<std::string>* o) : opened(o) {}
+    bool Open(const std::string& url) override {
+        opened->push_back(url);
+        return true;
+    }
+};
+
+TEST_F(HostBridgeTest, UnknownNamesAreLoggedAndIgnored) {
+    HostBridge::Call("PlayTheLottery", {"1"});
+    EXPECT_TRUE(host().calls().empty());
+    EXPECT_TRUE(Logged("host: unknown method PlayTheLottery"));
+
+    int called = 0;
+    HostBridge::AddReceiver("Panel", this, {{"Ring", [&] { ++called; }}});
+    HostBridge::Answer("Nobody", "Ring");
+    HostBridge::Answer("Panel", "Knock");
+    HostBridge::Answer("Panel", "Ring");
+    Frames(1);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(Logged("host answer to no receiver: Nobody.Ring"));
+    EXPECT_TRUE(Logged("host answer with unknown operation: Panel.Knock"));
+    // A receiver that is gone no longer answers; another owner cannot take its name away.
+    HostBridge::RemoveReceiver("Panel", &called);
+    HostBridge::RemoveReceiver("Panel", this);
+    HostBridge::Answer("Panel", "Ring");
+    Frames(1);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(HostBridgeTest, AnswersArriveOnTheFrameAfterTheCall) {
+    int loaded = 0;
+    HostBridge::AddReceiver(HostReceiver::kWatchVideoContinue, this,
+                            {{HostAnswer::kLoadSuccessForContinue, [&] { ++loaded; }}});
+    HostBridge::Call(HostMethod::kInitVideoAds);
+    EXPECT_EQ(Calls(HostMethod::kInitVideoAds), 1);
+    EXPECT_EQ(loaded, 0);  // never inside the caller's own call
+    Frames(1);
+    EXPECT_EQ(loaded, 1);
+    HostBridge::RemoveReceiver(HostReceiver::kWatchVideoContinue, this);
+}
+
+TEST_F(HostBridgeTest, NoLinkReachesTheHostWithoutTheParentalGate) {
+    EmptyScene();
+    const struct {
+        const char* method;
+        std::vector<std::string> args;
+    } links[] = {
+        {HostMethod::kRateUs, {"", "com.example.dinopark"}},
+        {HostMethod::kRateMe, {""}},
+        {HostMethod::kSendEmail, {"hello@sushi-shop.example"}},
+        {HostMethod::kSendQQMsg, {"100000001"}},
+        {HostMethod::kOpenWebPage, {"https://sushi-shop.example/"}},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.method);
+        HostBridge::Call(link.method, link.args);
+        EXPECT_EQ(Calls(link.method), 0);
+        ASSERT_NE(ParentalGate::Open(), nullptr);
+        EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+        // A child closing the gate sends nothing.
+        TapWidget("GateClose");
+        Frames(1);
+        EXPECT_EQ(ParentalGate::Open(), nullptr);
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+        EXPECT_EQ(Calls(link.method), 0);
+        // A wrong answer brings a new sum and sends nothing; the right one sends the call.
+        HostBridge::Call(link.method, link.args);
+        Answer(false);
+        EXPECT_EQ(Calls(link.method), 0);
+        ASSERT_NE(ParentalGate::Open(), nullptr);
+        EXPECT_TRUE(Logged("家长确认: 答案不对"));
+        EXPECT_EQ(ParentalGate::Open()->typed(), "");  // a new sum to answer
+        Answer(true);
+        Frames(1);
+        EXPECT_EQ(ParentalGate::Open(), nullptr);
+        ASSERT_EQ(Calls(link.method), 1);
+        EXPECT_EQ(host().calls().back().args, link.args);
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    }
+}
+
+TEST_F(HostBridgeTest, TheDesktopHostOpensTheAddressOnlyAfterTheGate) {
+    EmptyScene();
+    std::vector<std::string> opened;
+    HostBridge::SetHost(std::make_unique<DesktopHost>(std::make_unique<RecordingOpener>(&opened)));
+    HostBridge::Call(HostMethod::kRateUs, {"", "com.example.dinopark"});
+    Frames(2);
+    EXPECT_TRUE(opened.empty());
+    Answer(true);
+    Frames(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://store.example/app/com.example.dinopark");
+}
+
+TEST(LinkAddressTest, ValuesAreEncodedAndOnlyWebAndMailAddressesOpen) {
+    EXPECT_EQ(LinkAddress(HostMethod::kRateUs, {"", "a b&c/../x"}),
+              "https://store.example/app/a%20b%26c%2F..%2Fx");
+    EXPECT_EQ(LinkAddress(HostMethod::kSendEmail, {"hello@sushi-shop.example"}),
+              "mailto:hello@sushi-shop.example");
+    EXPECT_EQ(LinkAddress(HostMethod::kSendQQMsg, {"100000001"}),
+              "https://chat.example/qq/100000001");
+    EXPECT_EQ(LinkAddress(HostMethod::kRateMe, {""}),
+              "https://store.example/app/com.example.sushishop");
+    EXPECT_EQ(LinkAddress(HostMethod::kSendEmail, {"no-at-sign"}), std::nullopt);
+    EXPECT_EQ(LinkAddress(HostMethod::kRateUs, {""}), std::nullopt);
+    EXPECT_EQ(LinkAddress(HostMethod::kShowVideoAD, {}), std::nullopt);
+    const struct {
+        const char* address;
+        bool openable;
+    } cases[] = {
+        {"https://sushi-shop.example/", true}, {"mailto:a@b.example", true},
+        {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
+        {"http://plain.example/", false},      {"https://x.example/a b", false},
+        {"https://x.example/\n", false},       {"https://", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
+    EXPECT_EQ(LinkAddress(HostMethod::kOpenWebPage, {"file:///etc/passwd"}), std::nullopt);
+}
+
+TEST(ParentalGateTest, TheSumIsWrittenInWordsInBothLanguages) {
+    const struct {
+        int a, b;
+        const char* zh;
+        const char* en;
+    } cases[] = {
+        {12, 7, "十二加七等于几？", "What is twelve plus seven?"},
+        {19, 9, "十九加九等于几？", "What is nineteen plus nine?"},
+        {11, 2, "十一加二等于几？", "What is eleven plus two?"},
+    };
+    for (const auto& c : cases) {
+        const ParentalGate::Sum s = ParentalGate::MakeSum(c.a, c.b);
+        EXPECT_EQ(s.zh, c.zh);
+        EXPECT_EQ(s.en, c.en);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The enemies and their waves: robots that turn at the doors once inside, bombs that wait and
+// rush, the block that hurts part of the time, targets that warn and fight back unless shot,
+// the waves of each template, and the victory that ends them all.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "minigames/dodge/DodgeFixture.h"
+#include "minigames/dodge/DodgeGameEnemy1.h"
+#include "minigames/dodge/DodgeGameEnemy2.h"
+#include "minigames/dodge/DodgeGameEnemy3.h"
+#include "minigames/dodge/DodgeGameLevel.h"
+#include "minigames/dodge/DodgeGameLevel3.h"
+
+namespace {
+
+namespace dodge = minigames::dodge;
+
+class DodgeEnemyTest : public DodgeTest {
+  protected:
+    template <class T>
+    std::vector<T*> All() {
+        return world().FindAllOfType<T>();
+    }
+    // The ninja out of harm's way: the enemies can be watched for as long as a test needs.
+    void Untouchable() {
+        Ninja()->gameObject().GetComponent<engine::Collider2D>()->SetEnabled(false);
+    }
+};
+
+TEST_F(DodgeEnemyTest, ARobotTurnsAtTheDoorsOnlyOnceItHasBeenInside) {
+    StartLevel(1);
+    Untouchable();
+    dodge::DodgeGameEnemy1* robot = All<dodge::DodgeGameEnemy1>().front();
+    // Outside and heading further out: it never turns back on its own.
+    robot->transform().localPosition.x = -7;
+    robot->_isStart = false;
+    robot->_moveXspeed = -3;
+    Seconds(1);
+    EXPECT_LT(robot->transform().localPosition.x, -9.9f);
+    EXPECT_LT(robot->_moveXspeed, 0);
+    // Rolling in from outside, it turns at the far door.
+    robot->transform().localPosition.x = -7;
+    robot->_moveXspeed = 3;
+    Seconds(1);
+    EXPECT_TRUE(robot->_isStart);
+    EXPECT_GT(robot->_moveXspeed, 0);
+    ASSERT_TRUE(RunUntil([&] { return robot->_moveXspeed < 0; }, 5));
+    EXPECT_GT(robot->transform().localPosition.x, dodge::kRobotTurnX - 0.1f);
+    EXPECT_LT(robot->transform().localPosition.x, dodge::kRobotTurnX + 0.2f);
+    // It bounces on the floor and never sinks below it.
+    float lowest = 10;
+    for (int i = 0; i < 120; ++i) {
+        Frames(1);
+        lowest = std::min(lowest, robot->transform().localPosition.y);
+    }
+    EXPECT_GT(lowest, -0.5f);
+}
+
+TEST_F(DodgeEnemyTest, EveryBombWaveLeavesOneLeftPointForTheBombFromTheOtherSide) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        core::Random::Seed(seed);
+        StartLevel(2);
+        Untouchable();
+        ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy2>().size() == 3; }, 3));
+        std::set<float> leftLanes;
+        float rightLane = 99;
+        for (const auto* bomb : All<dodge::DodgeGameEnemy2>()) {
+            const engine::Vec2 at = bomb->transform().position().xy();
+            EXPECT_EQ(bomb->_species, 1);
+            if (at.x < 0)
+                leftLanes.insert(at.y);
+            else
+                rightLane = at.y;
+        }
+        ASSERT_EQ(leftLanes.size(), 2u);
+        EXPECT_EQ(leftLanes.count(rightLane), 0u);
+        EXPECT_NE(rightLane, 99);
+    }
+}
+
+TEST_F(DodgeEnemyTest, ABombWaitsThreeSecondsThenRushesAcrossAndIsGone) {
+    StartLevel(2);
+    Untouchable();
+    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeGameEnemy2>().empty(); }, 3));
+    dodge::DodgeGameEnemy2* bomb = All<dodge::DodgeGameEnemy2>().front();
+    engine::ObjectHandle handle(&bomb->gameObject());
+    const float startX = bomb->transform().position().x;
+    Seconds(2.9);
+    EXPECT_EQ(bomb->transform().position().x, startX);
+    Seconds(0.6);
+    const float moved = std::fabs(bomb->transform().position().x - startX);
+    EXPECT_GT(moved, 2.5f);  // about half a second at 8 units/s
+    EXPECT_LT(moved, 5.0f);
+    ASSERT_TRUE(RunUntil([&] { return !handle; }, 4));
+}
+
+TEST_F(DodgeEnemyTest, TheBlockHurtsOnlyFromSecondFiveToEightOfEveryFifteen) {
+    SetKeys({0, 7, 0});
+    StartLevel(8);
+    Untouchable();
+    const auto block = [&]() -> dodge::DodgeGameEnemy2* {
+        for (auto* e : All<dodge::DodgeGameEnemy2>())
+            if (e->_species == 0) return e;
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return block() != nullptr; }, 3));
+    dodge::DodgeGameEnemy2* b = block();
+    struct Case {
+        float seconds;  // since the block was made
+        bool hurts;
+    };
+    float at = 0;
+    for (const Case& c : {Case{0.5f, false}, Case{4.8f, false}, Case{5.2f, true}, Case{7.8f, true},
+                          Case{8.2f, false}, Case{14.8f, false}, Case{20.2f, true}}) {
+        Seconds(c.seconds - at);
+        at = c.seconds;
+        EXPECT_EQ(b->dangerous(), c.hurts) << c.seconds;
+        // It stays in the box.
+        EXPECT_LT(std::fabs(b->transform().position().x), dodge::kBlockTurnX + 0.2f);
+    }
+}
+
+TEST_F(DodgeEnemyTest, ATargetShotDuringItsWarningNeverFightsBack) {
+    StartLevel(3);
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy3>().size() == 4; }, 3));
+    auto targets = All<dodge::DodgeGameEnemy3>();
+    ASSERT_TRUE(RunUntil([&] { return targets[0]->warning(); }, 5));
+    for (auto* t : All<dodge::DodgeGameEnemy3>()) t->Shoot();
+    Seconds(1.3);  // the warning would have ended, the next wave is not due
+    EXPECT_FALSE(Shown(dodge::kAgainUI));
+    EXPECT_TRUE(UI().fighting());
+    EXPECT_TRUE(All<dodge::DodgeGameEnemy3>().empty());  // shot targets are gone
+}
+
+TEST_F(DodgeEnemyTest, AnUnshotTargetWarnsAndFightsBack) {
+    StartLevel(3);
+    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeGameEnemy3>().empty(); }, 3));
+    dodge::DodgeGameEnemy3* t = All<dodge::DodgeGameEnemy3>().front();
+    ASSERT_TRUE(RunUntil([&] { return t->foughtBack(); }, 6));
+    EXPECT_TRUE(Shown(dodge::kAgainUI));
+}
+
+TEST_F(DodgeEnemyTest, TargetWavesGrowFromFourToFiveToSix) {
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(1), 4);
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(2), 4);
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(3), 5);
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(4), 5);
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(5), 6);
+    EXPECT_EQ(dodge::DodgeGameLevel3::TargetsInWave(9), 6);
+    // In play: every target is shot as soon as it shows; count the newcomers of each wave.
+    SetKeys({0, 0, 8});
+    StartLevel(9);
+    std::set<std::uint64_t> seen;
+    std::vector<int> waves;
+    int fresh = 0;
+    double quiet = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Frames(1);
+        bool any = false;
+        for (auto* t : All<dodge::DodgeGameEnemy3>())
+            if (seen.insert(t->gameObject().id()).second) {
+                ++fresh;
+                any = true;
+                t->Shoot();
+            }
+        quiet = any ? 0 : quiet + 1.0 / 60;
+        if (fresh > 0 && quiet > 1) {
+            waves.push_back(fresh);
+            fresh = 0;
+        }
+    }
+    ASSERT_GE(waves.size(), 6u);
+    EXPECT_EQ(std::vector<int>(waves.begin(), waves.begin() + 6),
+              (std::vector<int>{4, 4, 4, 5, 5, 6}));  // the start, then waves 1 to 5
+}
+
+TEST_F(DodgeEnemyTest, TheVictoryExplodesEveryEnemyAndNothingSpawnsAfterwards) {
+    StartLevel(2);
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy2>().size() == 3; }, 3));
+    UI()._time = 0.02f;
+    Frames(3);
+    EXPECT_FALSE(Ninja()->gameObject().GetComponent<engine::Collider2D>()->enabled());
+    ASSERT_TRUE(RunUntil([&] { return Shown(dodge::kNextUI); }, 3));
+    EXPECT_TRUE(All<dodge::DodgeGameEnemy2>().empty());
+    Seconds(11);  // two more waves would have come
+    EXPECT_TRUE(All<dodge::DodgeGameEnemy2>().empty());
+    EXPECT_EQ(Manager()._level->FindChild(dodge::kEnemys), nullptr);
+}
+
+}  // namespace
