@@ -135,6 +135,10 @@ std::optional<GameData> DataManager::LoadGameData() {
     return data;
 }
 
+bool DataManager::AlreadyOnDisk(const GameData& before, const GameData& after) const {
+    return after == before && diskCopyGood_ && !held_ && !damagedNotKept_ && !writesBlocked_;
+}
+
 bool DataManager::WriteGameData(const GameData& data) {
     if (writesBlocked_) {
         HoldInMemory(data, "the files on disk are kept as they are in this run");
@@ -180,8 +184,12 @@ void DataManager::HoldInMemory(const GameData& data, const std::string& why) {
 template <class Change>
 bool DataManager::ChangeGameData(Change&& change) {
     std::optional<GameData> data = LoadGameData();
-    if (!data || !change(*data)) return false;
-    WriteGameData(*data);
+    if (!data) return false;
+    const GameData before = *data;
+    if (!change(*data)) return false;
+    // Each write is a synced atomic replace, the slowest step of a change: skip what changes
+    // nothing (entering the title resets dishes and times that are mostly reset already).
+    if (!AlreadyOnDisk(before, *data)) WriteGameData(*data);
     return true;
 }
 
@@ -283,7 +291,8 @@ GameData DataManager::GetGameData() {
 void DataManager::SaveGameData(const GameData& gameData) {
     // Read first: the current file must be a good copy before it becomes the backup, and a
     // damaged one is kept aside rather than overwritten.
-    if (LoadGameData()) WriteGameData(gameData);
+    if (const auto data = LoadGameData(); data && !AlreadyOnDisk(*data, gameData))
+        WriteGameData(gameData);
 }
 
 // ---- version file -------------------------------------------------------------------------
@@ -414,9 +423,10 @@ void DataManager::UpdateDishData(const Dish& dish) {
     if (!data) return;
     for (Dish& entry : data->playerMenu) {
         if (entry.name != dish.name) continue;
+        const GameData before = *data;
         entry.curPhase = dish.curPhase;
         entry.isLock = dish.isLock;
-        if (!WriteGameData(*data)) return;
+        if (!AlreadyOnDisk(before, *data) && !WriteGameData(*data)) return;
     }
 }
 

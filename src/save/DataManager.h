@@ -94,9 +94,13 @@ class DataManager : public core::Singleton<DataManager> {
     // On failure the record is held in memory instead. True when written.
     bool WriteGameData(const GameData& data);
     // One read-change-write; `change` returns false to change nothing. True when changed
-    // (written, or held in memory until a write works).
+    // (written, or held in memory until a write works). A change that leaves the record as it
+    // was is not written: the file already holds it.
     template <class Change>
     bool ChangeGameData(Change&& change);
+    // `after`, read from the good copy on disk as `before`, needs no write: nothing changed,
+    // the file is not held in memory or waiting to be kept aside.
+    [[nodiscard]] bool AlreadyOnDisk(const GameData& before, const GameData& after) const;
     void RecoverGameData(const std::string& problem);
     enum class Restore { done, noGoodBackup, failed };
     Restore RestoreFromBackup();

@@ -1,6 +1,10 @@
 // The data service: start-up check, initial content and the operations on the main file.
 #include "save/DataManager.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "save/InitialContent.h"
 #include "save/SaveKey.h"
 #include "save/SaveTestFixture.h"
@@ -173,6 +177,42 @@ TEST_F(DataManagerTest, SingleFieldOperationsSaveAndLog) {
     EXPECT_EQ(data.GetGameData(), saved);
     data.SaveSystemData(SystemData{"1.0"});
     EXPECT_EQ(data.GetSystemData().DataVersion, "1.0");
+}
+
+TEST_F(DataManagerTest, AChangeThatChangesNothingLeavesTheFilesAsTheyAre) {
+    DataManager& data = Start();
+    data.SaveGold(3);  // a backup exists from here on
+    // An atomic replace gives the file a new inode: the same inode means no write.
+    auto inode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto mainInode = inode(MainPath());
+    const std::string main = Bytes(MainPath()), backup = Bytes(BackupPath());
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } sameAsBefore[] = {
+        {"the state it is in", [&] { data.SaveGameState(GameState::onTitle); }},
+        {"every dish back to its first phase", [&] { data.InitDish(); }},
+        {"the cooking times cleared", [&] { data.InitMakeTimeAndAllTime(); }},
+        {"one dish back to its first phase", [&] { data.InitDishPhase("鱿鱼寿司"); }},
+        {"the gold it has", [&] { data.SaveGold(3); }},
+        {"no fish", [&] { data.RequireFish("虾", 0); }},
+        {"the record as read", [&] { data.SaveGameData(data.GetGameData()); }},
+        {"a dish as it is", [&] { data.UpdateDishData(*data.GetDishData("拉面")); }},
+    };
+    for (const auto& c : sameAsBefore) {
+        c.change();
+        EXPECT_EQ(inode(MainPath()), mainInode) << c.what;
+        EXPECT_EQ(Bytes(MainPath()), main) << c.what;
+        EXPECT_EQ(Bytes(BackupPath()), backup) << c.what;
+    }
+    EXPECT_TRUE(Logged("保存游戏状态onTitle"));  // the operation still says what it did
+    data.SaveGold(4);
+    EXPECT_NE(inode(MainPath()), mainInode);
+    EXPECT_EQ(MainOnDisk().gold, 4);
+    EXPECT_EQ(Bytes(BackupPath()), main);
 }
 
 TEST_F(DataManagerTest, ACopyInALaterSceneYieldsToTheFirst) {
