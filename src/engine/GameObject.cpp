@@ -32,6 +32,10 @@ void GameObject::RefreshActive() {
     for (GameObject* child : std::vector<GameObject*>(children_)) child->RefreshActive();
 }
 
+void GameObject::SetName(std::string name) {
+    if (name != name_) world_->Rename(*this, std::move(name));
+}
+
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;

@@ -23,7 +23,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     ~GameObject();
 
     [[nodiscard]] const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     [[nodiscard]] const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     [[nodiscard]] bool CompareTag(const std::string& tag) const { return tag_ == tag; }

@@ -12,20 +12,42 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_shared<GameObject>(*this, std::move(name));
     object->id_ = nextId_++;
     objects_.push_back(object);
+    byName_[object->name_].push_back(object.get());
     if (parent) object->SetParent(parent, false);
     return *object;
 }
 
 GameObject* World::Find(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (!o->destroyPending_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyPending_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 GameObject* World::FindIncludingInactive(const std::string& name) const {
-    for (const auto& o : objects_)
-        if (!o->destroyPending_ && o->name_ == name) return o.get();
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyPending_) return o;
     return nullptr;
+}
+
+void World::Unindex(const GameObject& object) {
+    const auto it = byName_.find(object.name_);
+    if (it == byName_.end()) return;
+    std::erase(it->second, &object);
+    if (it->second.empty()) byName_.erase(it);
+}
+
+void World::Rename(GameObject& object, std::string name) {
+    Unindex(object);
+    object.name_ = std::move(name);
+    std::vector<GameObject*>& named = byName_[object.name_];
+    const auto at =
+        std::lower_bound(named.begin(), named.end(), object.id_,
+                         [](const GameObject* o, std::uint64_t id) { return o->id_ < id; });
+    named.insert(at, &object);
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
@@ -173,6 +195,7 @@ bool World::FlushDestroyed() {
             o->parent_ = nullptr;
             o->children_.clear();
         }
+        for (const auto& o : dying) Unindex(*o);
         std::erase_if(objects_, [](const auto& o) { return o->destroyPending_; });
         // `dying` releases the objects here; their components go with them.
         for (const auto& o : dying) o->components_.clear();
@@ -189,6 +212,7 @@ void World::Clear() {
     for (const auto& o : objects_) o->Destroy();
     FlushDestroyed();
     objects_.clear();
+    byName_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -61,6 +62,9 @@ class World {
   private:
     template <class F>
     void ForEachInPass(std::vector<Component*>& list, F&& f);
+    // Keeps the name index when an object takes another name.
+    void Rename(GameObject& object, std::string name);
+    void Unindex(const GameObject& object);
     void PrunePassLists();
     // Components that have an Update, FixedUpdate or LateUpdate of their own, in the order they
     // were added; the frame passes visit only these.
@@ -68,6 +72,9 @@ class World {
     // Objects with running sequences.
     std::vector<GameObject*> sequenceObjects_;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    // Objects by name, each list in creation order (rising ids): finding by name is the
+    // commonest lookup of scenes and the bot, and a walk over every object each time adds up.
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<std::weak_ptr<Component>> unstarted_;  // in the order they were added
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;

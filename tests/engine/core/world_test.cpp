@@ -95,6 +95,31 @@ TEST_F(WorldTest, FindSkipsInactiveObjectsAndReparentingKeepsTheWorldPosition) {
     EXPECT_EQ(holder.FindDescendant("same"), &b);
 }
 
+TEST_F(WorldTest, FindByNameFollowsRenamesAndDestructionInCreationOrder) {
+    auto& first = world().CreateObject("coin");
+    auto& second = world().CreateObject("other");
+    auto& third = world().CreateObject("coin");
+    EXPECT_EQ(world().Find("coin"), &first);
+    // A renamed object is found by its new name only, in its place by creation order.
+    third.SetName("gone soon");
+    second.SetName("coin");
+    EXPECT_EQ(world().Find("other"), nullptr);
+    EXPECT_EQ(world().Find("gone soon"), &third);
+    first.SetName("first");
+    EXPECT_EQ(world().Find("coin"), &second);
+    first.SetName("coin");
+    EXPECT_EQ(world().Find("coin"), &first);  // created before `second`
+    // Destroyed: unseen at once, gone for good at the end of the frame; the name is free again.
+    first.Destroy();
+    EXPECT_EQ(world().Find("coin"), &second);
+    third.Destroy();
+    Frames(1);
+    EXPECT_EQ(world().FindIncludingInactive("gone soon"), nullptr);
+    auto& fresh = world().CreateObject("gone soon");
+    EXPECT_EQ(world().FindIncludingInactive("gone soon"), &fresh);
+    EXPECT_EQ(world().Find("coin"), &second);
+}
+
 TEST_F(WorldTest, ObjectsCreatedDuringUpdateStartNextFrame) {
     world().CreateObject("spawner").AddComponent<Spawner>();
     Frames(1);
