@@ -167,7 +167,8 @@ int RunApp(int argc, char** argv) {
         if (!probe.Has(first)) return ListScenesAndFail(probe, first);
     }
 
-    if (opt.bench) return RunBench(opt, startSeconds);
+    // `--bench --autoplay`: the run itself is measured, from the process's start to its end.
+    if (opt.bench && opt.autoplay.empty()) return RunBench(opt, startSeconds);
 
     // One seed for the whole run: given, taken from a recording, or fresh (and then recorded).
     if (opt.seed)
@@ -261,6 +262,17 @@ int RunApp(int argc, char** argv) {
     if (script && script->failed()) {
         std::cerr << "sushi: " << script->message() << "\n";
         rc = 1;
+    }
+    if (autoplay && opt.bench) {
+        const double wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count() -
+            startSeconds;
+        const double gameSeconds = engine.clock().time();
+        std::printf("bench: %s %s: %.1f s of game time in %.1f ms from the start, %.0f times real "
+                    "time\n",
+                    opt.autoplay.c_str(), headless ? "headless" : "windowed", gameSeconds,
+                    wallSeconds * 1000.0, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
     }
     if (autoplay) {
         if (!autoplay->finished()) autoplay->Stop();
