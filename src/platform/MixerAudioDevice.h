@@ -24,7 +24,14 @@ namespace platform {
 
 class MixerAudioDevice final : public engine::AudioDevice {
   public:
-    static constexpr std::size_t kMaxLoadedBytes = 96u << 20;
+    // Mixed at the rate and in the one channel every sound of the game is made in (the asset
+    // generator's), so that sound data is kept as it is in its files, not four times as big;
+    // SDL turns the mix into what the machine plays.
+    static constexpr int kMixRate = 22050;
+    static constexpr int kMixChannels = 1;
+    static constexpr int kChunkFrames = 512;  // about 23 ms a block
+    // Sound data kept loaded at most (every sound of the game is about 18 MB).
+    static constexpr std::size_t kMaxLoadedBytes = 32u << 20;
     static constexpr int kMaxChannels = 128;
 
     // Null with `error` set when the machine has no usable audio output.

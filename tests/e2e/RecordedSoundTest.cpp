@@ -10,13 +10,14 @@
 
 #include "e2e/RunGame.h"
 #include "e2e/SoundRecording.h"
+#include "platform/MixerAudioDevice.h"
 #include "restaurant/ResturantRole.h"
 
 namespace {
 
 // The mixer's output, which the disk driver writes as it stands.
-constexpr int kRecordedRate = 44100;
-constexpr int kRecordedChannels = 2;
+constexpr int kRecordedRate = platform::MixerAudioDevice::kMixRate;
+constexpr int kRecordedChannels = platform::MixerAudioDevice::kMixChannels;
 // Low enough for quick searches, high enough for speech.
 constexpr int kAnalysisRate = 11025;
 // The music plays at half volume (the normal music volume); effects and voices at full.
@@ -66,6 +67,7 @@ std::string MissingLines(const std::vector<float>& sound, const std::vector<Line
     for (const Line& line : lines) {
         double foundAt = -1;
         std::string heardOf;
+        double mostHeard = 0, mostHeardAt = -1;  // for the report when it is missing
         for (const std::string& name : line.names) {
             const std::vector<float> clip = Clip("Voices", name);
             if (clip.empty()) {
@@ -83,6 +85,10 @@ std::string MissingLines(const std::vector<float>& sound, const std::vector<Line
                 if (foundAt >= 0 && m.seconds >= foundAt) continue;
                 const double heard =
                     e2e::HeardSeconds(sound, clip, kAnalysisRate, m.seconds, kHeardShare);
+                if (heard > mostHeard) {
+                    mostHeard = heard;
+                    mostHeardAt = m.seconds;
+                }
                 if (heard >= needed) {
                     foundAt = m.seconds;
                     heardOf = name;
@@ -90,7 +96,8 @@ std::string MissingLines(const std::vector<float>& sound, const std::vector<Line
             }
         }
         if (foundAt < 0) {
-            missing << line.names.front() << " (after " << after << " s) ";
+            missing << line.names.front() << " (after " << after << " s; at most " << mostHeard
+                    << " s of it heard, at " << mostHeardAt << " s) ";
         } else {
             after = foundAt;
         }
