@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/DrawList.h"
 #include "platform/FrameDrawer.h"
+#include "platform/LateAudioDevice.h"
 #include "platform/MixerAudioDevice.h"
 #include "platform/PngImage.h"
 #include "platform/PointerMapper.h"
@@ -30,8 +31,8 @@ struct SdlPlatform::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameDrawer> drawer;
     PointerMapper pointers;
-    std::unique_ptr<MixerAudioDevice> mixer;
-    engine::SilentAudioDevice silent;
+    LateAudioDevice audio;
+    bool presented = false;  // a frame is on screen
     // The shape the window shows now, and the landscape window to go back to.
     bool portrait = false;
     SDL_Rect landscapeWindow{0, 0, kWindowWidth, kWindowHeight};
@@ -40,7 +41,7 @@ struct SdlPlatform::Impl {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
     ~Impl() {
-        mixer.reset();
+        audio.Close();
         drawer.reset();  // textures and fonts before the renderer and the font library
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -99,14 +100,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
                              static_cast<int>(engine::View::kShortPixels));
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     m.drawer = std::make_unique<FrameDrawer>(m.renderer);
-
-    std::string audioError;
-    m.mixer = MixerAudioDevice::Open(audioError);
-    if (!m.mixer) engine::LogWarning(audioError + "; the game runs silent");
+    // The sound device opens after the first frame (Present).
     return p;
 }
 
 void SdlPlatform::PollEvents(engine::Input& input, bool& quit) {
+    // The frame after the first one on screen asks for the sound device.
+    if (impl_->presented && !impl_->audio.tried()) {
+        std::string error;
+        const bool opened = impl_->audio.Open(
+            [](std::string& why) -> std::unique_ptr<engine::AudioDevice> {
+                return MixerAudioDevice::Open(why);
+            },
+            error);
+        if (!opened) engine::LogWarning(error + "; the game runs silent");
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (impl_->pointers.Handle(e, input)) continue;
@@ -169,6 +177,7 @@ void SdlPlatform::Present(const engine::DrawList& frame) {
     impl_->FitWindowTo(frame.viewPixels);
     impl_->drawer->Draw(frame);
     SDL_RenderPresent(impl_->renderer);
+    impl_->presented = true;
 }
 
 bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& path) {
@@ -192,8 +201,7 @@ bool SdlPlatform::Screenshot(const engine::DrawList& frame, const std::string& p
 }
 
 engine::AudioDevice& SdlPlatform::audio() {
-    if (impl_->mixer) return *impl_->mixer;
-    return impl_->silent;
+    return impl_->audio;
 }
 
 std::size_t SdlPlatform::textureCount() const {

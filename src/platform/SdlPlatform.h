@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: a resizable 1280 x 720 window showing the 1920 x 1080 design view
-// letter-boxed, mouse and touch input, SDL_mixer sound (silent when the machine has none).
+// letter-boxed, mouse and touch input, SDL_mixer sound (silent when the machine has none; the
+// device is opened once the first frame is on screen).
 // A portrait scene (engine/View.h) turns the window into a 9:16 window fitted to the screen,
 // as a phone turns; the window takes its old size and place back when a landscape scene comes.
 #include <memory>
