@@ -100,7 +100,9 @@ std::vector<T*> World::FindAllOfType(bool includeInactive) const {
     for (const auto& o : objects_) {
         if (o->destroyPending_) continue;
         if (!includeInactive && !o->activeInHierarchy()) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (const auto& c : o->components())
+            if (!c->destroyed_)
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
