@@ -141,6 +141,11 @@ std::string GapsInMusic(const std::vector<float>& sound, const std::vector<float
 }  // namespace
 
 TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers slow the game several times over: its sound device then runs dry now and
+    // then, which a recording of real-time sound shows as gaps that are not the mix's.
+    GTEST_SKIP() << "real-time sound is recorded only in builds without the sanitizers";
+#endif
     const auto dir = e2e::FreshDir("sound-order");
     const e2e::RunResult run = PlayRecorded(dir, "--autoplay 虾生寿司");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
