@@ -370,36 +370,53 @@ void DataManager::RemakeData() {
     CheckData();
 }
 
+namespace {
+
+// One creation each: false (and logged) when the entry is there already.
+bool AddFish(GameData& data, const std::string& name, int num) {
+    if (FindByName(data.listFishes, name) != data.listFishes.end()) {
+        engine::Log("已经有该鱼，无需创建" + name);
+        return false;
+    }
+    data.listFishes.emplace_back(name, num);
+    engine::Log("创建" + name);
+    return true;
+}
+
+bool AddDish(GameData& data, const std::string& name, int price, bool isLock,
+             const std::vector<std::string>& fishes) {
+    if (FindByName(data.playerMenu, name) != data.playerMenu.end()) {
+        engine::Log("已经有该菜，无需创建" + name);
+        return false;
+    }
+    data.playerMenu.emplace_back(name, price, isLock, fishes);
+    engine::Log("创建" + name);
+    return true;
+}
+
+}  // namespace
+
 void DataManager::InitData() {
-    for (const auto& fish : InitialFishes()) CreateFishData(std::string(fish.name), fish.number);
-    for (const auto& dish : InitialDishes())
-        CreateDishData(std::string(dish.name), dish.price, dish.isLock,
-                       std::vector<std::string>(dish.fishes.begin(), dish.fishes.end()));
+    // Every creation applied to one record and written once: each write is a synced replace,
+    // and a first start made fourteen of them.
+    ChangeGameData([](GameData& data) {
+        bool changed = false;
+        for (const auto& fish : InitialFishes())
+            changed |= AddFish(data, std::string(fish.name), fish.number);
+        for (const auto& dish : InitialDishes())
+            changed |= AddDish(data, std::string(dish.name), dish.price, dish.isLock,
+                               std::vector<std::string>(dish.fishes.begin(), dish.fishes.end()));
+        return changed;
+    });
 }
 
 void DataManager::CreateFishData(const std::string& name, int num) {
-    ChangeGameData([&](GameData& data) {
-        if (FindByName(data.listFishes, name) != data.listFishes.end()) {
-            engine::Log("已经有该鱼，无需创建" + name);
-            return false;
-        }
-        data.listFishes.emplace_back(name, num);
-        engine::Log("创建" + name);
-        return true;
-    });
+    ChangeGameData([&](GameData& data) { return AddFish(data, name, num); });
 }
 
 void DataManager::CreateDishData(const std::string& name, int price, bool isLock,
                                  const std::vector<std::string>& fishes) {
-    ChangeGameData([&](GameData& data) {
-        if (FindByName(data.playerMenu, name) != data.playerMenu.end()) {
-            engine::Log("已经有该菜，无需创建" + name);
-            return false;
-        }
-        data.playerMenu.emplace_back(name, price, isLock, fishes);
-        engine::Log("创建" + name);
-        return true;
-    });
+    ChangeGameData([&](GameData& data) { return AddDish(data, name, price, isLock, fishes); });
 }
 
 // ---- dishes and fish ----------------------------------------------------------------------
