@@ -19,6 +19,10 @@ class ConfigManagerByJson {
     // when the resource is missing or its text is not a T in JSON.
     template <class T>
     static std::optional<T> AnalysisJson(const std::string& jsonPath);
+    // The record in `text`, read from the resource `jsonPath` (named in the error). Throws as
+    // AnalysisJson does.
+    template <class T>
+    static T ParseJson(const std::string& text, const std::string& jsonPath);
 
     // The text resource at `path`, or nothing when there is none.
     [[nodiscard]] static std::optional<std::string> LoadText(const std::string& path);
@@ -33,9 +37,14 @@ std::optional<T> ConfigManagerByJson::AnalysisJson(const std::string& jsonPath) 
     if (PathIsEmpty(jsonPath)) return std::nullopt;
     const std::optional<std::string> text = LoadText(jsonPath);
     if (!text) Fail(jsonPath, "no such text resource");
+    return ParseJson<T>(*text, jsonPath);
+}
+
+template <class T>
+T ConfigManagerByJson::ParseJson(const std::string& text, const std::string& jsonPath) {
     try {
         T record{};
-        nlohmann::json::parse(*text).get_to(record);
+        nlohmann::json::parse(text).get_to(record);
         return record;
     } catch (const nlohmann::json::exception& e) {
         Fail(jsonPath, e.what());
