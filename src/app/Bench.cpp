@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "app/RunStats.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
 #include "engine/Engine.h"
@@ -66,9 +67,11 @@ int RunBench(const Options& options, double startSeconds) {
         names = options.scene.empty() ? probe.Names() : std::vector<std::string>{options.scene};
     }
     bool first = true;
+    // One window for every scene, as in play: the drawing's caches and the graphics driver's
+    // memory are those of one session.
+    auto platform = MakePlatform(headless);
+    if (!platform) return 1;
     for (const auto& name : names) {
-        auto platform = MakePlatform(headless);
-        if (!platform) return 1;
         engine::Engine engine(std::move(platform));
         RegisterScenes(engine.scenes());
         engine.scenes().Load(first ? kEntrySceneName : name);
@@ -122,8 +125,15 @@ int RunBench(const Options& options, double startSeconds) {
         std::printf("; %zu objects", engine.world().objectCount());
         if (player) std::printf("; played by the bot");
         std::printf("\n");
+        player.reset();
+        platform = engine.ReleasePlatform();
     }
-    std::printf("bench: peak memory %.1f MB\n", PeakMegabytes());
+    if (const double driver = GraphicsDriverMegabytes(); driver > 0)
+        std::printf("bench: peak memory %.1f MB, of it %.1f MB the graphics driver's code and "
+                    "data\n",
+                    PeakMegabytes(), driver);
+    else
+        std::printf("bench: peak memory %.1f MB\n", PeakMegabytes());
     return 0;
 }
 

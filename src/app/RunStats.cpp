@@ -1,6 +1,7 @@
 #include "app/RunStats.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -38,7 +39,32 @@ std::size_t OpenFiles() {
     return n > 0 ? n - 1 : 0;
 }
 
+bool IsGraphicsDriver(const std::string& path) {
+    for (const char* part : {"/dri/", "libLLVM", "libgallium", "libGLX_mesa", "libglapi"})
+        if (path.find(part) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
+
+double GraphicsDriverMegabytes() {
+    // /proc/self/smaps: a header line per mapping ("start-end perms offset dev inode path"),
+    // then "Key: value kB" lines; the path is the header's sixth field.
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool driver = false;
+    double kilobytes = 0;
+    while (std::getline(smaps, line)) {
+        if (line.empty()) continue;
+        if (line.compare(0, 4, "Rss:") == 0) {
+            if (driver) kilobytes += std::strtod(line.c_str() + 4, nullptr);
+        } else if (line.find(':') == std::string::npos || line.find('-') < line.find(' ')) {
+            const auto slash = line.find('/');
+            driver = slash != std::string::npos && IsGraphicsDriver(line.substr(slash));
+        }
+    }
+    return kilobytes / 1024.0;
+}
 
 RunStats TakeRunStats() {
     RunStats s;

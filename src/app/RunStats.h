@@ -17,6 +17,11 @@ struct RunStats {
     std::size_t openFiles = 0;
 };
 
+// Megabytes resident now of the graphics driver's own code and data: a software renderer
+// (the GL of a machine without a graphics card, or of a virtual display) brings a compiler
+// of tens of megabytes, which counts in the process's memory but is none of the game's.
+[[nodiscard]] double GraphicsDriverMegabytes();
+
 // The figures of the running engine and process.
 [[nodiscard]] RunStats TakeRunStats();
 [[nodiscard]] std::string Describe(const RunStats& stats);

@@ -30,6 +30,13 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
+std::unique_ptr<Platform> Engine::ReleasePlatform() {
+    world_.Clear();
+    ordered_.clear();
+    systems_.clear();
+    return std::move(platform_);
+}
+
 Engine& Engine::Get() {
     assert(g_current && "no engine is running");
     return *g_current;

@@ -38,6 +38,9 @@ class Engine {
     [[nodiscard]] Scenes& scenes() { return scenes_; }
     [[nodiscard]] Platform* platform() { return platform_.get(); }
     [[nodiscard]] bool headless() const { return !platform_ || platform_->headless(); }
+    // Ends this engine's world and systems and hands the platform back, window and all, for the
+    // next engine: runs measured one after another share one window, as a game session does.
+    [[nodiscard]] std::unique_ptr<Platform> ReleasePlatform();
 
     // The shape of the design view (View.h); every scene load starts in landscape.
     [[nodiscard]] ViewOrientation viewOrientation() const { return viewOrientation_; }

@@ -39,6 +39,10 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return t;
 }
 
+std::size_t PictureBytes(const CachedPicture& picture) {
+    return static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+}
+
 bool SameRgb(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
@@ -55,6 +59,7 @@ void TextCache::DropTextures() {
     for (auto& [key, g] : glyphs_)
         if (g.texture) SDL_DestroyTexture(g.texture);
     glyphs_.clear();
+    glyphBytes_ = 0;
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.picture.texture);
     texts_.clear();
     lru_.clear();
@@ -115,10 +120,13 @@ SDL_Surface* TextCache::RenderGlyph(const std::string& glyph) {
 const CachedPicture* TextCache::NativeGlyph(const std::string& glyph) {
     if (auto it = glyphs_.find(glyph); it != glyphs_.end())
         return it->second.texture ? &it->second : nullptr;
-    if (glyphs_.size() >= kMaxGlyphs) {
+    if (glyphs_.size() >= kMaxGlyphs || glyphBytes_ >= kMaxGlyphBytes) {
+        // Starting again costs a scene's few glyphs once; tracking use per glyph would cost
+        // every glyph drawn.
         for (auto& [key, g] : glyphs_)
             if (g.texture) SDL_DestroyTexture(g.texture);
         glyphs_.clear();
+        glyphBytes_ = 0;
     }
     CachedPicture picture;
     if (SDL_Surface* surface = RenderGlyph(glyph)) {
@@ -128,6 +136,7 @@ const CachedPicture* TextCache::NativeGlyph(const std::string& glyph) {
         SDL_FreeSurface(surface);
     }
     if (!picture.texture) WarnOnce("missing glyph: " + glyph);
+    glyphBytes_ += PictureBytes(picture);
     auto [it, inserted] = glyphs_.emplace(glyph, picture);
     return it->second.texture ? &it->second : nullptr;
 }
@@ -159,6 +168,7 @@ const CachedPicture* TextCache::Glyph(const std::string& glyph, float heightPixe
         picture.height = surface->h;
         SDL_FreeSurface(surface);
     }
+    glyphBytes_ += PictureBytes(picture);
     auto [it, inserted] = glyphs_.emplace(key, picture);
     return it->second.texture ? &it->second : native;
 }
@@ -298,8 +308,7 @@ const CachedPicture* TextCache::Text(const std::string& text, int pointSize, int
         return nullptr;
     }
     lru_.push_front(key);
-    textBytes_ +=
-        static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4;
+    textBytes_ += PictureBytes(picture);
     auto [it, inserted] = texts_.emplace(std::move(key), TextEntry{picture, lru_.begin()});
     EvictTexts();
     return &it->second.picture;
@@ -311,8 +320,7 @@ void TextCache::EvictTexts() {
         auto it = texts_.find(lru_.back());
         if (it != texts_.end()) {
             SDL_DestroyTexture(it->second.picture.texture);
-            textBytes_ -= static_cast<std::size_t>(it->second.picture.width) *
-                          static_cast<std::size_t>(it->second.picture.height) * 4;
+            textBytes_ -= PictureBytes(it->second.picture);
             texts_.erase(it);
         }
         lru_.pop_back();

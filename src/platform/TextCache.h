@@ -33,7 +33,10 @@ struct CachedPicture {
 class TextCache {
   public:
     static constexpr std::size_t kMaxTexts = 384;
-    static constexpr std::size_t kMaxTextBytes = 64u << 20;
+    // Texture memory at most for texts and for glyphs: one scene draws at most about 2 MB of
+    // each, and the graphics driver may hold a copy of every texture.
+    static constexpr std::size_t kMaxTextBytes = 6u << 20;
+    static constexpr std::size_t kMaxGlyphBytes = 6u << 20;
     static constexpr int kMaxPointSize = 512;
 
     explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -51,6 +54,8 @@ class TextCache {
     void DropTextures();
 
     [[nodiscard]] std::size_t textCount() const { return texts_.size(); }
+    [[nodiscard]] std::size_t textBytes() const { return textBytes_; }
+    [[nodiscard]] std::size_t glyphBytes() const { return glyphBytes_; }
     // Glyphs (each size copy one) and texts.
     [[nodiscard]] std::size_t textureCount() const { return glyphs_.size() + texts_.size(); }
 
@@ -76,6 +81,7 @@ class TextCache {
     std::map<int, SizedFont> cjkFonts_;
     std::set<int> failedSizes_;
     std::unordered_map<std::string, CachedPicture> glyphs_;
+    std::size_t glyphBytes_ = 0;
     struct TextEntry {
         CachedPicture picture;
         std::list<std::string>::iterator lru;
