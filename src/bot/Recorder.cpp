@@ -45,6 +45,7 @@ Recorder::Recorder(std::string path, std::uint32_t seed, std::string firstScene)
 void Recorder::AttachTo(engine::Engine& engine) {
     engine.input().SetAppliedObserver(
         [this](const engine::PointerEvent& e) { events_.push_back(e); });
+    engine.input().SetBackObserver([this] { back_ = true; });
 }
 
 void Recorder::FlushRun() {
@@ -59,11 +60,13 @@ void Recorder::FlushRun() {
 void Recorder::CloseFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
-    if (events_.empty() && frameSeconds_ == runSeconds_) {
+    if (events_.empty() && !back_ && frameSeconds_ == runSeconds_) {
         ++runCount_;
         return;
     }
     FlushRun();
+    if (back_) text_ += "back\n";
+    back_ = false;
     for (const engine::PointerEvent& e : events_)
         text_ += std::string("pointer ") + TypeWord(e.type) + " " + std::to_string(e.id) + " " +
                  Exact(e.screen.x) + " " + Exact(e.screen.y) + "\n";

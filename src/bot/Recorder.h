@@ -5,7 +5,8 @@
 // and headless runs, by a finger, a script or the bot.
 //
 // The file: "seed N", "scene NAME", then frame by frame the touch events that took effect at the
-// start of that frame ("pointer down|move|up ID X Y", design screen pixels) followed by
+// start of that frame ("back" for the back key, then "pointer down|move|up ID X Y", design
+// screen pixels) followed by
 // "frame SECONDS [COUNT]" (COUNT frames of that length in a row without touches).
 #include <cstdint>
 #include <string>
@@ -38,6 +39,7 @@ class Recorder {
     bool inFrame_ = false;
     double frameSeconds_ = 0;
     std::vector<engine::PointerEvent> events_;  // of the frame under way
+    bool back_ = false;                         // the back key took effect in it
     double runSeconds_ = -1;                    // a run of quiet frames of one length
     int runCount_ = 0;
 };

@@ -187,6 +187,9 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
     } else if (verb == "agree") {
         c.kind = ScriptCommand::Kind::agree;
         if (words.size() != 1) return fail("agree takes nothing after it: " + Quoted(body));
+    } else if (verb == "back") {
+        c.kind = ScriptCommand::Kind::back;
+        if (words.size() != 1) return fail("back takes nothing after it: " + Quoted(body));
     } else if (verb == "seed") {
         c.kind = ScriptCommand::Kind::seed;
         std::uint32_t value = 0;

@@ -13,6 +13,8 @@
 //   expect-scene NAME    the run fails unless NAME is the active scene now
 //   agree                on the agreement screen of a fresh data folder: tap its agree button
 //                        and wait for the title; anywhere else nothing
+//   back                 the back key (Escape, a phone's back button), taking effect at the
+//                        start of the next frame
 //
 // A recording (--record) replays a run exactly with four more commands:
 //   seed N               the random source's seed (read before the game starts)
@@ -44,6 +46,7 @@ struct ScriptCommand {
         frame,
         pointer,
         agree,
+        back,
     };
 
     Kind kind = Kind::tap;

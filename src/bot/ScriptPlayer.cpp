@@ -208,6 +208,10 @@ bool ScriptPlayer::Run(const ScriptCommand& c) {
         case Kind::startScene:
             Next();  // read before the game started
             return true;
+        case Kind::back:
+            input.InjectBack();
+            Next();
+            return true;
         case Kind::pointer:
             input.Inject({c.pointerType == 0   ? engine::PointerEvent::Type::Down
                           : c.pointerType == 1 ? engine::PointerEvent::Type::Move

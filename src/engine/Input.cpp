@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     consumedByWidget_ = false;
     backPressed_ = backQueued_;
     backQueued_ = false;
+    if (backPressed_ && backObserver_) backObserver_();
     std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
     for (auto& p : pointers_) p.began = false;
     // A pointer that goes down and up within one frame still shows as a tap: the down is

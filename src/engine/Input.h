@@ -68,6 +68,8 @@ class Input {
     void SetAppliedObserver(std::function<void(const PointerEvent&)> observer) {
         observer_ = std::move(observer);
     }
+    // Told of the back key when it takes effect, before that frame's pointer events.
+    void SetBackObserver(std::function<void()> observer) { backObserver_ = std::move(observer); }
 
   private:
     std::deque<PointerEvent> queue_;
@@ -77,6 +79,7 @@ class Input {
     bool backQueued_ = false;
     bool backPressed_ = false;
     std::function<void(const PointerEvent&)> observer_;
+    std::function<void()> backObserver_;
 };
 
 }  // namespace engine

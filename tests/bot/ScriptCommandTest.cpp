@@ -20,6 +20,7 @@ TEST(ScriptCommandTest, GoodLines) {
         {"  press +3 0.25   # a comment", Kind::press, {3, 0.25f}, 0, ""},
         {"move -9.6\t5.4", Kind::move, {-9.6f, 5.4f}, 0, ""},
         {"release\r", Kind::release, {}, 0, ""},
+        {"back", Kind::back, {}, 0, ""},
         {"wait 2.5", Kind::wait, {}, 2.5f, ""},
         {"wait 0", Kind::wait, {}, 0, ""},
         {"wait-real 0.1", Kind::waitReal, {}, 0.1f, ""},
@@ -57,6 +58,7 @@ TEST(ScriptCommandTest, BadLinesNameTheirNumberAndTheFault) {
         {"wait 1s", "wait needs one number"},
         {"wait-real x", "wait-real needs one number"},
         {"release now", "release takes nothing"},
+        {"back 2", "back takes nothing"},
         {"tap-object", "tap-object needs a name"},
         {"expect-scene   # nothing", "expect-scene needs a name"},
     };

@@ -64,6 +64,26 @@ TEST(RecordReplayTest, ARecordedRunPlaysBackToTheSameSaveAndScene) {
     }
 }
 
+TEST(RecordReplayTest, TheBackKeyIsRecordedAndPlayedBack) {
+    // The back key opens the exit panel, whose quit button then ends the run: a replay that
+    // missed the key would tap where no button is and play on.
+    const auto recorded = e2e::FreshDir("record-back");
+    const auto replayed = e2e::FreshDir("replay-back");
+    const auto script = recorded / "hand.txt";
+    std::ofstream(script) << "agree\nwait 1\nback\nwait 1\ntap-object ExitGameQuit\nwait 2\n";
+    const auto recording = recorded / "run.txt";
+    const e2e::RunResult rec = e2e::RunGame("--headless --script '" + script.string() +
+                                            "' --data-dir '" + recorded.string() +
+                                            "' --record '" + recording.string() + "'");
+    ASSERT_EQ(rec.exitCode, 0) << rec.out << rec.err;
+    ASSERT_NE(Slurp(recorded / "sushi.log").find("退出游戏"), std::string::npos);
+    const e2e::RunResult play = e2e::RunGame("--headless --script '" + recording.string() +
+                                             "' --data-dir '" + replayed.string() + "'");
+    ASSERT_EQ(play.exitCode, 0) << play.out << play.err;
+    EXPECT_NE(Slurp(replayed / "sushi.log").find("退出游戏"), std::string::npos)
+        << Slurp(recording);
+}
+
 TEST(RecordReplayTest, TheSameSeedDrawsTheSameRun) {
     const auto a = e2e::FreshDir("seed-a");
     const auto b = e2e::FreshDir("seed-b");
