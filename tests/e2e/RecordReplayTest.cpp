@@ -1,5 +1,6 @@
 // A run recorded with --record and played back with --script reaches the same save, byte for
-// byte, and the same last scene: the bot's whole order here, and a mini-game played alone.
+// byte, and the same last scene: the bot's whole order, a mini-game played alone and a whole
+// tour of every dish and mini-game from the title.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,13 +44,14 @@ TEST(RecordReplayTest, ARecordedRunPlaysBackToTheSameSaveAndScene) {
         const char* args;
         bool save;  // the run keeps a save (the puzzle alone keeps only preferences)
     };
-    for (const Case& c : {Case{"--autoplay 虾生寿司", true}, Case{"--autoplay 寿司迷宫", false}}) {
+    for (const Case& c : {Case{"--autoplay 虾生寿司", true}, Case{"--autoplay 寿司迷宫", false},
+                          Case{"--autoplay tour", true}}) {
         SCOPED_TRACE(c.args);
         const auto recorded = e2e::FreshDir("record");
         const auto replayed = e2e::FreshDir("replay");
         const auto script = recorded / "run.txt";
         const e2e::RunResult rec =
-            e2e::RunGame(std::string(c.args) + " --headless --frames 42000 --data-dir '" +
+            e2e::RunGame(std::string(c.args) + " --headless --frames 100000 --data-dir '" +
                          recorded.string() + "' --record '" + script.string() + "'");
         ASSERT_EQ(rec.exitCode, 0) << rec.out << rec.err;
         const e2e::RunResult play = e2e::RunGame("--headless --script '" + script.string() +
