@@ -7,10 +7,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "restaurant/RestaurantLayers.h"
 
 namespace stations::ramentoppings {
 
-inline constexpr int kFoodLayer = 15;  // the restaurant's carried-food layer
+inline constexpr int kFoodLayer = restaurant::kFoodLayer;  // shows over the restaurant's room
 inline constexpr int kTableLayer = 0;
 inline constexpr float kBowlRadius = 3.3f;
 inline constexpr float kToppingTouchRadius = 0.9f;

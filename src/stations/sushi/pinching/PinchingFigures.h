@@ -9,12 +9,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "restaurant/DishFacts.h"
+#include "restaurant/RestaurantLayers.h"
 
 namespace stations {
 
 enum class Topping { shrimp, squid, tuna };
 
-inline constexpr int kFoodLayer = 15;          // the restaurant's carried-food layer
+inline constexpr int kFoodLayer = restaurant::kFoodLayer;  // shows over the restaurant's room
 inline constexpr int kPortionOrder = 2;        // draw order of a portion before it is raised
 inline constexpr int kHandOrder = 40;          // the hands are in front of the food
 inline constexpr float kPressSeconds = 0.45f;  // one pressing animation

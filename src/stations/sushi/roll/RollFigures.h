@@ -26,6 +26,7 @@ inline constexpr int kSushiRollOrder = 14;
 inline constexpr int kMatRollOrder = 16;
 inline constexpr int kTrayOrder = 3;
 inline constexpr int kBrushOrder = 22;
+inline constexpr int kCarriedSliceOrder = 2;  // on the restaurant's carried-food layer
 
 inline constexpr engine::Color kRiceColor = engine::Color::Hex(0xFBF6EA);
 inline constexpr engine::Color kNoriColor = engine::Color::Hex(0x1F3A26);

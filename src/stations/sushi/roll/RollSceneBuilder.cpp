@@ -15,11 +15,11 @@
 #include "presentation/TipsFinger.h"
 #include "restaurant/Container.h"
 #include "restaurant/GameManager.h"
+#include "restaurant/RestaurantLayers.h"
 #include "restaurant/SceneSprites.h"
 #include "restaurant/SushiContainers.h"
 #include "restaurant/SushiContainersBuilder.h"
 #include "save/DataManager.h"
-#include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/roll/BrushCollider.h"
 #include "stations/sushi/roll/BrushColliderManager.h"
 #include "stations/sushi/roll/DrawMask.h"
@@ -256,8 +256,9 @@ void CutIntoSlices(GameObject* sushiRoll, const std::vector<std::string>& fillin
         auto& sprite = slice.AddComponent<engine::SpriteRenderer>();
         sprite.size = {kSliceSize, kSliceSize};
         sprite.SetRenderTarget(picture);
-        sprite.sortingLayer = kFoodLayer;
-        sprite.sortingOrder = kPortionOrder;
+        // Carried into the restaurant: drawn over its room, as a pinched piece is.
+        sprite.sortingLayer = restaurant::kFoodLayer;
+        sprite.sortingOrder = kCarriedSliceOrder;
         carried.PushSushi(slice);
         engine::Tween::MoveLocal(slice, {}, kSliceGlideSeconds);
     }
