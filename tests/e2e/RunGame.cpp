@@ -3,13 +3,51 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace e2e {
 
 namespace {
+
+// The folders FreshDir made in this process. A package build alone leaves hundreds of
+// megabytes, so repeated test runs would fill the temporary folder.
+class MadeDirs {
+  public:
+    MadeDirs() = default;
+    MadeDirs(const MadeDirs&) = delete;
+    MadeDirs& operator=(const MadeDirs&) = delete;
+    ~MadeDirs() {
+        if (::testing::UnitTest::GetInstance()->Failed()) return;
+        for (const auto& dir : dirs_) Remove(dir);
+    }
+    void Add(const std::filesystem::path& dir) { dirs_.push_back(dir); }
+
+  private:
+    // A test may have left a folder read-only (the unwritable-save cases).
+    static void Remove(const std::filesystem::path& dir) {
+        std::error_code ec;
+        if (std::filesystem::remove_all(dir, ec) != static_cast<std::uintmax_t>(-1) && !ec)
+            return;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::vector<std::filesystem::path> dirs_;
+};
+
+MadeDirs& Made() {
+    static MadeDirs made;
+    return made;
+}
 
 std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -75,6 +113,7 @@ std::filesystem::path FreshDir(const std::string& name) {
                      ("sushi-e2e-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    Made().Add(dir);
     return dir;
 }
 

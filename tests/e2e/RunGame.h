@@ -27,7 +27,8 @@ struct RunResult {
 // The last non-empty line of `text`.
 [[nodiscard]] std::string LastLine(const std::string& text);
 
-// An empty folder under the temporary folder, unique to this process and `name`.
+// An empty folder under the temporary folder, unique to this process and `name`. It is removed
+// when the test process ends, unless a test failed: then it stays for a look.
 [[nodiscard]] std::filesystem::path FreshDir(const std::string& name);
 
 // A file with `text` in `dir`; returns its path.
