@@ -403,6 +403,18 @@ void HighRisersPlayer::OnRun(const std::string& clip) {
     if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->PlayAnimation("Run", 0);
 }
 
+void HighRisersPlayer::JumpBy(float dy) {
+    // Up or down the tower, never below the ground floor nor above the top; passing through
+    // the floors on the way.
+    engine::Transform& t = transform();
+    engine::Vec3 p = t.position();
+    p.y += dy;
+    if (p.y < -2.8f) p = {0, -2.8f, p.z};
+    if (p.y > _maxHigh) p = {0, _maxHigh, p.z};
+    t.SetPosition(p);
+    SetSolid(false);
+}
+
 void HighRisersPlayer::Delivery(int dir) {
     presentation::AudioManager::Instance().StopEffect(_run);
     _camerafollowing = false;
@@ -414,13 +426,7 @@ void HighRisersPlayer::Delivery(int dir) {
     engine::Ref<HighRisersPlayer> self(this);
     Later(0.2f, [self, dir] {
         if (!self) return;
-        engine::Transform& t = self->transform();
-        engine::Vec3 p = t.position();
-        p.y += 17.0f * static_cast<float>(dir);
-        if (p.y < -2.8f) p = {0, -2.8f, p.z};
-        if (p.y > self->_maxHigh) p = {0, self->_maxHigh, p.z};
-        t.SetPosition(p);
-        self->SetSolid(false);
+        self->JumpBy(17.0f * static_cast<float>(dir));
         Later(0.2f, [self, dir] {
             if (!self) return;
             HighRisersManager::Instance().Delivery(self->transform().position(), 2);
@@ -471,13 +477,7 @@ void HighRisersPlayer::Delivery1(int dir) {
         self->gameObject().SetActive(true);
         if (engine::SpriteRenderer* m = self->_mask.get())
             engine::Tween::Fade(*m, 0, 1).SetEase(engine::Ease::InCubic);
-        engine::Transform& t = self->transform();
-        engine::Vec3 p = t.position();
-        p.y += 20.0f * static_cast<float>(dir);
-        if (p.y < -2.8f) p = {0, -2.8f, p.z};
-        if (p.y > self->_maxHigh) p = {0, self->_maxHigh, p.z};
-        t.SetPosition(p);
-        self->SetSolid(false);
+        self->JumpBy(20.0f * static_cast<float>(dir));
         Later(0.2f, [self, dir] {
             if (!self) return;
             HighRisersManager::Instance().Delivery(self->transform().position(), 4);

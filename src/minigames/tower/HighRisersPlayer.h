@@ -78,6 +78,8 @@ class HighRisersPlayer : public engine::Component {
     [[nodiscard]] bool Ahead(const engine::GameObject& wall) const;
     [[nodiscard]] bool TouchingWallAhead() const;
     void SetSolid(bool solid);
+    // Moves the player `dy` up (down when negative) within the tower, not solid until landed.
+    void JumpBy(float dy);
     void SetBoxEnabled(bool enabled);
     void Land(engine::GameObject& floor);
     void Crumble(engine::GameObject& floor);
