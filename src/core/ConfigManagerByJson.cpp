@@ -21,4 +21,10 @@ std::optional<std::string> ConfigManagerByJson::LoadText(const std::string& path
     return engine::Resources::Get().LoadText(path);
 }
 
+nlohmann::json ConfigManagerByJson::LoadJson(const std::string& path) {
+    const std::optional<std::string> text = LoadText(path);
+    if (!text) throw std::runtime_error("no such text resource");
+    return nlohmann::json::parse(*text);
+}
+
 }  // namespace core

@@ -26,6 +26,10 @@ class ConfigManagerByJson {
 
     // The text resource at `path`, or nothing when there is none.
     [[nodiscard]] static std::optional<std::string> LoadText(const std::string& path);
+    // The JSON of the text resource at `path`, for tables read value by value. Throws
+    // std::runtime_error ("no such text resource") when there is none, and nlohmann's parse
+    // error when its text is not JSON.
+    [[nodiscard]] static nlohmann::json LoadJson(const std::string& path);
 
   private:
     static bool PathIsEmpty(const std::string& jsonPath);

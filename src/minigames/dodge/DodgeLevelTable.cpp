@@ -37,9 +37,7 @@ const DodgeLevel* DodgeLevelTable::Level(int button) const {
 DodgeLevelTable LoadDodgeLevelTable(const std::string& path) {
     DodgeLevelTable table;
     try {
-        const std::optional<std::string> text = core::ConfigManagerByJson::LoadText(path);
-        if (!text) throw std::runtime_error("no such text resource");
-        const nlohmann::json j = nlohmann::json::parse(*text);
+        const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
         table.intros = j.at("intros").get<std::vector<DodgeIntro>>();
         table.levels = j.at("levels").get<std::vector<DodgeLevel>>();
         for (const DodgeLevel& l : table.levels) {

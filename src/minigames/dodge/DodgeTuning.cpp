@@ -45,9 +45,7 @@ const TemplateSpec* DodgeTuning::Template(int index) const {
 DodgeTuning LoadDodgeTuning(const std::string& path) {
     DodgeTuning tuning;
     try {
-        const std::optional<std::string> text = core::ConfigManagerByJson::LoadText(path);
-        if (!text) throw std::runtime_error("no such text resource");
-        const nlohmann::json j = nlohmann::json::parse(*text);
+        const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
         tuning.ninjaRadius = j.value("ninjaRadius", tuning.ninjaRadius);
         tuning.robotRadius = j.value("robotRadius", tuning.robotRadius);
         tuning.bombRadius = j.value("bombRadius", tuning.bombRadius);

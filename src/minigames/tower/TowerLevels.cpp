@@ -44,9 +44,7 @@ LevelRow RowFrom(const nlohmann::json& j) {
 
 std::vector<LevelRow> LoadLevelTable(const std::string& path) {
     try {
-        const std::optional<std::string> text = core::ConfigManagerByJson::LoadText(path);
-        if (!text) throw std::runtime_error("no such text resource");
-        const nlohmann::json j = nlohmann::json::parse(*text);
+        const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
         std::vector<LevelRow> rows;
         for (const nlohmann::json& row : j.at("levels")) rows.push_back(RowFrom(row));
         if (rows.size() != static_cast<std::size_t>(kLevelCount))
@@ -62,9 +60,7 @@ std::vector<LevelRow> LoadLevelTable(const std::string& path) {
 TowerTuning LoadTuning(const std::string& path) {
     TowerTuning t;
     try {
-        const std::optional<std::string> text = core::ConfigManagerByJson::LoadText(path);
-        if (!text) throw std::runtime_error("no such text resource");
-        const nlohmann::json j = nlohmann::json::parse(*text);
+        const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
         t.cameraSize = j.value("cameraSize", t.cameraSize);
         t.cameraLead = j.value("cameraLead", t.cameraLead);
         t.fallDistance = j.value("fallDistance", t.fallDistance);

@@ -63,9 +63,7 @@ Grid Occupy(const PuzzleLevels& rules, const BoardSpec& board, const State& s, b
 PuzzleLevels LoadPuzzleLevels(const std::string& path) {
     PuzzleLevels levels;
     try {
-        const std::optional<std::string> text = core::ConfigManagerByJson::LoadText(path);
-        if (!text) throw std::runtime_error("no such text resource");
-        const nlohmann::json j = nlohmann::json::parse(*text);
+        const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
         levels.size = j.value("size", 6);
         levels.exitRow = j.value("exitRow", 2);
         levels.levels = j.at("levels").get<std::vector<BoardSpec>>();
