@@ -33,13 +33,8 @@ using restaurant::sprites::Object;
 
 SpriteRenderer& Shape(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, Color color,
                       int order, ShapeKind shape = ShapeKind::RoundedRect) {
-    auto& sprite = Object(name, &parent, at).AddComponent<SpriteRenderer>();
-    sprite.SetShape(shape);
-    sprite.size = size;
-    sprite.color = color;
-    sprite.cornerRadius = 0.3f;
-    sprite.sortingLayer = kMixerLayer;
-    sprite.sortingOrder = order;
+    auto& sprite = restaurant::sprites::Shape(name, &parent, at, size, color, kMixerLayer, shape, order);
+    sprite.cornerRadius = 0.3f;  // a little rounder than the restaurant's shapes
     return sprite;
 }
 
