@@ -1,6 +1,7 @@
 #pragma once
-// Every scene the game can load: one row each (kit/SceneEntry.h). Adding a station or a
-// mini-game is one row here plus its own folder.
+// Every scene the game can load: one row each (kit/SceneEntry.h), declared by the scene's own
+// folder and listed in app/SceneList.def. Adding a station or a mini-game is its own folder plus
+// one line of that list.
 #include "engine/Scenes.h"
 #include "kit/SceneEntry.h"
 #include "presentation/SceneNames.h"

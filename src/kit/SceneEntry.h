@@ -50,6 +50,14 @@ struct SceneEntry {
 
 using SceneTable = std::vector<SceneEntry>;
 
+// The player factory of a row whose scene player needs nothing of the goal.
+template <class P>
+auto PlayerOf() {
+    return [](const std::string&) -> std::unique_ptr<bot::ScenePlayer> {
+        return std::make_unique<P>();
+    };
+}
+
 // The row of `name`; null when the table has none.
 [[nodiscard]] const SceneEntry* FindScene(const SceneTable& table, const std::string& name);
 

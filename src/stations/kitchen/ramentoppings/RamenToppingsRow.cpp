@@ -1,0 +1,16 @@
+// This scene's row of the game's table of scenes (listed in app/SceneList.def).
+#include "kit/SceneEntry.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsPlayer.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
+
+namespace stations::ramentoppings {
+
+kit::SceneEntry RamenToppingsRow() {
+    return {.name = kSceneName,
+            .allowanceSeconds = 60,
+            .build = BuildRamenToppingsScene,
+            .player = kit::PlayerOf<RamenToppingsPlayer>()};
+}
+
+}  // namespace stations::ramentoppings

@@ -1,0 +1,17 @@
+// This scene's row of the game's table of scenes (listed in app/SceneList.def).
+#include "kit/SceneEntry.h"
+#include "stations/sushi/gunkan/GunkanNames.h"
+#include "stations/sushi/gunkan/GunkanPlayer.h"
+#include "stations/sushi/gunkan/GunkanSceneBuilder.h"
+
+namespace stations {
+
+// Three pieces, each with four drags: a little more time than a one-gesture station.
+kit::SceneEntry GunkanRow() {
+    return {.name = gunkan::kSceneName,
+            .allowanceSeconds = 90,
+            .build = BuildGunkanScene,
+            .player = kit::PlayerOf<GunkanPlayer>()};
+}
+
+}  // namespace stations

@@ -1,0 +1,19 @@
+// This scene's row of the game's table of scenes (listed in app/SceneList.def).
+#include "kit/SceneEntry.h"
+#include "stations/sushi/roll/RollNames.h"
+#include "stations/sushi/roll/RollPlayer.h"
+#include "stations/sushi/roll/RollSceneBuilder.h"
+
+namespace stations {
+
+// Two stages in one scene (spreading the rice, then filling and rolling): more time.
+// Benched while the bot rubs, so that the painting of the rice counts.
+kit::SceneEntry RollRow() {
+    return {.name = roll::kSceneName,
+            .allowanceSeconds = 90,
+            .benchPlayed = true,
+            .build = BuildRollScene,
+            .player = kit::PlayerOf<RollPlayer>()};
+}
+
+}  // namespace stations

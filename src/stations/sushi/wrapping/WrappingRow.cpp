@@ -1,0 +1,16 @@
+// This scene's row of the game's table of scenes (listed in app/SceneList.def).
+#include "kit/SceneEntry.h"
+#include "stations/sushi/wrapping/WrappingNames.h"
+#include "stations/sushi/wrapping/WrappingPlayer.h"
+#include "stations/sushi/wrapping/WrappingSceneBuilder.h"
+
+namespace stations {
+
+kit::SceneEntry WrappingRow() {
+    return {.name = wrapping::kSceneName,
+            .allowanceSeconds = 60,
+            .build = BuildWrappingScene,
+            .player = kit::PlayerOf<WrappingPlayer>()};
+}
+
+}  // namespace stations
