@@ -35,7 +35,7 @@ inline constexpr const char* kCloseWatchVideo = "CloseWatchVideo";
 // UI_RewardVideo
 inline constexpr const char* kShowRemind = "ShowRemind";
 inline constexpr const char* kRewardAndUnlock = "RewardAndUnlock";
-inline constexpr const char* kCancleAndContinue = "CancleAndContinue";
+inline constexpr const char* kCancelAndContinue = "CancleAndContinue";
 }  // namespace HostAnswer
 
 // True for the methods that open something outside the game (store, mail, chat, web).

@@ -88,7 +88,7 @@ void ScriptedHost::Call(const std::string& method, const std::vector<std::string
                 break;
             case Outcome::failure:
             case Outcome::cancel:
-                Reward(kCancleAndContinue);
+                Reward(kCancelAndContinue);
                 break;
             case Outcome::silent:
                 break;

@@ -5,9 +5,9 @@
 //
 //   outcome    video calls                              rewarded-video calls
 //   success    loaded; AfterVideoForContinue            ShowRemind; RewardAndUnlock
-//   failure    loaded; FailVideoForContinue             ShowRemind; CancleAndContinue
+//   failure    loaded; FailVideoForContinue             ShowRemind; CancelAndContinue
 //   loadfail   LoadFailForContinue; ShowLoadFail        ShowLoadFail (both calls)
-//   cancel     loaded; CloseWatchVideo                  ShowRemind; CancleAndContinue
+//   cancel     loaded; CloseWatchVideo                  ShowRemind; CancelAndContinue
 //   silent     no answer at all                         no answer at all
 //
 // Native ads, the banner and links are only recorded.

@@ -41,7 +41,7 @@ void UI_RewardVideo::Awake() {
                             {{kShowRemind, op(&UI_RewardVideo::ShowRemind)},
                              {kShowLoadFail, op(&UI_RewardVideo::ShowLoadFail)},
                              {kRewardAndUnlock, op(&UI_RewardVideo::RewardAndUnlock)},
-                             {kCancleAndContinue, op(&UI_RewardVideo::CancleAndContinue)}});
+                             {kCancelAndContinue, op(&UI_RewardVideo::CancelAndContinue)}});
 }
 
 void UI_RewardVideo::OnDestroy() {
@@ -108,7 +108,7 @@ void UI_RewardVideo::RewardAndUnlock() {
     Close();
 }
 
-void UI_RewardVideo::CancleAndContinue() {
+void UI_RewardVideo::CancelAndContinue() {
     Close();
 }
 
@@ -141,7 +141,7 @@ UI_RewardVideo& BuildRewardVideoPanel() {
         engine::Color::Hex(0x7BC96F));
     play.gameObject().AddComponent<engine::CanvasGroup>();
     panel.btnPlay = &play.gameObject();
-    panel.btnCancle =
+    panel.btnCancel =
         &ui::MakeButton("btnCancle", *m.plate, {400, 180}, {240, -220}, "✖️", "不了", [self] {
              if (self) self->UI_RewardVideo_No();
          }).gameObject();

@@ -4,7 +4,7 @@
 // answers ShowRemind (the panel asks "是否观看免费视频解锁<dish>？", the clock stops) or
 // ShowLoadFail (the panel says the dish is not open yet; only cancel works). Play asks the
 // host to play the video; its RewardAndUnlock unlocks exactly the dish named in the question
-// and saves it; CancleAndContinue, or cancel, unlocks nothing. onClosed runs whenever the panel
+// and saves it; CancelAndContinue, or cancel, unlocks nothing. onClosed runs whenever the panel
 // closes (the menu refreshes its cards).
 //
 // Objects: "UI_RewardVideo" (the panel), "btnPlay", "btnCancle", "RewardVideoText".
@@ -20,7 +20,7 @@ class UI_RewardVideo : public core::SceneRole<UI_RewardVideo> {
   public:
     engine::ObjectHandle objMain;
     engine::ObjectHandle btnPlay;
-    engine::ObjectHandle btnCancle;
+    engine::ObjectHandle btnCancel;
     engine::ObjectHandle textInfo;
     std::string curDishName;
     std::function<void()> onClosed;
@@ -29,7 +29,7 @@ class UI_RewardVideo : public core::SceneRole<UI_RewardVideo> {
     void ShowRemind();
     void ShowLoadFail();
     void RewardAndUnlock();
-    void CancleAndContinue();
+    void CancelAndContinue();
     void UI_RewardVideo_Yes();
     void UI_RewardVideo_No();
     void Close();

@@ -6,8 +6,8 @@
 // builds it into its scene with BuildWatchVideoContinue and hands it three calls back.
 //
 //   ads::ContinueGame game;
-//   game.declined = [] { DodgeGameUI::Instance().SetAgainUI_2(); };      // no / no video
-//   game.videoFailed = [] { DodgeGameUI::Instance().SetAgainUI_2(); };   // the video failed
+//   game.declined = [] { DodgeGameUI::Instance().OnNinjaDown(); };      // no / no video
+//   game.videoFailed = [] { DodgeGameUI::Instance().OnNinjaDown(); };   // the video failed
 //   game.resume = [](int index) { ... CreateLevels(index); SetPlayerContinue(); };
 //   ads::BuildWatchVideoContinue(std::move(game), /*watchVideoContinue=*/true);
 //   ...

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "hub/FishBowl.h"
 #include "restaurant/Gold.h"
-#include "restaurant/ResturantMenu.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantMenu.h"
+#include "restaurant/RestaurantRole.h"
 #include "save/DataManager.h"
 
 namespace bot {
@@ -130,8 +130,8 @@ bool RestaurantPlayer::PlayMenu(BotActions& act) {
         if (act.TapSteady(*choose)) ++chooseTaps_;
         return true;
     }
-    const auto* menu = menuObject->GetComponent<restaurant::ResturantMenu>();
-    if (menu && menu->menuState != restaurant::ResturantMenu::MenuState::showOver) {
+    const auto* menu = menuObject->GetComponent<restaurant::RestaurantMenu>();
+    if (menu && menu->menuState != restaurant::RestaurantMenu::MenuState::showOver) {
         act.Note("waiting for the menu page to turn");
         return true;
     }
@@ -158,12 +158,12 @@ bool RestaurantPlayer::PlayMenu(BotActions& act) {
 
 void RestaurantPlayer::PlayCustomer(BotActions& act) {
     engine::GameObject* object = act.Find(kCustomer);
-    const auto* role = object ? object->GetComponent<restaurant::ResturantRole>() : nullptr;
+    const auto* role = object ? object->GetComponent<restaurant::RestaurantRole>() : nullptr;
     if (!role) {
         act.Note("waiting for the customer (ResturantRole) to come in");
         return;
     }
-    using State = restaurant::ResturantRole::RoleState;
+    using State = restaurant::RestaurantRole::RoleState;
     switch (role->roleState) {
         case State::waitToSitDown:
             act.Note("tapping the customer at the door so that it takes a seat");

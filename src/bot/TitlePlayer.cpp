@@ -4,9 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "hub/CustumerAnimation.h"
+#include "hub/CustomerAnimation.h"
 #include "hub/MiniGameEntrances.h"
-#include "hub/StartSuShi.h"
+#include "hub/StartSushi.h"
 #include "kit/bot/ScreenPoint.h"
 
 namespace bot {
@@ -45,23 +45,23 @@ bool TitlePlayer::PlayEntrance(BotActions& act) {
 }
 
 void TitlePlayer::PlayWalker(BotActions& act) {
-    const hub::StartSuShi* title = hub::StartSuShi::Instance();
+    const hub::StartSushi* title = hub::StartSushi::Instance();
     if (!title) {
         act.Note("waiting for the title scene's controller (StartSuShi)");
         return;
     }
-    if (title->hasCustumer) {
+    if (title->hasCustomer) {
         act.Note("waiting for the chosen customer to walk into the shop");
         return;
     }
     // The walker nearest the middle of the street, well inside the view.
     engine::GameObject* best = nullptr;
-    const hub::CustumerAnimation* bestWalker = nullptr;
+    const hub::CustomerAnimation* bestWalker = nullptr;
     float bestDistance = 0;
-    for (hub::CustumerAnimation* walker :
-         engine::Engine::Get().world().FindAllOfType<hub::CustumerAnimation>()) {
+    for (hub::CustomerAnimation* walker :
+         engine::Engine::Get().world().FindAllOfType<hub::CustomerAnimation>()) {
         engine::GameObject* touch = walker->objTouch.get();
-        if (walker->custumerState != hub::CustumerAnimation::CustumerState::walk || !touch ||
+        if (walker->customerState != hub::CustomerAnimation::CustomerState::walk || !touch ||
             !touch->activeInHierarchy())
             continue;
         const auto point = TouchPoint(*touch);

@@ -15,9 +15,9 @@ void PlayButton() {
 
 }  // namespace
 
-void FishBowl::RerushFishBowl() {
+void FishBowl::RefreshFishBowl() {
     for (const auto& icon : fishIcons)
-        if (FishIconControl* i = icon.get()) i->RerushFishData();
+        if (FishIconControl* i = icon.get()) i->RefreshFishData();
 }
 
 void FishBowl::HighlightFish(const std::vector<save::FishData>& listFish) {

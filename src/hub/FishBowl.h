@@ -17,9 +17,9 @@ class FishBowl : public core::SceneRole<FishBowl> {
 
     void Awake() override { RegisterInstance(); }
     // The counts are read once, when the scene starts.
-    void Start() override { RerushFishBowl(); }
+    void Start() override { RefreshFishBowl(); }
 
-    void RerushFishBowl();
+    void RefreshFishBowl();
     // Kinds named in `listFish` white, every other kind grey.
     void HighlightFish(const std::vector<save::FishData>& listFish);
     void Show();

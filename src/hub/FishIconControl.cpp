@@ -11,7 +11,7 @@
 
 namespace hub {
 
-void FishIconControl::RerushFishData() {
+void FishIconControl::RefreshFishData() {
     const std::optional<save::FishData> fish = save::DataManager::Instance().GetFishData(fishName);
     if (!fish) engine::LogWarning("fish bowl: no stock of " + fishName);
     if (engine::Text* text = textNumber.get())

@@ -23,7 +23,7 @@ class FishIconControl : public engine::Component {
     engine::Ref<engine::Image> picture;    // the picture that is highlighted or greyed
 
     // Shows the saved stock of `fishName`.
-    void RerushFishData();
+    void RefreshFishData();
     void Highlight();
     void Gray();
     // The icon's button: this kind becomes the target fish and the fishing game opens. While

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "hub/MiniGameCilckMe.h"
+#include "hub/MiniGameClickMe.h"
 #include "hub/SmallGameIcon.h"
 #include "hub/SmallGameManager.h"
 #include "hub/UIMiniGameMgr.h"
@@ -86,7 +86,7 @@ void BuildMiniGameHint(engine::GameObject& canvas) {
     // The hint: a finger that slides from the menu toward the screen's middle and back.
     auto& hint = ui::MakeWidget("MiniGameCilckMe", canvas, {10, 10}, {kButtonAt.x, kMenuTopY});
     auto& finger = ui::MakeGlyph("imageFinger", hint, {130, 130}, {120, 0}, "👈");
-    hint.AddComponent<MiniGameCilckMe>().imageFinger = &finger.gameObject();
+    hint.AddComponent<MiniGameClickMe>().imageFinger = &finger.gameObject();
 }
 
 void BuildMiniGameHintPopup() {

@@ -11,7 +11,7 @@ inline constexpr const char* kMiniGameButton = "SmallGameButton";
 inline constexpr const char* kMiniGameIconPrefix = "SmallGameIcon_";  // + the scene name
 inline constexpr const char* kMiniGameMenuPrefix = "MiniGameMenu_";   // + the scene name
 // The scenes of the icon row.
-inline constexpr const char* kFruitGame = presentation::SceneNames::kKillFruits;
+inline constexpr const char* kFruitGame = presentation::SceneNames::kFruit;
 inline constexpr const char* kFishingGame = presentation::SceneNames::kFishing;
 
 // `withHint`: also the pointing hint with its voice line (it goes by itself after 4 s).

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "hub/MiniGameEntrances.h"
 #include "hub/ShopFront.h"
-#include "hub/StartSuShi.h"
+#include "hub/StartSushi.h"
 #include "hub/WalkerTemplates.h"
 #include "presentation/EntranceItemLangMgr.h"
 #include "presentation/SpreadUI.h"
@@ -37,8 +37,8 @@ void BuildTitleScene() {
     std::vector<engine::ObjectHandle> figures = BuildShopFront();
 
     auto& controllerObject = world.CreateObject("StartSuShi");
-    auto& controller = controllerObject.AddComponent<StartSuShi>();
-    controller.animationOfCustumers = MakeWalkerTemplates();
+    auto& controller = controllerObject.AddComponent<StartSushi>();
+    controller.animationOfCustomers = MakeWalkerTemplates();
     controller.leftBornPos = &Anchor("leftBornPos", -kBornDistanceX);
     controller.rightBornPos = &Anchor("rightBornPos", kBornDistanceX);
     controller.objs = std::move(figures);

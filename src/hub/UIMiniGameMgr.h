@@ -11,8 +11,8 @@ namespace hub {
 
 class UIMiniGameMgr : public engine::Component {
   public:
-    static constexpr const char* kGame1 = presentation::SceneNames::kSushiMaze;
-    static constexpr const char* kGame2 = presentation::SceneNames::kHighRisers;
+    static constexpr const char* kGame1 = presentation::SceneNames::kPuzzle;
+    static constexpr const char* kGame2 = presentation::SceneNames::kTower;
     static constexpr const char* kGame3 = presentation::SceneNames::kDodgeGame;
 
     engine::Ref<engine::Button> _btnGame1;

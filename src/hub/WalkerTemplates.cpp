@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "hub/CustumerAnimation.h"
+#include "hub/CustomerAnimation.h"
 #include "hub/FigureParts.h"
 #include "restaurant/CustomerTemplates.h"
 
@@ -79,7 +79,7 @@ engine::SkeletonAnimation& BuildSideView(engine::GameObject& root,
     parts::Glyph(Place{view, "head", {-0.12f, 1.55f, 0}}, 1.2f, look.face);
 
     auto& skeleton = view.AddComponent<engine::SkeletonAnimation>();
-    skeleton.AddClip(CustumerAnimation::kWalkClip, kSideWalkSeconds,
+    skeleton.AddClip(CustomerAnimation::kWalkClip, kSideWalkSeconds,
                      engine::Pose()
                          .Swing("legL", 30, 1)
                          .Swing("legR", 30, 1, 0.5f)
@@ -116,7 +116,7 @@ engine::SkeletonAnimation& BuildBackView(engine::GameObject& root,
     engine::PartOffset inside;
     inside.position = {0, 0.55f, 0};
     inside.scale = {0.78f, 0.78f, 1};
-    skeleton.AddClip(CustumerAnimation::kWalkClip, kBackWalkSeconds,
+    skeleton.AddClip(CustomerAnimation::kWalkClip, kBackWalkSeconds,
                      engine::Pose()
                          .Keys("figure", {{0, {}}, {kBackWalkSeconds, inside}})
                          .Swing("legL", 25, 3)
@@ -137,7 +137,7 @@ std::string WalkerObjectName(const std::string& roleName) {
 engine::GameObject& BuildWalker(const restaurant::CustomerLook& look) {
     auto& world = engine::Engine::Get().world();
     auto& root = world.CreateObject(WalkerObjectName(look.roleName));
-    auto& walker = root.AddComponent<CustumerAnimation>();
+    auto& walker = root.AddComponent<CustomerAnimation>();
     walker.roleName = look.roleName;
     walker.animation = &BuildSideView(root, look);
     walker.roleWalkBack = &BuildBackView(root, look);
@@ -153,8 +153,8 @@ engine::GameObject& BuildWalker(const restaurant::CustomerLook& look) {
     return root;
 }
 
-std::vector<StartSuShi::WalkerTemplate> MakeWalkerTemplates() {
-    std::vector<StartSuShi::WalkerTemplate> templates;
+std::vector<StartSushi::WalkerTemplate> MakeWalkerTemplates() {
+    std::vector<StartSushi::WalkerTemplate> templates;
     for (const restaurant::CustomerLook& look : restaurant::CustomerLooks())
         templates.emplace_back([look]() -> engine::GameObject& { return BuildWalker(look); });
     return templates;

@@ -1,7 +1,7 @@
 #pragma once
 // The walkers of the title scene, one template per customer the restaurant knows, looking as
 // the customer will look inside. A walker is built from parts so that "Walk" visibly moves:
-//   root "Walker_<role>" (CustumerAnimation; x scale = facing)
+//   root "Walker_<role>" (CustomerAnimation; x scale = facing)
 //     "animation"     side view: legs swing, arm swings, body and head bob ("Walk", "Idle")
 //     "roleWalkBack"  back view: walks up into the door, smaller and smaller ("Walk")
 //     "objTouch"      the polygon touch area, 1.6 x 2.5 world units over the whole figure
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "hub/StartSuShi.h"
+#include "hub/StartSushi.h"
 #include "restaurant/CustomerFigure.h"
 
 namespace hub {
@@ -25,6 +25,6 @@ inline constexpr float kBackWalkSeconds = 1.2f;  // the walk in through the door
 engine::GameObject& BuildWalker(const restaurant::CustomerLook& look);
 // A template for every customer look, in the restaurant's order (dog, monkey, deer, raccoon,
 // rabbit).
-[[nodiscard]] std::vector<StartSuShi::WalkerTemplate> MakeWalkerTemplates();
+[[nodiscard]] std::vector<StartSushi::WalkerTemplate> MakeWalkerTemplates();
 
 }  // namespace hub

@@ -2,7 +2,7 @@
 // Applies the language to a scene when it starts: texts named after their text key, pictures
 // that carry words (drawn in the language, LocalizedPicture), and objects that belong to one
 // language only. One component serves every game; the set-ups the mini-games know by name
-// (SushiIsChinese, DodgeIsChinese, HighRisersIsChanese) are below. A mini-game reaches it through
+// (SushiIsChinese, DodgeIsChinese, TowerIsChinese) are below. A mini-game reaches it through
 // kit::MiniGame (LocalizePicture and friends).
 #include <string>
 #include <vector>
@@ -50,8 +50,8 @@ struct DodgeIsChinese : SceneLanguage {
     }
 };
 // The tower game: its three tutorial pictures; the other language's objects are destroyed.
-struct HighRisersIsChanese : SceneLanguage {
-    HighRisersIsChanese() {
+struct TowerIsChinese : SceneLanguage {
+    TowerIsChinese() {
         pictureNames = {"避开镂空", "点击", "多点击"};
         destroyOtherLanguage = true;
     }

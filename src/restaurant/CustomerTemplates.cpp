@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "restaurant/Gold.h"
 #include "restaurant/RestaurantLayers.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace restaurant {
 
@@ -53,7 +53,7 @@ engine::GameObject& BuildCustomer(const CustomerLook& look, engine::Vec3 door) {
     area.offset = {0, 0.05f};
     area.isTrigger = true;
 
-    auto& role = root.AddComponent<ResturantRole>();
+    auto& role = root.AddComponent<RestaurantRole>();
     role.roleBone = &BuildStandingFigure(root, look);
     role.roleEat = &BuildSeatedFigure(root, look, role.animationEatNoodle);
     role.roleEat->gameObject().SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 // The five customer templates of the restaurant. Each builds one customer object named
-// "ResturantRole" (the object a bot taps) at the door: its ResturantRole, tap area, standing
+// "ResturantRole" (the object a bot taps) at the door: its RestaurantRole, tap area, standing
 // and seated figures, hint bubbles and coin template.
 #include <string>
 #include <vector>

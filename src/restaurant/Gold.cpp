@@ -10,7 +10,7 @@
 #include "presentation/AudioManager.h"
 #include "restaurant/GoldManager.h"
 #include "restaurant/RestaurantLayers.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace restaurant {
 
@@ -64,7 +64,7 @@ void Gold::UpdateBeTouch() {
     const engine::Vec2 target = bag ? bag->transform().position().xy() : p;
     if (!engine::StepToward(transform(), target, kFlySpeed)) return;
     GoldManager::Instance().AddGold(1);
-    if (ResturantRole::exists()) ResturantRole::Instance().RemoveGold();
+    if (RestaurantRole::exists()) RestaurantRole::Instance().RemoveGold();
     presentation::AudioManager::Instance().PlayEffect("金币收到工具栏");
     goldState = GoldState::beSave;
     gameObject().Destroy();

@@ -11,16 +11,16 @@ namespace restaurant {
 
 void GoldManager::Start() {
     gold = save::DataManager::Instance().GetGameData().gold;
-    RerushGold();
+    RefreshGold();
 }
 
 void GoldManager::AddGold(int num) {
     gold = save::SaturatingAdd(gold, num);
-    RerushGold();
+    RefreshGold();
     save::DataManager::Instance().SaveGold(gold);
 }
 
-void GoldManager::RerushGold() {
+void GoldManager::RefreshGold() {
     if (engine::Text* text = textGoldNum.get()) text->text = std::to_string(gold);
 }
 

@@ -19,7 +19,7 @@ class GoldManager : public core::SceneRole<GoldManager> {
     void Start() override;
 
     void AddGold(int num);
-    void RerushGold();
+    void RefreshGold();
 
     // The counter (coin picture and number) at the top right of `canvas`; any scene that pays
     // coins puts one in.

@@ -91,22 +91,22 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
         const std::string previous = "PreviousPage" + std::to_string(i);
         skel.AddClip(next, kTurnSeconds,
                      Pose().Keys("Flap", {{0, Turned(0)}, {kTurnSeconds, Turned(180)}}));
-        skel.AddClip(next + ResturantMenu::kFinishSuffix, kSettleSeconds,
+        skel.AddClip(next + RestaurantMenu::kFinishSuffix, kSettleSeconds,
                      Pose().Bob("PageRight", 0.08f));
         skel.AddClip(previous, kTurnSeconds,
                      Pose().Keys("Flap", {{0, Turned(180)}, {kTurnSeconds, Turned(0)}}));
-        skel.AddClip(previous + ResturantMenu::kFinishSuffix, kSettleSeconds,
+        skel.AddClip(previous + RestaurantMenu::kFinishSuffix, kSettleSeconds,
                      Pose().Bob("PageLeft", 0.08f));
     }
     return skel;
 }
 
-ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& dish,
-                         const ScrollDishData* data) {
+RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& dish,
+                          const ScrollDishData* data) {
     auto& world = engine::Engine::Get().world();
     auto& cardObject = world.CreateObject("Dish_" + dish.name, &page);
     cardObject.transform().localPosition = {x, kPageY, 0};
-    auto& card = cardObject.AddComponent<ResturantDish>();
+    auto& card = cardObject.AddComponent<RestaurantDish>();
     card.dishName = dish.name;
     card.Voice = data && !data->voice.empty() ? data->voice : dish.name;
     if (data)
@@ -142,7 +142,7 @@ ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& di
               kMenuLayer + 8);
     card.objComingSoon = &soon;
 
-    engine::Ref<ResturantDish> self(&card);
+    engine::Ref<RestaurantDish> self(&card);
     auto& choose = sp::Button(kChooseButtonPrefix + dish.name, &cardObject, {0, -2.55f, 0},
                               {3.6f, 1.6f}, Color::Hex(0xFF9F43), "👆",
                               Chinese() ? "选这个" : "Choose", kMenuLayer + 6, [self] {
@@ -155,12 +155,12 @@ ResturantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& di
 
 }  // namespace
 
-ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
+RestaurantMenu& BuildMenuBook(const ScrollDishTable& table) {
     auto& world = engine::Engine::Get().world();
     auto& overlay = world.CreateObject("MenuOverlay");
     overlay.AddComponent<CameraOverlay>();
     auto& menuObject = world.CreateObject("objMenu", &overlay);
-    auto& menu = menuObject.AddComponent<ResturantMenu>();
+    auto& menu = menuObject.AddComponent<RestaurantMenu>();
 
     auto& mask = sp::Shape("MenuMask", &menuObject, {}, {19.2f, 10.8f}, Color::Hex(0x000000, 0.35f),
                            kMenuLayer, engine::ShapeKind::Rect);
@@ -198,7 +198,7 @@ ResturantMenu& BuildMenuBook(const ScrollDishTable& table) {
         menu.objPages.push_back(&page);
     }
 
-    engine::Ref<ResturantMenu> self(&menu);
+    engine::Ref<RestaurantMenu> self(&menu);
     // Beside the book's frame, not on it.
     menu.btnPreviousPage =
         &sp::Button("btnPreviousPage", &content, {-kPageButtonX, kPageY, 0}, {1.6f, 1.6f},

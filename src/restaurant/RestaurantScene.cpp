@@ -11,11 +11,11 @@
 #include "restaurant/GoldManager.h"
 #include "restaurant/MenuBook.h"
 #include "restaurant/PhaseFlow.h"
+#include "restaurant/RestaurantCamera.h"
+#include "restaurant/RestaurantData.h"
 #include "restaurant/RestaurantLayers.h"
-#include "restaurant/ResturantCamera.h"
-#include "restaurant/ResturantData.h"
-#include "restaurant/ResturantManager.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/RestaurantRole.h"
 #include "restaurant/SceneSprites.h"
 
 namespace restaurant {
@@ -30,7 +30,7 @@ using engine::Vec3;
 constexpr float kRoomLeft = -9.6f;
 constexpr float kRoomWidth = kRoomMaxCameraX + 19.2f;
 constexpr float kRoomCentre = kRoomLeft + kRoomWidth / 2;
-constexpr float kSeatY = ResturantRole::kSeatedY;
+constexpr float kSeatY = RestaurantRole::kSeatedY;
 constexpr float kFirstSeatX = 5.0f;
 constexpr float kSeatSpacing = 6.5f;
 constexpr Vec3 kDoor{-5.5f, kSeatY, 0};
@@ -41,7 +41,7 @@ void BuildCamera() {
     object.SetTag("MainCamera");
     object.transform().localPosition = {0, 0, -10};
     object.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFE8C7);
-    auto& follow = object.AddComponent<ResturantCamera>();
+    auto& follow = object.AddComponent<RestaurantCamera>();
     follow.maxX = kRoomMaxCameraX;
 }
 
@@ -111,7 +111,7 @@ engine::SkeletonAnimation& BuildWaiter() {
               engine::ShapeKind::RoundedRect, 3);
     auto& skel = cat.AddComponent<engine::SkeletonAnimation>();
     skel.AddClip(
-        ResturantManager::kWelcomeClip, 1.6f,
+        RestaurantManager::kWelcomeClip, 1.6f,
         Pose().Swing("body", 10).Bob("head", -0.18f).Bob("hat", -0.18f).Swing("armR", 70, 3));
     skel.AddClip("Idle", 2.0f, Pose().Breathe("body", 0.03f).Bob("head", 0.04f).Bob("hat", 0.04f),
                  0);
@@ -127,7 +127,7 @@ void BuildRestaurantScene() {
     const ScrollDishTable table = ScrollDishTable::Load();
 
     auto& managerObject = world.CreateObject("ResturantManager");
-    auto& manager = managerObject.AddComponent<ResturantManager>();
+    auto& manager = managerObject.AddComponent<RestaurantManager>();
     manager.listSeats = BuildSeats();
     manager.boneCatWaiter = &BuildWaiter();
 
@@ -141,7 +141,7 @@ void BuildRestaurantScene() {
     hub::BuildFishBowlPanel(canvas);
 
     auto& dataObject = world.CreateObject("ResturantData");
-    auto& data = dataObject.AddComponent<ResturantData>();
+    auto& data = dataObject.AddComponent<RestaurantData>();
     const auto& looks = CustomerLooks();
     data.prefDog = CustomerTemplate(looks[0], kDoor);
     data.prefMonkey = CustomerTemplate(looks[1], kDoor);

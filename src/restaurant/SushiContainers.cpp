@@ -1,13 +1,13 @@
 #include "restaurant/SushiContainers.h"
 
 #include "engine/Log.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace restaurant {
 
 namespace {
 // The plates lie on the tables, at the room's y 0, below the seated customer (as the coins do).
-constexpr float kBelowRole = -ResturantRole::kSeatedY;
+constexpr float kBelowRole = -RestaurantRole::kSeatedY;
 
 void SetAnimatorEnabled(Container& slot, bool enabled) {
     if (SushiToEat* piece = slot.sushiToEat.get())
@@ -26,7 +26,7 @@ void SushiContainers::Awake() {
 
 void SushiContainers::Start() {
     if (yielded_) return;
-    if (!destoryOnLoad) gameObject().KeepAcrossScenes();
+    if (!destroyOnLoad) gameObject().KeepAcrossScenes();
     engine::Log("关闭动画器");
     for (const auto& slot : objContainers)
         if (Container* c = slot.get()) SetAnimatorEnabled(*c, false);
@@ -71,7 +71,7 @@ void SushiContainers::ReadyToBeEat() {
 }
 
 void SushiContainers::LayOutBeforeRole() {
-    ResturantRole& role = ResturantRole::Instance();
+    RestaurantRole& role = RestaurantRole::Instance();
     const engine::Vec3 base = role.transform().position() + role.offset;
     for (int i = 0; i < containerCount(); ++i) {
         Container* slot = Slot(i);
@@ -107,7 +107,7 @@ void SushiContainers::MoveFoodToMouth() {
     ++curMoveFood;
     if (!slot) return;
     if (SushiToEat* holder = slot->sushiToEat.get()) holder->ReadyToEat();
-    ResturantRole& role = ResturantRole::Instance();
+    RestaurantRole& role = RestaurantRole::Instance();
     slot->transform().SetPosition(role.transform().position() + role.offset +
                                   engine::Vec3{0, kBelowRole, 0});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The carried food: a row of plate slots that travels from station to station (it survives
-// scene changes unless destoryOnLoad) and into the restaurant, where the customer eats the
+// scene changes unless destroyOnLoad) and into the restaurant, where the customer eats the
 // pieces one by one. Stations put finished pieces in with PushSushi(), the plating station
 // takes them out with GetSushi() and the phase flow puts them back with ReadyToBeEat().
 //
@@ -18,7 +18,7 @@ namespace restaurant {
 class SushiContainers : public core::SceneRole<SushiContainers> {
   public:
     std::vector<engine::Ref<Container>> objContainers;  // the slots, in order
-    bool destoryOnLoad = false;
+    bool destroyOnLoad = false;
     int curIndex = 0;     // next slot to fill
     int removeIndex = 0;  // next slot to take out
     int curMoveFood = 0;  // next slot to feed

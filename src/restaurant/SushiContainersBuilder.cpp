@@ -11,7 +11,7 @@ SushiContainers& BuildSushiContainers(const SushiContainersLayout& layout) {
     auto& root = world.CreateObject("SushiContainers");
     auto& set = root.AddComponent<SushiContainers>();
     if (set.yielded()) return SushiContainers::Instance();
-    set.destoryOnLoad = layout.destoryOnLoad;
+    set.destroyOnLoad = layout.destroyOnLoad;
     for (int i = 0; i < layout.slots; ++i) {
         auto& slotObject = world.CreateObject("Container" + std::to_string(i + 1), &root);
         const float k = static_cast<float>(i);

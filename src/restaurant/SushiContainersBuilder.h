@@ -18,7 +18,7 @@ struct SushiContainersLayout {
     engine::Vec3 firstSlot{-4, -4, 0};  // world position of slot 1
     engine::Vec2 step{4, 0};            // from one slot to the next, world units
     bool showPlates = true;
-    bool destoryOnLoad = false;
+    bool destroyOnLoad = false;
 };
 
 SushiContainers& BuildSushiContainers(const SushiContainersLayout& layout = {});

@@ -6,7 +6,7 @@ std::string GameStateName(GameState state) {
     switch (state) {
         case GameState::onTitle:
             return "onTitle";
-        case GameState::onResturant:
+        case GameState::onRestaurant:
             return "onResturant";
         case GameState::onGame:
             return "onGame";

@@ -6,7 +6,7 @@ namespace save {
 
 enum class GameState : int {
     onTitle = 0,
-    onResturant = 1,  // never stored; kept so the stored integers stay as they are
+    onRestaurant = 1,  // never stored; kept so the stored integers stay as they are
     onGame = 2,
     onGameFinished = 3,
 };

@@ -28,17 +28,17 @@ inline constexpr FloatPref VoiceVolume{"VoiceVolume", 1.0f};
 inline constexpr StringPref runCutFood{"runCutFood", ""};
 inline constexpr StringPref runRoast{"runRoast", ""};
 inline constexpr StringPref runFishing{"runFishing", ""};
-inline constexpr StringPref runKillFruits{"runKillFruits", ""};
-inline constexpr StringPref runHuarongdao{"runHuarongdao", ""};
+inline constexpr StringPref runFruit{"runKillFruits", ""};
+inline constexpr StringPref runPuzzle{"runHuarongdao", ""};
 // Mini-game progress and play counts.
 inline constexpr IntPref playFishingTimes{"playFishingTimes", 0};
-inline constexpr IntPref playKillFoodTimes{"playKillFoodTimes", 0};
+inline constexpr IntPref playFruitTimes{"playKillFoodTimes", 0};
 inline constexpr IntPref difficulty{"difficulty", 0};
-inline constexpr IntPref huarongdaoLevel{"huarongdaoLevel", 1};
-inline constexpr IntPref playHuarongdaoTimes{"playHuarongdaoTimes", 0};
-inline constexpr IntPref FristRunHuaRongDao{"FristRunHuaRongDao", 0};  // -1 after its return button
+inline constexpr IntPref puzzleLevel{"huarongdaoLevel", 1};
+inline constexpr IntPref playPuzzleTimes{"playHuarongdaoTimes", 0};
+inline constexpr IntPref firstRunPuzzle{"FristRunHuaRongDao", 0};  // -1 after its return button
 // Open tower levels (1 to 3); the tower game stores 1 when it reads 0.
-inline constexpr IntPref HighRisersLevel{"HighRisersLevel", 0};
+inline constexpr IntPref towerLevel{"HighRisersLevel", 0};
 // Dodge-game progress marks of the three level groups.
 inline constexpr IntPref DodgeGameindex{"DodgeGameindex", 0};
 inline constexpr IntPref DodgeGameindex1{"DodgeGameindex1", 0};
@@ -57,26 +57,16 @@ struct PrefKeyInfo {
 
 // The whole table, for code that must treat every key alike.
 inline constexpr std::array<PrefKeyInfo, 20> kAllPrefKeys{{
-    {PrefKeys::BGMVolume.key, PrefType::Float},
-    {PrefKeys::EffectVolume.key, PrefType::Float},
-    {PrefKeys::VoiceVolume.key, PrefType::Float},
-    {PrefKeys::runCutFood.key, PrefType::String},
-    {PrefKeys::runRoast.key, PrefType::String},
-    {PrefKeys::runFishing.key, PrefType::String},
-    {PrefKeys::runKillFruits.key, PrefType::String},
-    {PrefKeys::runHuarongdao.key, PrefType::String},
-    {PrefKeys::playFishingTimes.key, PrefType::Int},
-    {PrefKeys::playKillFoodTimes.key, PrefType::Int},
-    {PrefKeys::difficulty.key, PrefType::Int},
-    {PrefKeys::huarongdaoLevel.key, PrefType::Int},
-    {PrefKeys::playHuarongdaoTimes.key, PrefType::Int},
-    {PrefKeys::FristRunHuaRongDao.key, PrefType::Int},
-    {PrefKeys::HighRisersLevel.key, PrefType::Int},
-    {PrefKeys::DodgeGameindex.key, PrefType::Int},
-    {PrefKeys::DodgeGameindex1.key, PrefType::Int},
-    {PrefKeys::DodgeGameindex2.key, PrefType::Int},
-    {PrefKeys::FirstOpenMore.key, PrefType::String},
-    {PrefKeys::HasAgree.key, PrefType::String},
+    {PrefKeys::BGMVolume.key, PrefType::Float},      {PrefKeys::EffectVolume.key, PrefType::Float},
+    {PrefKeys::VoiceVolume.key, PrefType::Float},    {PrefKeys::runCutFood.key, PrefType::String},
+    {PrefKeys::runRoast.key, PrefType::String},      {PrefKeys::runFishing.key, PrefType::String},
+    {PrefKeys::runFruit.key, PrefType::String},      {PrefKeys::runPuzzle.key, PrefType::String},
+    {PrefKeys::playFishingTimes.key, PrefType::Int}, {PrefKeys::playFruitTimes.key, PrefType::Int},
+    {PrefKeys::difficulty.key, PrefType::Int},       {PrefKeys::puzzleLevel.key, PrefType::Int},
+    {PrefKeys::playPuzzleTimes.key, PrefType::Int},  {PrefKeys::firstRunPuzzle.key, PrefType::Int},
+    {PrefKeys::towerLevel.key, PrefType::Int},       {PrefKeys::DodgeGameindex.key, PrefType::Int},
+    {PrefKeys::DodgeGameindex1.key, PrefType::Int},  {PrefKeys::DodgeGameindex2.key, PrefType::Int},
+    {PrefKeys::FirstOpenMore.key, PrefType::String}, {PrefKeys::HasAgree.key, PrefType::String},
 }};
 
 // Typed access; a missing key reads as the entry's default.

@@ -193,7 +193,7 @@ GameState ToGameState(const Json& value, const std::string& path) {
     if (value.is_string()) {
         // Files written with enumerations as names are accepted too.
         const std::string lower = Lower(value.get<std::string>());
-        for (const GameState s : {GameState::onTitle, GameState::onResturant, GameState::onGame,
+        for (const GameState s : {GameState::onTitle, GameState::onRestaurant, GameState::onGame,
                                   GameState::onGameFinished})
             if (Lower(GameStateName(s)) == lower) return s;
         ObjectReader::Fail(path, "unknown game state");

@@ -23,7 +23,7 @@ void NotBelowZero(int& value, const std::string& what, RepairReport& report) {
 bool IsKnownState(GameState state) {
     switch (state) {
         case GameState::onTitle:
-        case GameState::onResturant:
+        case GameState::onRestaurant:
         case GameState::onGame:
         case GameState::onGameFinished:
             return true;

@@ -19,7 +19,7 @@ class ScriptedHostTest : public AdsTest {
                  {HostAnswer::kAfterVideoForContinue, HostAnswer::kFailVideoForContinue,
                   HostAnswer::kLoadSuccessForContinue, HostAnswer::kLoadFailForContinue,
                   HostAnswer::kShowLoadFail, HostAnswer::kCloseWatchVideo, HostAnswer::kShowRemind,
-                  HostAnswer::kRewardAndUnlock, HostAnswer::kCancleAndContinue})
+                  HostAnswer::kRewardAndUnlock, HostAnswer::kCancelAndContinue})
                 ops[op] = [this, receiver, op] {
                     heard_.push_back(std::string(receiver) + "." + op);
                 };

@@ -79,7 +79,7 @@ TEST_F(RepeatedRunTest, ATourRoundIsEveryPlayableDishInMenuOrderThenEveryMiniGam
 
 TEST_F(RepeatedRunTest, AMiniGameIsEnteredFromTheTitleLeftByItsReturnAndTheSaveAddsUp) {
     std::vector<int> rounds;
-    const auto bot = Play(presentation::SceneNames::kKillFruits, 3, [&](int round, int of) {
+    const auto bot = Play(presentation::SceneNames::kFruit, 3, [&](int round, int of) {
         EXPECT_EQ(of, 3);
         rounds.push_back(round);
     });

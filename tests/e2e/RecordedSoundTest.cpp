@@ -11,7 +11,7 @@
 #include "e2e/RunGame.h"
 #include "e2e/SoundRecording.h"
 #include "platform/MixerAudioDevice.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace {
 
@@ -161,9 +161,9 @@ TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample
     // The last moment is the program closing the sound.
     EXPECT_EQ(GapsInMusic(sound, music, recording.seconds() - 0.5), "");
 
-    using restaurant::ResturantRole;
-    const std::vector<std::string> praise(ResturantRole::_voiceArr.begin(),
-                                          ResturantRole::_voiceArr.end());
+    using restaurant::RestaurantRole;
+    const std::vector<std::string> praise(RestaurantRole::_voiceArr.begin(),
+                                          RestaurantRole::_voiceArr.end());
     const std::vector<Line> lines = {
         {{"欢迎光临"}, 0},
         {{"点击凳子坐下"}, 0},
@@ -172,7 +172,7 @@ TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample
         {{"虾生寿司"}, 0},
         {{"把他们捏在一起"}, 0},
         {{"拖动食材开始摆盘"}, 0},
-        {{ResturantRole::kEatVoice}, 0},
+        {{RestaurantRole::kEatVoice}, 0},
         {praise, 0},
     };
     EXPECT_EQ(MissingLines(sound, lines), "");

@@ -1,7 +1,7 @@
 // The title's mini-game entrances: the icon row opened and closed by the mini-game button, the
 // three-button menu, greyed entrances of games not in the build, and the pointing hint.
 #include "hub/HubFixture.h"
-#include "hub/MiniGameCilckMe.h"
+#include "hub/MiniGameClickMe.h"
 #include "hub/MiniGameEntrances.h"
 #include "hub/SmallGameManager.h"
 #include "hub/UIMiniGameMgr.h"

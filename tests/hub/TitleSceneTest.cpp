@@ -9,8 +9,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hub/CustumerAnimation.h"
-#include "hub/StartSuShi.h"
+#include "hub/CustomerAnimation.h"
+#include "hub/StartSushi.h"
 #include "hub/WalkerTemplates.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneNames.h"
@@ -20,27 +20,27 @@
 
 namespace {
 
-using hub::CustumerAnimation;
-using State = CustumerAnimation::CustumerState;
+using hub::CustomerAnimation;
+using State = CustomerAnimation::CustomerState;
 namespace names = presentation::SceneNames;
 
 class TitleSceneTest : public HubTest {
   protected:
     void LoadTitle() { LoadScene(names::kTitle, hub::BuildTitleScene); }
-    static hub::StartSuShi& Title() { return *hub::StartSuShi::Instance(); }
+    static hub::StartSushi& Title() { return *hub::StartSushi::Instance(); }
 
     // A walker of the dog template on the street at `x`, facing +1 (walking left) or -1.
-    CustumerAnimation& Walker(float x, float facing, std::size_t look = 0) {
+    CustomerAnimation& Walker(float x, float facing, std::size_t look = 0) {
         auto& root = hub::BuildWalker(restaurant::CustomerLooks()[look]);
         root.transform().localPosition = {x, -5, 0};
         root.transform().localScale = {facing, 1, 1};
         Frames(1);  // it starts walking
-        return *root.GetComponent<CustumerAnimation>();
+        return *root.GetComponent<CustomerAnimation>();
     }
-    static engine::Vec3 TouchPoint(const CustumerAnimation& walker) {
+    static engine::Vec3 TouchPoint(const CustomerAnimation& walker) {
         return walker.objTouch.get()->transform().position();
     }
-    std::vector<CustumerAnimation*> Walkers() { return world().FindAllOfType<CustumerAnimation>(); }
+    std::vector<CustomerAnimation*> Walkers() { return world().FindAllOfType<CustomerAnimation>(); }
 };
 
 TEST_F(TitleSceneTest, EntryResetsTheDishesSavesOnTitleDropsCarriedFoodAndLiftsTheCover) {
@@ -76,7 +76,7 @@ TEST_F(TitleSceneTest, EntryResetsTheDishesSavesOnTitleDropsCarriedFoodAndLiftsT
 
 TEST_F(TitleSceneTest, TemplatesAreNeverRepeatedBackToBackAndSidesSetParentAndDrawOrder) {
     LoadTitle();
-    const std::vector<hub::StartSuShi::WalkerTemplate> all = Title().animationOfCustumers;
+    const std::vector<hub::StartSushi::WalkerTemplate> all = Title().animationOfCustomers;
     ASSERT_EQ(all.size(), 5u);
     struct Case {
         std::vector<std::size_t> templates;
@@ -89,15 +89,15 @@ TEST_F(TitleSceneTest, TemplatesAreNeverRepeatedBackToBackAndSidesSetParentAndDr
     int fromLeft = 0;
     int fromRight = 0;
     for (const Case& c : cases) {
-        hub::StartSuShi& title = Title();
-        title.animationOfCustumers.clear();
-        for (std::size_t i : c.templates) title.animationOfCustumers.push_back(all[i]);
+        hub::StartSushi& title = Title();
+        title.animationOfCustomers.clear();
+        for (std::size_t i : c.templates) title.animationOfCustomers.push_back(all[i]);
         title.lastIndex = 0;
         for (const std::string& role : c.expectedRoles) {
             const int layerBefore = title.layer;
             engine::GameObject* walker = title.CreateWalkAlong();
             ASSERT_NE(walker, nullptr);
-            auto* customer = walker->GetComponent<CustumerAnimation>();
+            auto* customer = walker->GetComponent<CustomerAnimation>();
             EXPECT_EQ(customer->roleName, role);
             EXPECT_EQ(walker->name(), hub::WalkerObjectName(role));
             const bool left = walker->transform().localScale.x < 0;
@@ -148,15 +148,15 @@ TEST_F(TitleSceneTest, ATappedWalkerFacesTheDoorWalksInAndOpensTheRestaurant) {
     for (const Case& c : {Case{4, -1, 1}, Case{-4, 1, -1}}) {
         SCOPED_TRACE(c.x);
         LoadTitle();
-        CustumerAnimation& walker = Walker(c.x, c.facing);
+        CustomerAnimation& walker = Walker(c.x, c.facing);
         TapWorld(TouchPoint(walker));
-        EXPECT_EQ(walker.custumerState, State::goTOMiddle);
-        EXPECT_TRUE(Title().hasCustumer);
+        EXPECT_EQ(walker.customerState, State::goTOMiddle);
+        EXPECT_TRUE(Title().hasCustomer);
         EXPECT_TRUE(Logged("点中Walker_小狗"));
         EXPECT_EQ(walker.transform().localScale.x, c.facingToDoor);
 
-        for (int i = 0; i < 120 && walker.custumerState != State::wait; ++i) Frames(1);
-        ASSERT_EQ(walker.custumerState, State::wait);
+        for (int i = 0; i < 120 && walker.customerState != State::wait; ++i) Frames(1);
+        ASSERT_EQ(walker.customerState, State::wait);
         EXPECT_EQ(walker.transform().position(), walker.middlePos);
         EXPECT_TRUE(Logged("播放进入动画"));
         EXPECT_FALSE(walker.animation->gameObject().activeInHierarchy());
@@ -175,37 +175,37 @@ TEST_F(TitleSceneTest, ATappedWalkerFacesTheDoorWalksInAndOpensTheRestaurant) {
 
 TEST_F(TitleSceneTest, AGuestOnItsWayToTheDoorWaitsWhileTheClockIsStopped) {
     LoadTitle();
-    CustumerAnimation& walker = Walker(5, 1);
+    CustomerAnimation& walker = Walker(5, 1);
     TapWorld(TouchPoint(walker));
-    ASSERT_EQ(walker.custumerState, State::goTOMiddle);
+    ASSERT_EQ(walker.customerState, State::goTOMiddle);
     const engine::Vec3 before = walker.transform().position();
     eng().clock().SetTimeScale(0);
     Frames(10);
-    EXPECT_EQ(walker.custumerState, State::goTOMiddle);
+    EXPECT_EQ(walker.customerState, State::goTOMiddle);
     EXPECT_EQ(walker.transform().position(), before);
     EXPECT_EQ(Data().GetGameData().roleName, std::nullopt);
     eng().clock().SetTimeScale(1);
     Seconds(1.5);
-    EXPECT_EQ(walker.custumerState, State::wait);
+    EXPECT_EQ(walker.customerState, State::wait);
 }
 
 TEST_F(TitleSceneTest, OnceAGuestIsChosenNoOtherWalkerCanBeNotEvenALaterOne) {
     LoadTitle();
-    CustumerAnimation& chosen = Walker(-5, 1);
-    CustumerAnimation& other = Walker(5, -1, 1);
+    CustomerAnimation& chosen = Walker(-5, 1);
+    CustomerAnimation& other = Walker(5, -1, 1);
     TapWorld(TouchPoint(chosen));
-    ASSERT_EQ(chosen.custumerState, State::goTOMiddle);
+    ASSERT_EQ(chosen.customerState, State::goTOMiddle);
 
     TapWorld(TouchPoint(other));
-    EXPECT_EQ(other.custumerState, State::walk);
+    EXPECT_EQ(other.customerState, State::walk);
 
     engine::GameObject* later = Title().CreateWalkAlong();
     ASSERT_NE(later, nullptr);
     Frames(1);
     later->transform().SetPosition({6, -5, 0});
-    auto* laterWalker = later->GetComponent<CustumerAnimation>();
+    auto* laterWalker = later->GetComponent<CustomerAnimation>();
     TapWorld(TouchPoint(*laterWalker));
-    EXPECT_EQ(laterWalker->custumerState, State::walk);
+    EXPECT_EQ(laterWalker->customerState, State::walk);
     EXPECT_EQ(Data().GetGameData().roleName, std::nullopt);
 }
 
@@ -214,7 +214,7 @@ TEST_F(TitleSceneTest, APressOnAButtonOverAWalkerPressesTheButtonOnly) {
     engine::GameObject* button = world().Find("SettingsButton");
     ASSERT_NE(button, nullptr);
     const engine::Vec3 buttonPoint = button->transform().position();
-    CustumerAnimation& walker = Walker(0, 1);
+    CustomerAnimation& walker = Walker(0, 1);
     // Park the walker's touch area right under the button.
     walker.speed = 0;
     walker.transform().SetPosition(buttonPoint - walker.objTouch.get()->transform().localPosition);
@@ -224,21 +224,21 @@ TEST_F(TitleSceneTest, APressOnAButtonOverAWalkerPressesTheButtonOnly) {
 
     Tap(screen);
     EXPECT_TRUE(world().Find("SpreadPanel")->activeSelf());
-    EXPECT_EQ(walker.custumerState, State::walk);
-    EXPECT_FALSE(Title().hasCustumer);
+    EXPECT_EQ(walker.customerState, State::walk);
+    EXPECT_FALSE(Title().hasCustomer);
 }
 
 TEST_F(TitleSceneTest, APressThatMissesEveryWalkerHoldsThemForThatFrameOnly) {
     LoadTitle();
-    CustumerAnimation& walker = Walker(-3, 1);
+    CustomerAnimation& walker = Walker(-3, 1);
     const float before = walker.transform().position().x;
     Press(ScreenOf({-7, 3.5f, 0}));  // the sky above the shop
     EXPECT_FLOAT_EQ(walker.transform().position().x, before);
     Frames(1);  // still held down: it walks on
     EXPECT_NEAR(walker.transform().position().x, before - walker.speed / 60.0f, 1e-4f);
     Release(ScreenOf({-7, 3.5f, 0}));
-    EXPECT_EQ(walker.custumerState, State::walk);
-    EXPECT_FALSE(Title().hasCustumer);
+    EXPECT_EQ(walker.customerState, State::walk);
+    EXPECT_FALSE(Title().hasCustomer);
 }
 
 TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndEnglishMutesTheVoices) {

@@ -1,9 +1,9 @@
 // The two result panels of the mini-games: what they show, whether they pause, and where their
 // buttons lead.
 #include "engine/io/Preferences.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "kit/results/ButtonBounce.h"
-#include "kit/results/SmallGameUI.h"
-#include "kit/results/SmallGameUI2.h"
+#include "kit/results/FishingResultPanel.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ class ResultPanelTest : public StationTest {
 };
 
 TEST_F(ResultPanelTest, SuccessAndFailBothStayShownWithTheBurstStoppedAndTheGameRunning) {
-    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    kit::ArcadeResultPanel& panel = kit::BuildArcadeResultPanel();
     Frames(1);
     EXPECT_FALSE(Shown(panel.objUI));
     panel.Success();
@@ -43,19 +43,19 @@ TEST_F(ResultPanelTest, SuccessAndFailBothStayShownWithTheBurstStoppedAndTheGame
 }
 
 TEST_F(ResultPanelTest, ReturnMarksThePuzzleSeenAndGoesToTheTitleThenPlayAgainBounces) {
-    Prefs().SetInt(kit::SmallGameUI::kFirstRunPuzzleKey, 1);
-    Prefs().SetInt(kit::SmallGameUI::kPuzzleLevelKey, 4);
-    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    Prefs().SetInt(kit::ArcadeResultPanel::kFirstRunPuzzleKey, 1);
+    Prefs().SetInt(kit::ArcadeResultPanel::kPuzzleLevelKey, 4);
+    kit::ArcadeResultPanel& panel = kit::BuildArcadeResultPanel();
     Frames(1);
     panel.Success();
     EXPECT_TRUE(Bounces(panel.objBack));  // first puzzle run, level 4: the way home bounces
     panel.Return();
-    EXPECT_EQ(Prefs().GetInt(kit::SmallGameUI::kFirstRunPuzzleKey), -1);
+    EXPECT_EQ(Prefs().GetInt(kit::ArcadeResultPanel::kFirstRunPuzzleKey), -1);
     ASSERT_TRUE(
         RunUntil([&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }));
 
     Load("小游戏");
-    kit::SmallGameUI& again = kit::BuildSmallGameUI();
+    kit::ArcadeResultPanel& again = kit::BuildArcadeResultPanel();
     Frames(1);
     again.Fail();
     EXPECT_TRUE(Bounces(again.objNext));
@@ -63,7 +63,7 @@ TEST_F(ResultPanelTest, ReturnMarksThePuzzleSeenAndGoesToTheTitleThenPlayAgainBo
 }
 
 TEST_F(ResultPanelTest, PlayAgainReloadsDirectlyWithoutTheCover) {
-    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    kit::ArcadeResultPanel& panel = kit::BuildArcadeResultPanel();
     Frames(1);
     const int loads = eng().scenes().loadCount();
     panel.Replay();
@@ -74,7 +74,8 @@ TEST_F(ResultPanelTest, PlayAgainReloadsDirectlyWithoutTheCover) {
 }
 
 TEST_F(ResultPanelTest, TheFishingPanelPausesAndItsButtonsGoOnThroughTheCover) {
-    kit::SmallGameUI2& panel = kit::BuildSmallGameUI2(presentation::SceneNames::kRestaurant);
+    kit::FishingResultPanel& panel =
+        kit::BuildFishingResultPanel(presentation::SceneNames::kRestaurant);
     Frames(1);
     panel.Fail();
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);

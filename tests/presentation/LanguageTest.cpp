@@ -154,7 +154,7 @@ TEST_F(LanguageTest, EachGameSetUpShowsItsPicturesAndKeepsOrDropsTheOtherLanguag
          "Paused", true, false},
         {"tower",
          [](engine::GameObject& o) -> presentation::SceneLanguage* {
-             return &o.AddComponent<presentation::HighRisersIsChanese>();
+             return &o.AddComponent<presentation::TowerIsChinese>();
          },
          "Avoid the broken floors", false, true},
     };

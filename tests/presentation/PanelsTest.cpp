@@ -5,9 +5,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
 #include "presentation/AudioManager.h"
-#include "presentation/Ef_DestorySelf.h"
 #include "presentation/GameUI.h"
 #include "presentation/SceneNames.h"
+#include "presentation/SelfDestroyingEffect.h"
 #include "presentation/SpreadUI.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST_F(PanelsTest, SettingsTogglesFollowTheChannelsAndSwitchThem) {
 
 TEST_F(PanelsTest, EffectRemovesItselfAfterItsDelay) {
     auto& effect = world().CreateObject("Sparkle");
-    effect.AddComponent<Ef_DestorySelf>().delayDestoryTime = 0.5f;
+    effect.AddComponent<SelfDestroyingEffect>().delayDestroyTime = 0.5f;
     engine::ObjectHandle handle(&effect);
     Seconds(0.4);
     EXPECT_TRUE(handle.alive());

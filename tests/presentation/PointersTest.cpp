@@ -1,7 +1,7 @@
 #include "PresentationFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/LightPos.h"
-#include "presentation/PromptingHand1.h"
+#include "presentation/PulsingHand.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
 
@@ -116,8 +116,8 @@ TEST_F(PointersTest, SpotlightKeepsItsSpotInTheMaskOffset) {
 }
 
 TEST_F(PointersTest, PulsingHandComesBackOnlyAfterIdleTime) {
-    PromptingHand1& hand = PromptingHand1::Create({0, 0});
-    EXPECT_EQ(PromptingHand1::Instance(), &hand);
+    PulsingHand& hand = PulsingHand::Create({0, 0});
+    EXPECT_EQ(PulsingHand::Instance(), &hand);
     hand._waittime = 1.0f;
     hand.OnTipsPlay();
     ASSERT_NE(hand.hand(), nullptr);

@@ -9,19 +9,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/VoiceManager.h"
 #include "restaurant/Gold.h"
+#include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantCamera.h"
-#include "restaurant/ResturantManager.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/RestaurantRole.h"
 #include "restaurant/SushiContainersBuilder.h"
 
 namespace {
 
-using restaurant::ResturantRole;
-using State = ResturantRole::RoleState;
+using restaurant::RestaurantRole;
+using State = RestaurantRole::RoleState;
 
-ResturantRole& Role() {
-    return ResturantRole::Instance();
+RestaurantRole& Role() {
+    return RestaurantRole::Instance();
 }
 
 std::string LastVoice() {
@@ -36,7 +36,7 @@ class CustomerTest : public RestaurantTest {
     void OpenReturning(const std::string& dish, float makeTime, float allTime) {
         Data().SaveSelectDish(dish);
         Data().SaveGameState(save::GameState::onGameFinished);
-        Data().SaveRoleTransform({18, ResturantRole::kSeatedY, 0}, {1, 1, 1}, {0, 0, 0});
+        Data().SaveRoleTransform({18, RestaurantRole::kSeatedY, 0}, {1, 1, 1}, {0, 0, 0});
         Data().SaveMakeTimeAndAllTime(makeTime, allTime);
         OpenRestaurant("小猴");
     }
@@ -74,7 +74,7 @@ TEST_F(CustomerTest, OnlyReleasedTapsOnTheCustomerInItsWaitingStatesCount) {
     Seconds(4.2);
     ASSERT_EQ(Role().roleState, State::waitToOrder);
     EXPECT_FLOAT_EQ(Role().transform().position().x, seat->transform().position().x);
-    EXPECT_FLOAT_EQ(Role().transform().position().y, ResturantRole::kSeatedY);
+    EXPECT_FLOAT_EQ(Role().transform().position().y, RestaurantRole::kSeatedY);
     EXPECT_TRUE(Find("objTipDish"));
     EXPECT_FALSE(Role().roleBone->gameObject().activeSelf());
     EXPECT_TRUE(Role().roleEat->gameObject().activeSelf());
@@ -87,7 +87,7 @@ TEST_F(CustomerTest, OnlyReleasedTapsOnTheCustomerInItsWaitingStatesCount) {
     EXPECT_EQ(LastVoice(), "点击菜单挑选你喜欢的寿司");
 
     // Ordering is done: with the menu put away, a tap on the customer does nothing.
-    restaurant::ResturantManager::Instance().CloseMenu();
+    restaurant::RestaurantManager::Instance().CloseMenu();
     Tap("ResturantRole");
     EXPECT_EQ(Role().roleState, State::order);
     EXPECT_FALSE(Find("objMenu"));
@@ -104,7 +104,7 @@ TEST_F(CustomerTest, TheSavedCustomerComesInAndTheCoverLifts) {
     ASSERT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kRestaurant);
     EXPECT_FALSE(loader.coverShown());
     EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1);
-    ASSERT_TRUE(ResturantRole::exists());
+    ASSERT_TRUE(RestaurantRole::exists());
     EXPECT_EQ(Role()
                   .roleBone->gameObject()
                   .FindChild("head")
@@ -116,7 +116,7 @@ TEST_F(CustomerTest, TheSavedCustomerComesInAndTheCoverLifts) {
 
 TEST_F(CustomerTest, WalksToASeatOnTheLeftFacingLeft) {
     OpenRestaurant();
-    Role().transform().SetPosition({45, ResturantRole::kSeatedY, 0});
+    Role().transform().SetPosition({45, RestaurantRole::kSeatedY, 0});
     Seconds(1);
     Tap("ResturantRole");
     ASSERT_EQ(Role().roleState, State::walk);
@@ -129,12 +129,12 @@ TEST_F(CustomerTest, ATappedSeatIsNotATapOnTheCustomer) {
     OpenRestaurant();
     Tap("Seat3");
     EXPECT_EQ(Role().roleState, State::waitToSitDown);
-    EXPECT_TRUE(restaurant::ResturantManager::Instance().IsFreeSeat(*Find("Seat3")));
+    EXPECT_TRUE(restaurant::RestaurantManager::Instance().IsFreeSeat(*Find("Seat3")));
 }
 
 TEST_F(CustomerTest, SeatsAreNeverHandedOutTwice) {
     OpenRestaurant();
-    auto& manager = restaurant::ResturantManager::Instance();
+    auto& manager = restaurant::RestaurantManager::Instance();
     const std::size_t seats = manager.listSeats.size();
     ASSERT_EQ(seats, static_cast<std::size_t>(restaurant::kSeatCount));
     std::set<engine::GameObject*> drawn;
@@ -152,23 +152,23 @@ TEST_F(CustomerTest, SeatsAreNeverHandedOutTwice) {
 TEST_F(CustomerTest, CameraFollowsWithinTheRoom) {
     OpenRestaurant();
     engine::GameObject* camera = Find("Main Camera");
-    auto& follow = restaurant::ResturantCamera::Instance();
+    auto& follow = restaurant::RestaurantCamera::Instance();
     EXPECT_FLOAT_EQ(follow.minX, 0);
     EXPECT_FLOAT_EQ(follow.maxX, restaurant::kRoomMaxCameraX);
     EXPECT_FLOAT_EQ(camera->transform().position().x, 0);  // the door lies left of minX
 
-    Role().transform().SetPosition({20, ResturantRole::kSeatedY, 0});
+    Role().transform().SetPosition({20, RestaurantRole::kSeatedY, 0});
     Frames(1);
     const float eased = camera->transform().position().x;
     EXPECT_GT(eased, 0);
     EXPECT_LT(eased, 20);  // eases, does not jump
-    Role().transform().SetPosition({200, ResturantRole::kSeatedY, 0});
+    Role().transform().SetPosition({200, RestaurantRole::kSeatedY, 0});
     for (int i = 0; i < 120; ++i) {
         Frames(1);
         ASSERT_LE(camera->transform().position().x, follow.maxX);
     }
     EXPECT_FLOAT_EQ(camera->transform().position().x, follow.maxX);
-    Role().transform().SetPosition({-200, ResturantRole::kSeatedY, 0});
+    Role().transform().SetPosition({-200, RestaurantRole::kSeatedY, 0});
     Seconds(2);
     EXPECT_FLOAT_EQ(camera->transform().position().x, follow.minX);
 }
@@ -189,14 +189,14 @@ TEST_F(CustomerTest, RatesByCookingTimeOverAllowance) {
     };
     for (const RatingCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.makeTime) + "/" + std::to_string(c.allTime));
-        const auto rating = ResturantRole::RateDish(c.makeTime, c.allTime);
+        const auto rating = RestaurantRole::RateDish(c.makeTime, c.allTime);
         EXPECT_EQ(rating.gold, c.coins);
         EXPECT_STREQ(rating.animation, c.animation);
 
         OpenReturning("虾生寿司", c.makeTime, c.allTime);
         Seconds(1.3);  // one bite: the carried set here has no pieces
         EXPECT_EQ(Role().roleEat->currentClip(), c.animation);
-        EXPECT_EQ(LastVoice() == ResturantRole::kBadVoice, c.badVoice);
+        EXPECT_EQ(LastVoice() == RestaurantRole::kBadVoice, c.badVoice);
         EXPECT_FLOAT_EQ(Data().GetGameData().makeTime, 0);
         EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 0);
         Seconds(1.5);
@@ -242,7 +242,7 @@ TEST_F(CustomerTest, RamenIsEatenWithTheNoodleAnimationOnly) {
     OpenReturning("拉面", 10, 60);
     EXPECT_EQ(Role().roleEat->currentClip(), Role().animationEatNoodle);
     const engine::Vec3 before = Role().transform().position() + Role().offset +
-                                engine::Vec3{0, -ResturantRole::kSeatedY, 0};
+                                engine::Vec3{0, -RestaurantRole::kSeatedY, 0};
     EXPECT_EQ(bowl.transform().position(), before);
     EXPECT_FLOAT_EQ(bowl.transform().localScale.x, 0.2f);
     Seconds(2.9);

@@ -4,7 +4,7 @@
 #include "restaurant/Gold.h"
 #include "restaurant/GoldManager.h"
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class GoldTest : public RestaurantTest {
         Data().SaveGold(5);
         Data().SaveSelectDish("虾生寿司");
         Data().SaveGameState(save::GameState::onGameFinished);
-        Data().SaveRoleTransform({11.5f, restaurant::ResturantRole::kSeatedY, 0}, {1, 1, 1},
+        Data().SaveRoleTransform({11.5f, restaurant::RestaurantRole::kSeatedY, 0}, {1, 1, 1},
                                  {0, 0, 0});
         Data().SaveMakeTimeAndAllTime(20, 60);
         OpenRestaurant();
@@ -78,7 +78,7 @@ TEST_F(GoldTest, TheLastCoinCountsThePlayAndReturnsToTheTitle) {
     TapCoin(*coins[1]);
     Seconds(1.5);
     EXPECT_EQ(Data().GetGameData().playGameTimes, 0);
-    EXPECT_EQ(restaurant::ResturantRole::Instance().gold, 1);
+    EXPECT_EQ(restaurant::RestaurantRole::Instance().gold, 1);
 
     TapCoin(*coins[2]);
     Seconds(1.0);

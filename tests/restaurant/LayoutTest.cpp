@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
+#include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantCamera.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST_F(LayoutTest, TheRoomsSignAndWallDecorationsNeverPassUnderTheButtonsAndCoun
     ExpectClear({hud[0]}, {hud[1], hud[2]}, "");
     ExpectClear({hud[1]}, {hud[2]}, "");
     engine::Transform& camera = engine::Camera::main()->transform();
-    const float maxX = restaurant::ResturantCamera::Instance().maxX;
+    const float maxX = restaurant::RestaurantCamera::Instance().maxX;
     for (float x = 0; x <= maxX + 0.01f; x += 0.25f) {
         camera.localPosition.x = x;
         ExpectClear(hud, SpritesNamed({"Sign", "Lantern", "Window", "Noren"}),

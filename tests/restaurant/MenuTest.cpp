@@ -9,19 +9,19 @@
 #include "engine/ui/Text.h"
 #include "hub/FishBowl.h"
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantMenu.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantMenu.h"
+#include "restaurant/RestaurantRole.h"
 
 namespace {
 
-using restaurant::ResturantDish;
-using restaurant::ResturantMenu;
-using MenuState = ResturantMenu::MenuState;
+using restaurant::RestaurantDish;
+using restaurant::RestaurantMenu;
+using MenuState = RestaurantMenu::MenuState;
 
 class MenuTest : public RestaurantTest {
   protected:
-    ResturantDish& Card(const std::string& dish) {
-        return *world().FindIncludingInactive("Dish_" + dish)->GetComponent<ResturantDish>();
+    RestaurantDish& Card(const std::string& dish) {
+        return *world().FindIncludingInactive("Dish_" + dish)->GetComponent<RestaurantDish>();
     }
     bool Shown(const engine::ObjectHandle& h) { return h.get() && h->activeInHierarchy(); }
     bool PanelUp() { return Find("PhasePanel") != nullptr; }
@@ -29,7 +29,7 @@ class MenuTest : public RestaurantTest {
 
 TEST_F(MenuTest, PagesTurnOneAtATimeWithinTheBook) {
     Order();
-    ResturantMenu& menu = ResturantMenu::Instance();
+    RestaurantMenu& menu = RestaurantMenu::Instance();
     ASSERT_EQ(menu.curPage, 1);
     ASSERT_EQ(menu.menuState, MenuState::showOver);
     EXPECT_TRUE(Find("Page1"));
@@ -93,7 +93,7 @@ TEST_F(MenuTest, ADishShortOfFishOpensTheFishBowlInsteadOfStarting) {
 
 TEST_F(MenuTest, ADishWhoseStationsAreNotInTheGameCannotBeChosen) {
     Order();
-    ResturantDish& squid = Card("鱿鱼寿司");  // its cutting station is not in this game
+    RestaurantDish& squid = Card("鱿鱼寿司");  // its cutting station is not in this game
     EXPECT_FALSE(squid.IsAvailable());
     EXPECT_TRUE(Shown(squid.objComingSoon));
     EXPECT_FALSE(Shown(Card("虾生寿司").objComingSoon));
@@ -113,7 +113,7 @@ TEST_F(MenuTest, ALockedDishIsOfferedTheVideoAndOnlyTheRewardUnlocksIt) {
     auto* host = new ads::ScriptedHost(Outcome::success);
     ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
     Order();
-    ResturantDish& shrimp = Card("虾生寿司");
+    RestaurantDish& shrimp = Card("虾生寿司");
     ASSERT_TRUE(Data().GetDishData("虾生寿司")->isLock);
     EXPECT_TRUE(Shown(shrimp.objLock));
     EXPECT_TRUE(Shown(shrimp.objUnlockOffer));
@@ -180,7 +180,7 @@ TEST_F(MenuTest, ALockedDishIsOfferedTheVideoAndOnlyTheRewardUnlocksIt) {
 
 TEST_F(MenuTest, TheCardsOwnPanelStartsItsStationOnce) {
     Order();
-    ResturantDish& shrimp = Card("虾生寿司");
+    RestaurantDish& shrimp = Card("虾生寿司");
     const int loads = eng().scenes().loadCount();
     shrimp.Show();
     EXPECT_TRUE(Logged("开始进入当前阶段捏寿司"));

@@ -3,7 +3,7 @@
 
 #include "restaurant/GameManager.h"
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantRole.h"
 #include "restaurant/SushiMakeTimer.h"
 
 namespace {
@@ -77,8 +77,8 @@ TEST_F(PhaseFlowTest, ADishVisitsItsStationsInOrderAndComesBackToBeServed) {
     EXPECT_EQ(stateOnReturn, save::GameState::onGameFinished);
     // Ads before the first and the third station, none after the last phase.
     EXPECT_EQ(LogCount("LoadNShow(1)"), 2u);
-    EXPECT_EQ(restaurant::ResturantRole::Instance().roleState,
-              restaurant::ResturantRole::RoleState::eatting);
+    EXPECT_EQ(restaurant::RestaurantRole::Instance().roleState,
+              restaurant::RestaurantRole::RoleState::eatting);
 }
 
 TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {

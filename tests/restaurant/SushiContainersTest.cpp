@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "restaurant/RestaurantFixture.h"
-#include "restaurant/ResturantManager.h"
-#include "restaurant/ResturantRole.h"
+#include "restaurant/RestaurantManager.h"
+#include "restaurant/RestaurantRole.h"
 #include "restaurant/SushiContainersBuilder.h"
 
 namespace {
@@ -65,10 +65,10 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     // Piece holders keep still while carried.
     EXPECT_FALSE(set.objContainers[0]->sushiToEat->animator->enabled());
     // A customer alone, with the manager it greets from.
-    world().CreateObject("ResturantManager").AddComponent<restaurant::ResturantManager>();
+    world().CreateObject("ResturantManager").AddComponent<restaurant::RestaurantManager>();
     auto& customer = world().CreateObject("ResturantRole");
-    customer.transform().SetPosition({10, restaurant::ResturantRole::kSeatedY, 0});
-    auto& role = customer.AddComponent<restaurant::ResturantRole>();
+    customer.transform().SetPosition({10, restaurant::RestaurantRole::kSeatedY, 0});
+    auto& role = customer.AddComponent<restaurant::RestaurantRole>();
     role.offset = {0.5f, 0, 0};
 
     set.MoveFoodToRole();

@@ -21,7 +21,7 @@ TEST_F(PreferenceKeysTest, MissingKeysReadAsTheTableDefaults) {
     }
     EXPECT_EQ(GetPref(PrefKeys::BGMVolume), 0.5f);
     EXPECT_EQ(GetPref(PrefKeys::VoiceVolume), 1.0f);
-    EXPECT_EQ(GetPref(PrefKeys::huarongdaoLevel), 1);
+    EXPECT_EQ(GetPref(PrefKeys::puzzleLevel), 1);
     EXPECT_EQ(GetPref(PrefKeys::runFishing), "");
     EXPECT_EQ(GetPref(PrefKeys::FirstOpenMore), "YES");
     EXPECT_EQ(GetPref(PrefKeys::HasAgree), "No");
@@ -37,7 +37,7 @@ TEST_F(PreferenceKeysTest, DeleteAllKeysWipesEveryKeyButNotTheProgressFiles) {
     Start().SaveGold(12);
     const std::string main = Bytes(MainPath()), version = Bytes(VersionPath());
     SetPref(PrefKeys::runCutFood, "true");
-    SetPref(PrefKeys::HighRisersLevel, 3);
+    SetPref(PrefKeys::towerLevel, 3);
     SetPref(PrefKeys::BGMVolume, 0.0f);
     world().CreateObject("DeleteAllKeys").AddComponent<DeleteAllKeys>();
     Frames(1);

@@ -10,8 +10,8 @@
 #include "restaurant/SushiContainers.h"
 #include "stations/PinchingFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
-#include "stations/sushi/plating/SuShiManager.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class CarriedFoodTest : public PinchingTest {
         return shown;
     }
     bool InPlating() {
-        return eng().scenes().activeScene() == kPlating && stations::SuShiManager::Instance();
+        return eng().scenes().activeScene() == kPlating && stations::PlatingManager::Instance();
     }
 };
 

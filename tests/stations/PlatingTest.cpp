@@ -10,24 +10,24 @@
 #include "restaurant/SushiContainersBuilder.h"
 #include "stations/StationFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
-#include "stations/sushi/plating/SuShiDecorationAttribute.h"
-#include "stations/sushi/plating/SuShiManager.h"
 #include "stations/sushi/plating/SushiAttribute.h"
+#include "stations/sushi/plating/SushiDecorationAttribute.h"
 
 namespace {
 
 namespace names = stations::PlatingNames;
 using presentation::SceneNames::kPlating;
 using stations::SushiAttribute;
-using PieceState = SushiAttribute::SuShiState;
+using PieceState = SushiAttribute::SushiState;
 
 class PlatingTest : public StationTest {
   protected:
     SushiAttribute& Piece(const std::string& name) {
         return *Find(name)->GetComponent<SushiAttribute>();
     }
-    stations::SuShiManager& Manager() { return *stations::SuShiManager::Instance(); }
+    stations::PlatingManager& Manager() { return *stations::PlatingManager::Instance(); }
     bool Reported() { return LogCount("开始获取当前菜式") > 0; }
     void PlacePieces() {
         for (int i = 1; i <= names::kPieces; ++i) Drag(names::Piece(i), names::Place(i));

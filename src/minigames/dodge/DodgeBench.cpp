@@ -1,9 +1,9 @@
 #include "minigames/dodge/DodgeBench.h"
 
 #include "engine/physics/Collider2D.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeManager.h"
+#include "minigames/dodge/DodgeNinja.h"
 
 namespace minigames::dodge {
 
@@ -14,7 +14,7 @@ void StartBenchFight() {
     ui->OnStart("");
     ui->OnStartTime("");
     if (DodgeManager* manager = DodgeManager::Find())
-        if (DodgeGamePlayer* ninja = manager->player())
+        if (DodgeNinja* ninja = manager->player())
             if (auto* area = ninja->gameObject().GetComponent<engine::Collider2D>())
                 area->SetEnabled(false);
 }

@@ -8,14 +8,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
-#include "minigames/dodge/DodgeGameEnemy1.h"
-#include "minigames/dodge/DodgeGameEnemy2.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
+#include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeGameLine.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeNames.h"
-#include "presentation/Ef_DestorySelf.h"
+#include "minigames/dodge/DodgeNinja.h"
+#include "minigames/dodge/DodgeRobot.h"
+#include "minigames/dodge/DodgeTarget.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/SelfDestroyingEffect.h"
 #include "restaurant/SceneSprites.h"
 
 namespace minigames::dodge {
@@ -68,7 +68,7 @@ engine::GameObject& Burst(const char* name, engine::GameObject* parent, const ch
     burst.color = color;
     if (glyph) burst.glyph = glyph;
     burst.sortingLayer = layer::kEffect;
-    o.AddComponent<presentation::Ef_DestorySelf>().delayDestoryTime = seconds + 0.2f;
+    o.AddComponent<presentation::SelfDestroyingEffect>().delayDestroyTime = seconds + 0.2f;
     return o;
 }
 
@@ -101,7 +101,7 @@ engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& la
     auto& area = ninja.AddComponent<engine::CircleCollider2D>();
     area.radius = tuning.ninjaRadius;
     area.isTrigger = true;
-    auto& player = ninja.AddComponent<DodgeGamePlayer>();
+    auto& player = ninja.AddComponent<DodgeNinja>();
     player._levelindex = layout.mode;
     player._speed = layout.dragGain;
     const float beamSeconds = tuning.beamSeconds;
@@ -144,7 +144,7 @@ engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& layou
     auto& area = robot.AddComponent<engine::CircleCollider2D>();
     area.radius = tuning.robotRadius;
     area.isTrigger = true;
-    auto& behaviour = robot.AddComponent<DodgeGameEnemy1>();
+    auto& behaviour = robot.AddComponent<DodgeRobot>();
     behaviour._moveXspeed = layout.speedX;
     behaviour._moveYspeedmax = layout.bounceSpeed;
     behaviour._shadow = &shadow.gameObject();
@@ -194,7 +194,7 @@ engine::GameObject& BuildBomb(engine::GameObject* parent, int species, const Dod
         area.radius = tuning.bombRadius;
         area.isTrigger = true;
     }
-    bomb.AddComponent<DodgeGameEnemy2>().SetSpecies(species);
+    bomb.AddComponent<DodgeBomb>().SetSpecies(species);
     return bomb;
 }
 
@@ -239,7 +239,7 @@ engine::GameObject& BuildTarget(engine::GameObject* parent, const DodgeTuning& t
     auto& area = target.AddComponent<engine::BoxCollider2D>();
     area.size = {side, side};
     area.isTrigger = true;
-    target.AddComponent<DodgeGameEnemy3>()._time = warnSeconds;
+    target.AddComponent<DodgeTarget>()._time = warnSeconds;
     return target;
 }
 

@@ -3,9 +3,9 @@
 #include "core/WaitToDoSomething.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeTarget.h"
 #include "presentation/AudioManager.h"
 
 namespace minigames::dodge {
@@ -39,7 +39,7 @@ void DodgeGameLevel::Victory() {
     const std::vector<engine::GameObject*> enemies = group->children();
     for (engine::GameObject* enemy : enemies) {
         _child = enemy;
-        if (auto* target = enemy->GetComponent<DodgeGameEnemy3>()) target->Shoot();
+        if (auto* target = enemy->GetComponent<DodgeTarget>()) target->Shoot();
         engine::GameObject* body = enemy->children().empty() ? nullptr : enemy->children()[0];
         auto* skeleton = body ? body->GetComponent<engine::SkeletonAnimation>() : nullptr;
         if (skeleton && skeleton->HasClip("Hit")) {

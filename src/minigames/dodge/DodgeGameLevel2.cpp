@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "minigames/dodge/DodgeGameEnemy2.h"
+#include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "presentation/AudioManager.h"
 
@@ -80,7 +80,7 @@ void DodgeGameLevel2::CreateEnemy2(engine::GameObject& point, int species) {
     if (!group || group->destroyPending() || !_enemy2) return;
     engine::GameObject& bomb = _enemy2(group, species);
     bomb.transform().SetPosition(point.transform().position());
-    if (auto* behaviour = bomb.GetComponent<DodgeGameEnemy2>()) behaviour->SetSpecies(species);
+    if (auto* behaviour = bomb.GetComponent<DodgeBomb>()) behaviour->SetSpecies(species);
     for (const char* part : {kBlockBody, kBombShadow}) {
         engine::GameObject* o = bomb.FindDescendant(part);
         if (auto* sprite = o ? o->GetComponent<engine::SpriteRenderer>() : nullptr)

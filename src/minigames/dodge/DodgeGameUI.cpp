@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeNinja.h"
 #include "minigames/dodge/DodgeProgress.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
@@ -278,7 +278,7 @@ void DodgeGameUI::ShowAgainPanel(bool freezeWhenShown) {
     Finish(false);
 }
 
-void DodgeGameUI::SetAgainUI_2() {
+void DodgeGameUI::OnNinjaDown() {
     _watchvideocontinue += _watchVideoContinue ? 1 : 2;
     if (_watchvideocontinue == 1) {
         _isStart = false;
@@ -289,7 +289,7 @@ void DodgeGameUI::SetAgainUI_2() {
     restaurant::LoadNShow(false);
 }
 
-void DodgeGameUI::SetAgainUI() {
+void DodgeGameUI::OnTargetFoughtBack() {
     if (!level3) return;
     level3 = false;
     _watchvideocontinue += _watchVideoContinue ? 1 : 2;
@@ -309,7 +309,7 @@ void DodgeGameUI::SetAgainUI() {
     }
     restaurant::LoadNShow(false);
     levelhp -= 1;
-    if (DodgeGamePlayer* ninja = DodgeManager::Instance().SetPlayerContinue()) ninja->ReduceHp();
+    if (DodgeNinja* ninja = DodgeManager::Instance().SetPlayerContinue()) ninja->ReduceHp();
     core::WaitToDoSomething::Instance().DoThis(kTargetRetrySeconds, retry);
     if (levelhp > 0) return;
     SetTimeScale(1);
@@ -325,7 +325,7 @@ void DodgeGameUI::SetContinueUI(int index) {
     engine::Log("SetContinueUI(" + std::to_string(index) +
                 "): continue after a video is not available yet");
     // As when the child declines the offer: on to the again panel.
-    SetAgainUI_2();
+    OnNinjaDown();
 }
 
 void DodgeGameUI::ContinueAfterVideo() {

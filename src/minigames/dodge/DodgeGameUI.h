@@ -83,8 +83,8 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     void SetTime(float time);
     void SetHp() { levelhp = 2; }
     void SetStart(bool b) { _isStart = b; }
-    void SetAgainUI();
-    void SetAgainUI_2();
+    void OnTargetFoughtBack();
+    void OnNinjaDown();
     void SetnextUI();
     void UmentStartLevel(int level);
     void UmengEndLevel(int level);

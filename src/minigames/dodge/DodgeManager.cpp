@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "minigames/dodge/DodgeGameLevel.h"
 #include "minigames/dodge/DodgeGameLevel2.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeNinja.h"
 #include "presentation/AudioManager.h"
 
 namespace minigames::dodge {
@@ -70,14 +70,14 @@ void DodgeManager::VictoryManager() {
     if (auto* victory = level ? level->GetComponent<DodgeGameLevel>() : nullptr) victory->Victory();
 }
 
-DodgeGamePlayer* DodgeManager::player() const {
+DodgeNinja* DodgeManager::player() const {
     engine::GameObject* level = _level.get();
     engine::GameObject* ninja = level ? level->FindChild(kPlayer) : nullptr;
-    return ninja ? ninja->GetComponent<DodgeGamePlayer>() : nullptr;
+    return ninja ? ninja->GetComponent<DodgeNinja>() : nullptr;
 }
 
-DodgeGamePlayer* DodgeManager::SetPlayerContinue() {
-    DodgeGamePlayer* ninja = player();
+DodgeNinja* DodgeManager::SetPlayerContinue() {
+    DodgeNinja* ninja = player();
     if (ninja) ninja->SetPlayerContinue();
     return ninja;
 }

@@ -9,7 +9,7 @@
 
 namespace minigames::dodge {
 
-class DodgeGamePlayer;
+class DodgeNinja;
 
 class DodgeManager : public core::SceneRole<DodgeManager> {
   public:
@@ -27,10 +27,10 @@ class DodgeManager : public core::SceneRole<DodgeManager> {
     void MoveDoor();
     void VictoryManager();
     // Gives the ninja of the level in play its continue state; null when there is none.
-    DodgeGamePlayer* SetPlayerContinue();
+    DodgeNinja* SetPlayerContinue();
 
     // The ninja of the level in play (null when none).
-    [[nodiscard]] DodgeGamePlayer* player() const;
+    [[nodiscard]] DodgeNinja* player() const;
 
   private:
     void MoveDoors(float leftX, float rightX);

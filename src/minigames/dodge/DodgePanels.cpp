@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "minigames/dodge/DddgeGameScrollRect.h"
+#include "minigames/dodge/DodgeGameScrollRect.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/UiStarBurst.h"
 #include "presentation/LanguageLocalization.h"
@@ -49,7 +49,7 @@ engine::GameObject& Board(const char* name, engine::GameObject& parent, Vec2 siz
     return board;
 }
 
-void BuildLevelButton(DodgeGameUI& ui, DddgeGameScrollRect& panel, engine::GameObject& parent,
+void BuildLevelButton(DodgeGameUI& ui, DodgeGameScrollRect& panel, engine::GameObject& parent,
                       int index) {
     const int column = index % 3;
     const int row = index / 3;
@@ -63,7 +63,7 @@ void BuildLevelButton(DodgeGameUI& ui, DddgeGameScrollRect& panel, engine::GameO
     // Child 0: the lock, which takes the taps while it shows.
     auto& lock =
         ui::MakeImage(kLock, plate.gameObject(), {300, 160}, {}, Color::Hex(0x5B5B6B, 0.55f));
-    engine::Ref<DddgeGameScrollRect> sounder(&panel);
+    engine::Ref<DodgeGameScrollRect> sounder(&panel);
     lock.gameObject().AddComponent<engine::Button>().onClick.AddListener([sounder] {
         if (sounder) sounder->Suo();
     });
@@ -81,7 +81,7 @@ void BuildLevelButton(DodgeGameUI& ui, DddgeGameScrollRect& panel, engine::GameO
 
 void BuildLevelPanel(engine::GameObject& canvas, DodgeGameUI& ui) {
     auto& panel = ui::MakeWidget(kLevelPanel, canvas, kScreen);
-    auto& sounder = panel.AddComponent<DddgeGameScrollRect>();
+    auto& sounder = panel.AddComponent<DodgeGameScrollRect>();
     ui.levelPanel = &panel;
     ui::MakeImage("backdrop", panel, kScreen, {}, Color::Hex(0x1E1430, 0.35f),
                   engine::ShapeKind::Rect);

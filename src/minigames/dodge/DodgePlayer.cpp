@@ -9,13 +9,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Button.h"
 #include "kit/SceneResult.h"
-#include "minigames/dodge/DodgeGameEnemy1.h"
-#include "minigames/dodge/DodgeGameEnemy2.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
+#include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeNinja.h"
+#include "minigames/dodge/DodgeRobot.h"
+#include "minigames/dodge/DodgeTarget.h"
 #include "presentation/ShownObjects.h"
 
 namespace minigames::dodge {
@@ -46,7 +46,7 @@ float ColliderRadius(const engine::GameObject& o, float otherwise) {
 std::vector<Threat> SeeThreats() {
     std::vector<Threat> threats;
     auto& world = engine::Engine::Get().world();
-    for (const DodgeGameEnemy1* r : world.FindAllOfType<DodgeGameEnemy1>()) {
+    for (const DodgeRobot* r : world.FindAllOfType<DodgeRobot>()) {
         Threat t;
         t.kind = Threat::Kind::robot;
         t.at = r->transform().position().xy();
@@ -56,7 +56,7 @@ std::vector<Threat> SeeThreats() {
         t.entered = r->_isStart;
         threats.push_back(t);
     }
-    for (const DodgeGameEnemy2* b : world.FindAllOfType<DodgeGameEnemy2>()) {
+    for (const DodgeBomb* b : world.FindAllOfType<DodgeBomb>()) {
         Threat t;
         t.at = b->transform().position().xy();
         t.radius = ColliderRadius(b->gameObject(), 0.45f);
@@ -93,7 +93,7 @@ void DodgePlayer::Play(bot::BotActions& act) {
         act.Note("waiting for the dodge game");
         return;
     }
-    DodgeGamePlayer* ninja = manager->player();
+    DodgeNinja* ninja = manager->player();
     const engine::GameObject* panel = ui->levelPanel.get();
     if (!ninja && panel && panel->activeInHierarchy()) {
         if (!ui->ButtonOpen(level_ - 1)) {
@@ -121,7 +121,7 @@ void DodgePlayer::Play(bot::BotActions& act) {
 }
 
 void DodgePlayer::Dodge(bot::BotActions& act) {
-    DodgeGamePlayer& ninja = *DodgeManager::Find()->player();
+    DodgeNinja& ninja = *DodgeManager::Find()->player();
     const engine::Vec2 at = ninja.transform().position().xy();
     // How far the ninja went for the last slide of the finger tells how it follows.
     if (measuring_) {
@@ -172,12 +172,11 @@ void DodgePlayer::Dodge(bot::BotActions& act) {
 }
 
 void DodgePlayer::ShootTargets(bot::BotActions& act) {
-    DodgeGamePlayer& ninja = *DodgeManager::Find()->player();
+    DodgeNinja& ninja = *DodgeManager::Find()->player();
     const double now = engine::Engine::Get().clock().time();
-    const DodgeGameEnemy3* first = nullptr;
+    const DodgeTarget* first = nullptr;
     double firstSeen = 0;
-    for (const DodgeGameEnemy3* t :
-         engine::Engine::Get().world().FindAllOfType<DodgeGameEnemy3>()) {
+    for (const DodgeTarget* t : engine::Engine::Get().world().FindAllOfType<DodgeTarget>()) {
         if (!t->_isDes || !t->gameObject().GetComponent<engine::BoxCollider2D>()) continue;
         const auto seen = seenAt_.emplace(t->gameObject().id(), now).first->second;
         if (!first || seen < firstSeen) {

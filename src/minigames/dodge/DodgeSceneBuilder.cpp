@@ -106,7 +106,7 @@ void BuildDodgeScene() {
     engine::Ref<DodgeGameUI> uiRef(&ui);
     ads::ContinueGame offer;
     offer.declined = [uiRef] {
-        if (uiRef) uiRef->SetAgainUI_2();
+        if (uiRef) uiRef->OnNinjaDown();
     };
     offer.videoFailed = offer.declined;
     offer.resume = [uiRef](int) {

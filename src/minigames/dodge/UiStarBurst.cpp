@@ -4,14 +4,14 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "presentation/Ef_DestorySelf.h"
+#include "presentation/SelfDestroyingEffect.h"
 #include "presentation/UiBuild.h"
 
 namespace minigames::dodge {
 
 void UiStarBurst::PlayOn(engine::GameObject& widget) const {
     auto& burst = presentation::ui::MakeWidget("unlockBurst", widget, {10, 10});
-    burst.AddComponent<presentation::Ef_DestorySelf>().delayDestoryTime = seconds + 0.1f;
+    burst.AddComponent<presentation::SelfDestroyingEffect>().delayDestroyTime = seconds + 0.1f;
     for (int i = 0; i < count; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
         auto& star =

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "kit/MiniGame.h"
-#include "kit/results/SmallGameUI2.h"
+#include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
 #include "minigames/fishing/FishTips.h"
 #include "minigames/fishing/FishingNames.h"
@@ -48,8 +48,8 @@ void FishManager::Start() {
             picture->gameObject().SetActive(true);
         }
         SetShownRenderer(textGrade, true);
-        if (kit::SmallGameUI2::exists())
-            presentation::SetShown(kit::SmallGameUI2::Instance().objNext, false);
+        if (kit::FishingResultPanel::exists())
+            presentation::SetShown(kit::FishingResultPanel::Instance().objNext, false);
         break;
     }
     curTime = maxTime;
@@ -117,7 +117,7 @@ void FishManager::TimeOut() {
         engine::Log("这里播放语音开始吧");
         FishTips::Instance().CloseTips();
     }
-    kit::SmallGameUI2& panel = kit::SmallGameUI2::Instance();
+    kit::FishingResultPanel& panel = kit::FishingResultPanel::Instance();
     if (engine::SpriteRenderer* caption = panel.caption.get())
         caption->SetText(presentation::LanguageLocalization::IsChinese
                              ? "钓到 " + std::to_string(curFishCount) + " 条鱼！"

@@ -12,7 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
-#include "kit/results/SmallGameUI2.h"
+#include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
 #include "minigames/fishing/Arrow.h"
 #include "minigames/fishing/FishManager.h"
@@ -247,7 +247,7 @@ void BuildFishingScene() {
 
     auto& canvas = presentation::ui::MakeCanvas("FishingCanvas", 300);
     restaurant::GoldManager::Build(canvas);
-    kit::SmallGameUI2& panel = kit::BuildSmallGameUI2(ReturnScene());
+    kit::FishingResultPanel& panel = kit::BuildFishingResultPanel(ReturnScene());
     panel.success = "🎣";
 
     auto& managerObject = World().CreateObject("FishManager");

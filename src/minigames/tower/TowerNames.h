@@ -6,7 +6,7 @@
 
 namespace minigames::tower {
 
-inline constexpr const char* kSceneName = presentation::SceneNames::kHighRisers;
+inline constexpr const char* kSceneName = presentation::SceneNames::kTower;
 
 // Objects.
 inline constexpr const char* kCamera = "Main Camera";

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
-#include "minigames/tower/HighRisersWall2.h"
+#include "minigames/tower/TowerLeapFloor.h"
 #include "minigames/tower/TowerNames.h"
 #include "restaurant/SceneSprites.h"
 
@@ -181,7 +181,7 @@ GameObject& MakePiece(int kind, Color tint) {
                 if (!part->CompareTag(kGroundTag)) continue;
                 part->AddComponent<engine::Rigidbody2D>().SetBodyType(
                     engine::RigidbodyType2D::Kinematic);
-                part->AddComponent<HighRisersWall2>();
+                part->AddComponent<TowerLeapFloor>();
             }
             auto& stop = World().CreateObject("Wall2", &piece);
             stop.SetTag(kWall2Tag);

@@ -9,10 +9,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "kit/bot/ScreenPoint.h"
-#include "minigames/tower/HighRisersManager.h"
-#include "minigames/tower/HighRisersTips.h"
-#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerTips.h"
+#include "minigames/tower/TowerUI.h"
 
 namespace minigames::tower {
 
@@ -68,8 +68,8 @@ float TowerPlayer::Travel(float x, float speed, float seconds, float left, float
 }
 
 void TowerPlayer::Play(bot::BotActions& act) {
-    HighRisersUI* ui = HighRisersUI::Find();
-    if (!HighRisersManager::Find() || !ui) {
+    TowerUI* ui = TowerUI::Find();
+    if (!TowerManager::Find() || !ui) {
         act.Note("waiting for the tower game");
         return;
     }
@@ -83,7 +83,7 @@ void TowerPlayer::Play(bot::BotActions& act) {
         act.Tap(*button);
         return;
     }
-    if (HighRisersTips* tips = ui->_tips.get(); tips && tips->showing()) {
+    if (TowerTips* tips = ui->_tips.get(); tips && tips->showing()) {
         if (engine::GameObject* area = act.Find(kTipsBackdrop)) {
             act.Note("stepping through the tutorial cards");
             act.Tap(*area);
@@ -148,8 +148,7 @@ void TowerPlayer::Leave(bot::BotActions& act) {
         engine::GameObject* other = act.Find(otherName);
         const auto point = back ? bot::TouchPoint(*back) : std::nullopt;
         const auto otherPoint = other ? bot::TouchPoint(*other) : std::nullopt;
-        if (!point || !otherPoint || !bot::OnScreen(*point, bot::BotActions::kEdgePixels))
-            continue;
+        if (!point || !otherPoint || !bot::OnScreen(*point, bot::BotActions::kEdgePixels)) continue;
         if (engine::Vec2::Distance(*point, *otherPoint) < kApartPixels) {
             act.Note("the climb is over: waiting for the result panel to settle");
             return;

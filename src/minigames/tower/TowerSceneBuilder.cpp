@@ -15,17 +15,17 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "kit/MiniGame.h"
-#include "minigames/tower/HighRisersBG.h"
-#include "minigames/tower/HighRisersGoods.h"
-#include "minigames/tower/HighRisersManager.h"
-#include "minigames/tower/HighRisersPause.h"
-#include "minigames/tower/HighRisersPlayer.h"
-#include "minigames/tower/HighRisersTips.h"
-#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerBuilder.h"
 #include "minigames/tower/TowerLevels.h"
+#include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPause.h"
+#include "minigames/tower/TowerRunner.h"
+#include "minigames/tower/TowerScenery.h"
+#include "minigames/tower/TowerTips.h"
+#include "minigames/tower/TowerUI.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/PromptingHand1.h"
+#include "presentation/PulsingHand.h"
 #include "presentation/UiBuild.h"
 #include "restaurant/SceneSprites.h"
 
@@ -88,7 +88,7 @@ std::vector<engine::ObjectHandle> BuildScenery(GameObject& camera) {
         bj.emplace_back(&s.gameObject());
     }
     auto& goodsObject = World().CreateObject("HighRisersGoods", &camera);
-    auto& goods = goodsObject.AddComponent<HighRisersGoods>();
+    auto& goods = goodsObject.AddComponent<TowerScenery>();
     const float heights[4] = {7.5f, 2.5f, -2.0f, -6.5f};
     for (int i = 0; i < 4; ++i) {
         auto& cloud =
@@ -105,7 +105,7 @@ engine::SkeletonAnimation& Figure(GameObject& object, const std::string& glyph, 
     return object.AddComponent<engine::SkeletonAnimation>();
 }
 
-HighRisersPlayer& BuildRunner(engine::Camera& camera) {
+TowerRunner& BuildRunner(engine::Camera& camera) {
     auto& runner = World().CreateObject(kRunner);
     runner.SetTag(kPlayerTag);
     runner.transform().localPosition = {
@@ -145,7 +145,7 @@ HighRisersPlayer& BuildRunner(engine::Camera& camera) {
     box.size = {kRunnerWidth, kRunnerHeight};
     box.friction = 0;
 
-    auto& player = runner.AddComponent<HighRisersPlayer>();
+    auto& player = runner.AddComponent<TowerRunner>();
     player.camera = &camera;
     player._endDB = &heroSkel;
     player.SetPlayerSpeed(Tuning().startSpeed);
@@ -176,7 +176,7 @@ engine::Image& Backdrop(const std::string& name, GameObject& parent, float alpha
                          Color::Hex(0x000000, alpha), engine::ShapeKind::Rect, 0);
 }
 
-void BuildHeightDisplay(GameObject& canvas, HighRisersUI& hud) {
+void BuildHeightDisplay(GameObject& canvas, TowerUI& hud) {
     auto& plate =
         ui::MakeImage("HighPlate", canvas, {460, 150}, {-20, 850}, Color::Hex(0x000000, 0.25f));
     plate.gameObject().GetComponent<engine::Widget>()->raycastTarget = false;
@@ -189,14 +189,14 @@ void BuildHeightDisplay(GameObject& canvas, HighRisersUI& hud) {
     hud._hightext = &height;
 }
 
-void BuildLevelPanel(GameObject& canvas, HighRisersUI& hud) {
+void BuildLevelPanel(GameObject& canvas, TowerUI& hud) {
     auto& panel = Backdrop(kLevelPanel, canvas, 0.45f).gameObject();
     hud.levelPanel = &panel;
     ui::MakeLabel("选择关卡", panel, {900, 140}, {0, 640}, Say("选择关卡"), 96, kWhiteText);
     const char* glyphs[kLevelCount] = {"🪐", "🐠", "🌳"};
     const Color colors[kLevelCount] = {Color::Hex(0x7E57C2), Color::Hex(0x29B6F6),
                                        Color::Hex(0x66BB6A)};
-    engine::Ref<HighRisersUI> self(&hud);
+    engine::Ref<TowerUI> self(&hud);
     for (int j = 0; j < kLevelCount; ++j) {
         auto& button = ui::MakeButton(
             kLevelButtonPrefix + std::to_string(j + 1), panel, {520, 300},
@@ -233,14 +233,14 @@ GameObject& BuildResultPanel(GameObject& parent, const char* name, const char* t
     return panel;
 }
 
-void BuildResults(GameObject& canvas, HighRisersUI& hud) {
+void BuildResults(GameObject& canvas, TowerUI& hud) {
     auto& results = Layer("Results", canvas);
     engine::Button *winBack = nullptr, *next = nullptr, *lossBack = nullptr, *again = nullptr;
     GameObject& win = BuildResultPanel(results, kWinPanel, "爬到顶啦", "🏆", winBack, next,
                                        kWinBackButton, kNextButton, "⏭️", "下一关");
     GameObject& loss = BuildResultPanel(results, kLossPanel, "掉下去了", "🪂", lossBack, again,
                                         kLossBackButton, kAgainButton, "🔄", "再来一次");
-    engine::Ref<HighRisersUI> self(&hud);
+    engine::Ref<TowerUI> self(&hud);
     next->onClick.AddListener([self] {
         if (self) self->OnNext();
     });
@@ -259,11 +259,11 @@ void BuildResults(GameObject& canvas, HighRisersUI& hud) {
                       engine::ObjectHandle(&lossBack->gameObject())};
 }
 
-HighRisersPause& BuildPause(GameObject& canvas) {
+TowerPause& BuildPause(GameObject& canvas) {
     auto& root = ui::MakeWidget(kPausePanel, canvas, {1080, 1920});
     root.GetComponent<engine::Widget>()->raycastTarget = false;
-    auto& pause = root.AddComponent<HighRisersPause>();
-    engine::Ref<HighRisersPause> self(&pause);
+    auto& pause = root.AddComponent<TowerPause>();
+    engine::Ref<TowerPause> self(&pause);
     auto& run = ui::MakeGlyph("run", root, {110, 110}, {-440, 850}, "🏃");
     pause._run = &run.gameObject();
     auto& backdrop = Backdrop("backdrop", root, 0);
@@ -314,10 +314,10 @@ GameObject& Card(GameObject& cards, int index, const std::string& words, bool pi
     return c;
 }
 
-HighRisersTips& BuildTips(GameObject& canvas) {
+TowerTips& BuildTips(GameObject& canvas) {
     auto& root = ui::MakeWidget("HighRisersTips", canvas, {1080, 1920});
     root.GetComponent<engine::Widget>()->raycastTarget = false;
-    auto& tips = root.AddComponent<HighRisersTips>();
+    auto& tips = root.AddComponent<TowerTips>();
     auto& backdrop = Backdrop(kTipsBackdrop, root, 0.5f);
     backdrop.gameObject().SetActive(false);
     tips._prop.emplace_back(&backdrop.gameObject());
@@ -379,16 +379,16 @@ void BuildTowerScene() {
     std::vector<engine::ObjectHandle> scenery = BuildScenery(camera.gameObject());
 
     auto& bgObject = World().CreateObject(kBuilder);
-    auto& builder = bgObject.AddComponent<HighRisersBG>();
+    auto& builder = bgObject.AddComponent<TowerBuilder>();
     builder._bglength = Tuning().firstBuildPieces;
     builder.removeBelow = Tuning().removeBelow;
     builder._decorates = {"🪴", "🌵", "🍄", "🌼", "🎈", "🧸", "📦"};
 
-    HighRisersPlayer& runner = BuildRunner(camera);
-    presentation::PromptingHand1::Create({2.2f, kFirstFloorY - 1.0f}, &camera.gameObject());
+    TowerRunner& runner = BuildRunner(camera);
+    presentation::PulsingHand::Create({2.2f, kFirstFloorY - 1.0f}, &camera.gameObject());
 
     auto& canvas = ui::MakeCanvas(kCanvas, 100);
-    auto& hud = canvas.AddComponent<HighRisersUI>();
+    auto& hud = canvas.AddComponent<TowerUI>();
     BuildHeightDisplay(canvas, hud);
     hud._pauseUI = &BuildPause(canvas);
     BuildLevelPanel(canvas, hud);
@@ -396,14 +396,14 @@ void BuildTowerScene() {
     BuildResults(canvas, hud);
 
     auto& managerObject = World().CreateObject("HighRisersManager");
-    auto& manager = managerObject.AddComponent<HighRisersManager>();
+    auto& manager = managerObject.AddComponent<TowerManager>();
     manager._bg = &builder;
     manager._ui = &hud;
     manager._player = &runner;
     manager._bj = std::move(scenery);
     // The first fall offers a continue after a video.
     manager._watchVideoContinue = true;
-    engine::Ref<HighRisersManager> self(&manager);
+    engine::Ref<TowerManager> self(&manager);
     ads::ContinueGame offer;
     offer.declined = [self] {
         if (self) self->Declined();

@@ -7,12 +7,12 @@
 
 #include "core/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeFixture.h"
-#include "minigames/dodge/DodgeGameEnemy1.h"
-#include "minigames/dodge/DodgeGameEnemy2.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
 #include "minigames/dodge/DodgeGameLevel.h"
 #include "minigames/dodge/DodgeGameLevel3.h"
+#include "minigames/dodge/DodgeRobot.h"
+#include "minigames/dodge/DodgeTarget.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class DodgeEnemyTest : public DodgeTest {
 TEST_F(DodgeEnemyTest, ARobotTurnsAtTheDoorsOnlyOnceItHasBeenInside) {
     StartLevel(1);
     Untouchable();
-    dodge::DodgeGameEnemy1* robot = All<dodge::DodgeGameEnemy1>().front();
+    dodge::DodgeRobot* robot = All<dodge::DodgeRobot>().front();
     // Outside and heading further out: it never turns back on its own.
     robot->transform().localPosition.x = -7;
     robot->_isStart = false;
@@ -65,10 +65,10 @@ TEST_F(DodgeEnemyTest, EveryBombWaveLeavesOneLeftPointForTheBombFromTheOtherSide
         core::Random::Seed(seed);
         StartLevel(2);
         Untouchable();
-        ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy2>().size() == 3; }, 3));
+        ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 3; }, 3));
         std::set<float> leftLanes;
         float rightLane = 99;
-        for (const auto* bomb : All<dodge::DodgeGameEnemy2>()) {
+        for (const auto* bomb : All<dodge::DodgeBomb>()) {
             const engine::Vec2 at = bomb->transform().position().xy();
             EXPECT_EQ(bomb->_species, 1);
             if (at.x < 0)
@@ -85,8 +85,8 @@ TEST_F(DodgeEnemyTest, EveryBombWaveLeavesOneLeftPointForTheBombFromTheOtherSide
 TEST_F(DodgeEnemyTest, ABombWaitsThreeSecondsThenRushesAcrossAndIsGone) {
     StartLevel(2);
     Untouchable();
-    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeGameEnemy2>().empty(); }, 3));
-    dodge::DodgeGameEnemy2* bomb = All<dodge::DodgeGameEnemy2>().front();
+    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeBomb>().empty(); }, 3));
+    dodge::DodgeBomb* bomb = All<dodge::DodgeBomb>().front();
     engine::ObjectHandle handle(&bomb->gameObject());
     const float startX = bomb->transform().position().x;
     Seconds(2.9);
@@ -102,13 +102,13 @@ TEST_F(DodgeEnemyTest, TheBlockHurtsOnlyFromSecondFiveToEightOfEveryFifteen) {
     SetKeys({0, 7, 0});
     StartLevel(8);
     Untouchable();
-    const auto block = [&]() -> dodge::DodgeGameEnemy2* {
-        for (auto* e : All<dodge::DodgeGameEnemy2>())
+    const auto block = [&]() -> dodge::DodgeBomb* {
+        for (auto* e : All<dodge::DodgeBomb>())
             if (e->_species == 0) return e;
         return nullptr;
     };
     ASSERT_TRUE(RunUntil([&] { return block() != nullptr; }, 3));
-    dodge::DodgeGameEnemy2* b = block();
+    dodge::DodgeBomb* b = block();
     struct Case {
         float seconds;  // since the block was made
         bool hurts;
@@ -126,20 +126,20 @@ TEST_F(DodgeEnemyTest, TheBlockHurtsOnlyFromSecondFiveToEightOfEveryFifteen) {
 
 TEST_F(DodgeEnemyTest, ATargetShotDuringItsWarningNeverFightsBack) {
     StartLevel(3);
-    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy3>().size() == 4; }, 3));
-    auto targets = All<dodge::DodgeGameEnemy3>();
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeTarget>().size() == 4; }, 3));
+    auto targets = All<dodge::DodgeTarget>();
     ASSERT_TRUE(RunUntil([&] { return targets[0]->warning(); }, 5));
-    for (auto* t : All<dodge::DodgeGameEnemy3>()) t->Shoot();
+    for (auto* t : All<dodge::DodgeTarget>()) t->Shoot();
     Seconds(1.3);  // the warning would have ended, the next wave is not due
     EXPECT_FALSE(Shown(dodge::kAgainUI));
     EXPECT_TRUE(UI().fighting());
-    EXPECT_TRUE(All<dodge::DodgeGameEnemy3>().empty());  // shot targets are gone
+    EXPECT_TRUE(All<dodge::DodgeTarget>().empty());  // shot targets are gone
 }
 
 TEST_F(DodgeEnemyTest, AnUnshotTargetWarnsAndFightsBack) {
     StartLevel(3);
-    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeGameEnemy3>().empty(); }, 3));
-    dodge::DodgeGameEnemy3* t = All<dodge::DodgeGameEnemy3>().front();
+    ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeTarget>().empty(); }, 3));
+    dodge::DodgeTarget* t = All<dodge::DodgeTarget>().front();
     ASSERT_TRUE(RunUntil([&] { return t->foughtBack(); }, 6));
     EXPECT_TRUE(Shown(dodge::kAgainUI));
 }
@@ -161,7 +161,7 @@ TEST_F(DodgeEnemyTest, TargetWavesGrowFromFourToFiveToSix) {
     for (int frame = 0; frame < 60 * 30; ++frame) {
         Frames(1);
         bool any = false;
-        for (auto* t : All<dodge::DodgeGameEnemy3>())
+        for (auto* t : All<dodge::DodgeTarget>())
             if (seen.insert(t->gameObject().id()).second) {
                 ++fresh;
                 any = true;
@@ -180,14 +180,14 @@ TEST_F(DodgeEnemyTest, TargetWavesGrowFromFourToFiveToSix) {
 
 TEST_F(DodgeEnemyTest, TheVictoryExplodesEveryEnemyAndNothingSpawnsAfterwards) {
     StartLevel(2);
-    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeGameEnemy2>().size() == 3; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 3; }, 3));
     UI()._time = 0.02f;
     Frames(3);
     EXPECT_FALSE(Ninja()->gameObject().GetComponent<engine::Collider2D>()->enabled());
     ASSERT_TRUE(RunUntil([&] { return Shown(dodge::kNextUI); }, 3));
-    EXPECT_TRUE(All<dodge::DodgeGameEnemy2>().empty());
+    EXPECT_TRUE(All<dodge::DodgeBomb>().empty());
     Seconds(11);  // two more waves would have come
-    EXPECT_TRUE(All<dodge::DodgeGameEnemy2>().empty());
+    EXPECT_TRUE(All<dodge::DodgeBomb>().empty());
     EXPECT_EQ(Manager()._level->FindChild(dodge::kEnemys), nullptr);
 }
 

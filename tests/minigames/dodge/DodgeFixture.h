@@ -8,10 +8,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "kit/MiniGame.h"
-#include "minigames/dodge/DodgeGamePlayer.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeNinja.h"
 #include "minigames/dodge/DodgePlayer.h"
 #include "minigames/dodge/DodgeProgress.h"
 #include "stations/StationFixture.h"
@@ -23,7 +23,7 @@ class DodgeTest : public StationTest {
     minigames::dodge::DodgeGameUI& UI() { return minigames::dodge::DodgeGameUI::Instance(); }
     minigames::dodge::DodgeManager& Manager() { return minigames::dodge::DodgeManager::Instance(); }
     // The ninja of the level in play (null when none).
-    minigames::dodge::DodgeGamePlayer* Ninja() { return Manager().player(); }
+    minigames::dodge::DodgeNinja* Ninja() { return Manager().player(); }
     engine::Preferences& Prefs() { return engine::Preferences::Get(); }
 
     void SetKeys(const minigames::dodge::DodgeKeys& keys) {

@@ -10,10 +10,10 @@
 #include "engine/physics/Collider2D.h"
 #include "kit/SceneResult.h"
 #include "minigames/dodge/DodgeFixture.h"
-#include "minigames/dodge/DodgeGameEnemy1.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
 #include "minigames/dodge/DodgeGameLevel.h"
 #include "minigames/dodge/DodgeLevelTable.h"
+#include "minigames/dodge/DodgeRobot.h"
+#include "minigames/dodge/DodgeTarget.h"
 
 namespace {
 
@@ -169,8 +169,8 @@ TEST_F(DodgeTest, TheCountdownEndsOnZeroAndStopsWhenTheNinjaFalls) {
     SetKeys({0, 0, 0});
     StartLevel(1);
     UI()._time = 0.3f;
-    dodge::DodgeGamePlayer* ninja = Ninja();
-    for (auto* robot : world().FindAllOfType<dodge::DodgeGameEnemy1>())
+    dodge::DodgeNinja* ninja = Ninja();
+    for (auto* robot : world().FindAllOfType<dodge::DodgeRobot>())
         robot->transform().SetPosition(ninja->transform().position());
     ASSERT_TRUE(RunUntil([&] { return ninja->dead(); }, 1));
     EXPECT_FALSE(UI().fighting());
@@ -226,7 +226,7 @@ TEST_F(DodgeTest, ALockedButtonOnlySoundsAndTheReturnButtonGoesToTheTitle) {
 
 // A robot's touch area, to hit the ninja with.
 engine::Collider2D& ARobot(engine::World& world) {
-    return *world.FindAllOfType<dodge::DodgeGameEnemy1>()
+    return *world.FindAllOfType<dodge::DodgeRobot>()
                 .front()
                 ->gameObject()
                 .GetComponent<engine::Collider2D>();
@@ -272,7 +272,7 @@ TEST_F(DodgeTest, WithTheContinueOfferTheFirstFailureOffersAndTheSecondShowsTheA
 TEST_F(DodgeTest, InATargetLevelAFightBackEndsItUnlessAContinueGaveTwoLives) {
     // Without the offer the first fight-back ends the level, the game frozen under the panel.
     StartLevel(3);
-    UI().SetAgainUI();
+    UI().OnTargetFoughtBack();
     ASSERT_TRUE(RunUntil([&] { return Shown(dodge::kAgainUI); }, 1));
     Seconds(0.6);
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);
@@ -284,28 +284,28 @@ TEST_F(DodgeTest, InATargetLevelAFightBackEndsItUnlessAContinueGaveTwoLives) {
     UI()._watchVideoContinue = true;
     int offers = 0;
     UI().continueOffer = [&](int) { ++offers; };
-    UI().SetAgainUI();  // the offer; the level goes a second later
+    UI().OnTargetFoughtBack();  // the offer; the level goes a second later
     EXPECT_EQ(offers, 1);
-    UI().SetAgainUI();  // a second fight-back meanwhile is not counted
+    UI().OnTargetFoughtBack();  // a second fight-back meanwhile is not counted
     Seconds(1.2);
     EXPECT_EQ(offers, 1);
     UI().ContinueAfterVideo();
     Frames(2);
     EXPECT_EQ(UI().levelhp, 2);
     EXPECT_EQ(Ninja()->_hp, 2);
-    UI().SetAgainUI();  // costs a life
+    UI().OnTargetFoughtBack();  // costs a life
     EXPECT_EQ(UI().levelhp, 1);
     EXPECT_FALSE(Shown(dodge::kAgainUI));
     EXPECT_TRUE(UI().fighting());
     Seconds(1.2);
-    UI().SetAgainUI();  // ends the level
+    UI().OnTargetFoughtBack();  // ends the level
     EXPECT_TRUE(Shown(dodge::kAgainUI));
     EXPECT_FALSE(UI().fighting());
 }
 
 TEST_F(DodgeTest, TheVictoryWithOneEnemyLeftStillShowsTheWinPanel) {
     StartLevel(1);
-    auto robots = world().FindAllOfType<dodge::DodgeGameEnemy1>();
+    auto robots = world().FindAllOfType<dodge::DodgeRobot>();
     ASSERT_GE(robots.size(), 2u);
     for (std::size_t i = 1; i < robots.size(); ++i) robots[i]->gameObject().Destroy();
     Frames(1);

@@ -6,8 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "minigames/dodge/DodgeFixture.h"
-#include "minigames/dodge/DodgeGameEnemy3.h"
 #include "minigames/dodge/DodgeGameLine.h"
+#include "minigames/dodge/DodgeTarget.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using engine::Vec2;
 class DodgeNinjaTest : public DodgeTest {
   protected:
     // Starts the level and takes its enemies away, so that only the finger moves the ninja.
-    dodge::DodgeGamePlayer& Alone(int level) {
+    dodge::DodgeNinja& Alone(int level) {
         StartLevel(level);
         if (engine::GameObject* group = Manager()._level->FindChild(dodge::kEnemys))
             for (engine::GameObject* enemy : group->children()) enemy->Destroy();
@@ -46,7 +46,7 @@ class DodgeNinjaTest : public DodgeTest {
 };
 
 TEST_F(DodgeNinjaTest, RunningAlongTheLineNeverChangesItsHeight) {
-    dodge::DodgeGamePlayer& ninja = Alone(1);
+    dodge::DodgeNinja& ninja = Alone(1);
     const float line = ninja._selfY;
     const float startX = ninja.localPosition().x;
     eng().input().InjectDown(ScreenOf({0, -2}));
@@ -78,7 +78,7 @@ TEST_F(DodgeNinjaTest, ALiftedFingerBringsTheNinjaBackJustInsideTheEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + ": " + std::to_string(c.fling.x) + "," +
                      std::to_string(c.fling.y));
-        dodge::DodgeGamePlayer& ninja = Alone(c.level);
+        dodge::DodgeNinja& ninja = Alone(c.level);
         Fling({0, -1}, Vec2{0, -1} + c.fling);
         Seconds(0.7);
         if (c.checkX) {
@@ -94,7 +94,7 @@ TEST_F(DodgeNinjaTest, ALiftedFingerBringsTheNinjaBackJustInsideTheEdges) {
 }
 
 TEST_F(DodgeNinjaTest, OnlyATapBelowTheNinjaShootsAwayFromTheTap) {
-    dodge::DodgeGamePlayer& ninja = Alone(3);
+    dodge::DodgeNinja& ninja = Alone(3);
     const Vec2 at = ninja.transform().position().xy();
     TapAt(at + Vec2{0.5f, 1.0f});  // above: the sound only
     EXPECT_EQ(Beams(), 0u);
@@ -116,9 +116,8 @@ TEST_F(DodgeNinjaTest, OnlyATapBelowTheNinjaShootsAwayFromTheTap) {
     EXPECT_EQ(Beams(), 0u);  // the beam removes itself
 
     // Aimed opposite a target, the beam shoots it.
-    ASSERT_TRUE(
-        RunUntil([&] { return !world().FindAllOfType<dodge::DodgeGameEnemy3>().empty(); }, 4));
-    dodge::DodgeGameEnemy3* target = world().FindAllOfType<dodge::DodgeGameEnemy3>().front();
+    ASSERT_TRUE(RunUntil([&] { return !world().FindAllOfType<dodge::DodgeTarget>().empty(); }, 4));
+    dodge::DodgeTarget* target = world().FindAllOfType<dodge::DodgeTarget>().front();
     Frames(2);
     const Vec2 dir = (target->transform().position().xy() - at).Normalized();
     TapAt(at - dir * 1.2f);
@@ -126,7 +125,7 @@ TEST_F(DodgeNinjaTest, OnlyATapBelowTheNinjaShootsAwayFromTheTap) {
 }
 
 TEST_F(DodgeNinjaTest, TheFirstHitKillsUnlessTheShieldTakesIt) {
-    dodge::DodgeGamePlayer& ninja = Alone(1);
+    dodge::DodgeNinja& ninja = Alone(1);
     engine::Collider2D& area = Hurter();
     const engine::GameObject* shield = ninja.gameObject().children()[1];
     EXPECT_FALSE(shield->activeSelf());
@@ -141,11 +140,11 @@ TEST_F(DodgeNinjaTest, TheFirstHitKillsUnlessTheShieldTakesIt) {
     EXPECT_FALSE(ninja.gameObject().GetComponent<engine::CircleCollider2D>()->enabled());
     EXPECT_FALSE(UI().fighting());  // the countdown stops with the fall
 
-    dodge::DodgeGamePlayer& fresh = Alone(1);
+    dodge::DodgeNinja& fresh = Alone(1);
     fresh.OnTriggerEnter2D(Hurter());
     EXPECT_TRUE(fresh.dead());
     // A touch of something that is not an enemy hurts nobody.
-    dodge::DodgeGamePlayer& third = Alone(1);
+    dodge::DodgeNinja& third = Alone(1);
     engine::Collider2D& harmless = Hurter();
     harmless.gameObject().SetTag("Untagged");
     third.OnTriggerEnter2D(harmless);
@@ -153,7 +152,7 @@ TEST_F(DodgeNinjaTest, TheFirstHitKillsUnlessTheShieldTakesIt) {
 }
 
 TEST_F(DodgeNinjaTest, TouchesDoNothingWhilePausedOrAfterTheFall) {
-    dodge::DodgeGamePlayer& ninja = Alone(2);
+    dodge::DodgeNinja& ninja = Alone(2);
     const Vec2 before = ninja.localPosition();
     eng().clock().SetTimeScale(0);
     Fling({0, -1}, {3, 1});

@@ -4,7 +4,7 @@
 
 #include "engine/io/Preferences.h"
 #include "kit/SceneResult.h"
-#include "kit/results/SmallGameUI2.h"
+#include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
 #include "minigames/fishing/Arrow.h"
 #include "minigames/fishing/FishManager.h"
@@ -156,7 +156,7 @@ TEST_F(FishingTest, TheBotCatchesFishAndTheGameEndsOnTheResultPanelAfterAMinute)
     EXPECT_EQ(engine::Preferences::Get().GetString(fi::kFirstRunKey), "true");
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);  // the panel stops the lake
     // Entered without the restaurant's fish bowl: the panel goes back to the title.
-    EXPECT_EQ(kit::SmallGameUI2::Instance().returnScene, presentation::SceneNames::kTitle);
+    EXPECT_EQ(kit::FishingResultPanel::Instance().returnScene, presentation::SceneNames::kTitle);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "minigames/arcade/fruit/Bullet.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace fruit = minigames::fruit;
 
 class FruitGameTest : public StationTest {
   protected:
-    fruit::KillFoodGameManager& Game() { return fruit::KillFoodGameManager::Instance(); }
+    fruit::FruitGameManager& Game() { return fruit::FruitGameManager::Instance(); }
     std::vector<fruit::FruitAttribute*> Fruits() {
         return world().FindAllOfType<fruit::FruitAttribute>();
     }
@@ -35,7 +35,7 @@ TEST(FruitRules, TargetsArenaAndSpawningFollowTheLevel) {
     };
     for (const Case& c : {Case{0, 3, 1.02f}, Case{1, 5, 1.0f}, Case{2, 7, 0.98f},
                           Case{10, 23, 0.82f}, Case{60, 123, fruit::kMinCircleScale}}) {
-        EXPECT_EQ(fruit::KillFoodGameManager::TargetFor(c.difficulty), c.target) << c.difficulty;
+        EXPECT_EQ(fruit::FruitGameManager::TargetFor(c.difficulty), c.target) << c.difficulty;
         EXPECT_NEAR(fruit::CircleAttribute::ScaleFor(c.difficulty), c.scale, 1e-5f) << c.difficulty;
     }
 }
@@ -60,9 +60,8 @@ TEST_F(FruitGameTest, WithoutAFingerOnTheCannonEverythingStandsStillAtTheBottom)
     Load(fruit::kSceneName);
     GrabCannon();
     // Fruit and shells are out.
-    ASSERT_TRUE(RunUntil([&] {
-        return !Fruits().empty() && !world().FindAllOfType<fruit::Bullet>().empty();
-    }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return !Fruits().empty() && !world().FindAllOfType<fruit::Bullet>().empty(); }));
     eng().input().InjectUp(ScreenOf(WorldOf(fruit::kGun)));
     Frames(2);
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);

@@ -19,16 +19,16 @@
 #include "kit/MiniGame.h"
 #include "kit/SceneResult.h"
 #include "kit/bot/ScreenPoint.h"
-#include "minigames/tower/HighRisersBG.h"
-#include "minigames/tower/HighRisersManager.h"
-#include "minigames/tower/HighRisersPause.h"
-#include "minigames/tower/HighRisersPlayer.h"
-#include "minigames/tower/HighRisersTips.h"
-#include "minigames/tower/HighRisersUI.h"
+#include "minigames/tower/TowerBuilder.h"
 #include "minigames/tower/TowerLevels.h"
+#include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
+#include "minigames/tower/TowerPause.h"
 #include "minigames/tower/TowerPieces.h"
 #include "minigames/tower/TowerPlayer.h"
+#include "minigames/tower/TowerRunner.h"
+#include "minigames/tower/TowerTips.h"
+#include "minigames/tower/TowerUI.h"
 #include "presentation/SceneLoader.h"
 #include "stations/StationFixture.h"
 
@@ -45,14 +45,12 @@ class TowerTest : public StationTest {
   protected:
     void SetUp() override {
         StationTest::SetUp();
-        tw::HighRisersUI::ResetRun();
+        tw::TowerUI::ResetRun();
     }
     engine::Preferences& Prefs() { return engine::Preferences::Get(); }
-    tw::HighRisersBG& Builder() { return tw::HighRisersBG::Instance(); }
-    tw::HighRisersUI& Ui() { return tw::HighRisersUI::Instance(); }
-    tw::HighRisersPlayer& Runner() {
-        return *Find(tw::kRunner)->GetComponent<tw::HighRisersPlayer>();
-    }
+    tw::TowerBuilder& Builder() { return tw::TowerBuilder::Instance(); }
+    tw::TowerUI& Ui() { return tw::TowerUI::Instance(); }
+    tw::TowerRunner& Runner() { return *Find(tw::kRunner)->GetComponent<tw::TowerRunner>(); }
     bool Shown(const engine::ObjectHandle& h) { return h.get() && h.get()->activeInHierarchy(); }
 
     // Presses and releases an interface widget by name.
@@ -110,7 +108,7 @@ TEST_F(TowerTest, ARebuildRoundTheRunnerHasItsSafeFloorAndOneEveryTenthPiece) {
     Load(tw::kSceneName);
     Builder()._endY = 1000;
     for (int safety : {2, 4}) {
-        Builder().Delivery({0, 40, 0}, safety);
+        Builder().RebuildAfterTeleport({0, 40, 0}, safety);
         Frames(1);
         EXPECT_TRUE(Builder().Pieces().empty());
         Seconds(0.3);
@@ -125,7 +123,7 @@ TEST_F(TowerTest, ARebuildRoundTheRunnerHasItsSafeFloorAndOneEveryTenthPiece) {
 TEST_F(TowerTest, TheFinishGoesInOnceAndNothingIsLaidAfterIt) {
     Load(tw::kSceneName);
     Builder()._endY = 20;
-    Builder().Delivery({0, 6.5f, 0}, 2);
+    Builder().RebuildAfterTeleport({0, 6.5f, 0}, 2);
     Seconds(0.3);
     auto pieces = Builder().Pieces();
     ASSERT_FALSE(pieces.empty());
@@ -142,7 +140,7 @@ TEST_F(TowerTest, TheFinishGoesInOnceAndNothingIsLaidAfterIt) {
 
 TEST_F(TowerTest, FloorsFarBelowGoOneAJumpAndALongClimbKeepsTheSceneTheSameSize) {
     Load(tw::kSceneName);
-    tw::HighRisersBG& bg = Builder();
+    tw::TowerBuilder& bg = Builder();
     bg._endY = 1e6f;
     bg.SetFault(true);  // specials and pickups too
     // Not yet 20 above the lowest floor: nothing goes.
@@ -174,7 +172,7 @@ TEST_F(TowerTest, FloorsFarBelowGoOneAJumpAndALongClimbKeepsTheSceneTheSameSize)
 
 TEST_F(TowerTest, PickupsNeverAppearWhileFewerThan25PiecesStand) {
     Load(tw::kSceneName);
-    tw::HighRisersBG& bg = Builder();
+    tw::TowerBuilder& bg = Builder();
     bg.DesChild();
     Frames(1);
     bg.SetFault(true);
@@ -200,7 +198,7 @@ TEST_F(TowerTest, FirstVisitOpensLevelOneWithItsUnlockAndKeepsTheOthersLocked) {
 
 TEST_F(TowerTest, TapsLiftTheRunnerOneFloorAndTwoFingersInOneFrameLiftItOnce) {
     StartLevel(1);
-    tw::HighRisersPlayer& runner = Runner();
+    tw::TowerRunner& runner = Runner();
     ASSERT_TRUE(RunUntil([&] { return !runner.rising() && runner._isjump; }, 3));
     const float before = runner.transform().position().y;
     const engine::Vec2 a = engine::View::sizePixels() * 0.5f;
@@ -252,7 +250,7 @@ TEST_F(TowerTest, APlayerWhoNeverTapsFallsAndTheLossPanelsButtonsWork) {
     ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 2));
     EXPECT_FALSE(kit::ActiveSceneResult()->success);
     EXPECT_TRUE(Runner().fallen());
-    EXPECT_EQ(tw::HighRisersManager::Instance()._watchvideocontinue, 1);
+    EXPECT_EQ(tw::TowerManager::Instance()._watchvideocontinue, 1);
     Seconds(2);  // the panel has slid in
     EXPECT_TRUE(Shown(Ui()._returnUI));
     EXPECT_FALSE(Shown(Ui()._nextUI));
@@ -279,7 +277,7 @@ TEST_F(TowerTest, APlayerWhoNeverTapsFallsAndTheLossPanelsButtonsWork) {
 
 TEST_F(TowerTest, IronFloorsHoldAndOtherFloorsCrumbleAfterTheLevelsDelay) {
     StartLevel(2, 2);
-    tw::HighRisersPlayer& runner = Runner();
+    tw::TowerRunner& runner = Runner();
     engine::GameObject& iron = tw::MakePiece(6, engine::Color::Hex(0xFF8A65));
     iron.transform().SetPosition({0, 200, 0});
     engine::GameObject& plain = tw::MakePiece(1, engine::Color::Hex(0xFF8A65));
@@ -307,7 +305,7 @@ TEST_F(TowerTest, IronFloorsHoldAndOtherFloorsCrumbleAfterTheLevelsDelay) {
 
 TEST_F(TowerTest, ThePauseMenuStopsTimeOnceInAndItsCharacterMovesOnRealTime) {
     StartLevel(1);
-    tw::HighRisersPause& pause = *Ui()._pauseUI.get();
+    tw::TowerPause& pause = *Ui()._pauseUI.get();
     Press(tw::kPauseButton);
     EXPECT_FALSE(Find(tw::kPauseButton)->GetComponent<engine::Button>()->interactable);
     Seconds(0.1);
@@ -329,7 +327,7 @@ TEST_F(TowerTest, ThePauseMenuStopsTimeOnceInAndItsCharacterMovesOnRealTime) {
 TEST_F(TowerTest, AResultPanelThatOpensWhileThePauseSlidesInKeepsTimeRunning) {
     StartLevel(1);
     Press(tw::kPauseButton);
-    tw::HighRisersManager::Instance().SetReturn();
+    tw::TowerManager::Instance().SetReturn();
     Seconds(1);
     EXPECT_EQ(eng().clock().timeScale(), 1.0f);
     EXPECT_FALSE(Ui()._pauseUI.get()->_timescale);
@@ -340,10 +338,10 @@ TEST_F(TowerTest, TutorialCardsStepByPressAndCloseOnTheThirdOrFourthPress) {
         int level, presses;
     };
     for (const Case c : {Case{1, 3}, Case{2, 4}}) {
-        tw::HighRisersUI::ResetRun();
+        tw::TowerUI::ResetRun();
         Prefs().SetInt(tw::kLevelKey, 2);
         Load(tw::kSceneName);
-        tw::HighRisersTips& tips = *Ui()._tips.get();
+        tw::TowerTips& tips = *Ui()._tips.get();
         tips.Press();  // before the cards: nothing
         EXPECT_FALSE(tips.showing());
         EXPECT_EQ(tips._tips, 0);
@@ -406,7 +404,7 @@ TEST_F(TowerTest, TheFirstFallOffersAContinueAfterAVideo) {
         SCOPED_TRACE(c.name);
         auto* host = new ads::ScriptedHost(c.video);
         ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
-        tw::HighRisersUI::ResetRun();
+        tw::TowerUI::ResetRun();
         StartLevel(2, 2);
         ASSERT_TRUE(RunUntil([&] { return Find("ContinueYes") != nullptr; }, 40));
         Seconds(1);

@@ -80,7 +80,7 @@ TEST_F(GunkanTest, TheScoopFillsInTheTubAndPoursOnThePieceOnlyInThatOrder) {
     // Into the tub: it settles there and fills, the tub plays along, then it glides back.
     Drag(ScoopTouch(), TubAt());
     ASSERT_TRUE(RunUntil([&] { return Scoop().scoopState == ScoopState::disable; }));
-    EXPECT_EQ(Scoop().suShiState, g::Scoop::SuShiState::fill);
+    EXPECT_EQ(Scoop().sushiState, g::Scoop::SushiState::fill);
     EXPECT_EQ(Scoop().transform().position(), Scoop().place1);
     EXPECT_EQ(Scoop().bone->currentClip(), g::kFillUrchin);
     EXPECT_EQ(Manager().CurrentTub()->currentClip(), g::kTubFill);
@@ -182,14 +182,14 @@ TEST_F(GunkanTest, TwoSlicesFinishAPieceWhichFliesIntoItsBoxAndTheNextComesUp) {
     // The scoop cannot be taken while the piece is on its way.
     const engine::Vec2 touch = ScoopTouch();
     Drag(WorldOf(g::kSlicePrefix + std::string("1")), PieceAt());
-    EXPECT_TRUE(Manager().isFinishSuShi);
+    EXPECT_TRUE(Manager().isFinishSushi);
     TapAt(touch);
     EXPECT_NE(Scoop().scoopState, ScoopState::moving);
 
     // It shrinks steadily on its way and ends in the first box at 0.3 of its size.
     float last = piece.transform().localScale.x;
     bool steady = true;
-    while (Manager().sushiIndex == 0 && Manager().isFinishSuShi) {
+    while (Manager().sushiIndex == 0 && Manager().isFinishSushi) {
         Frames(1);
         const float now = piece.transform().localScale.x;
         steady = steady && now <= last + 1e-5f && last - now < 0.1f;
@@ -210,7 +210,7 @@ TEST_F(GunkanTest, TwoSlicesFinishAPieceWhichFliesIntoItsBoxAndTheNextComesUp) {
     EXPECT_NE(next.gameObject().GetComponent<g::AddEventListener>(), nullptr);
     EXPECT_EQ(next.currentClip(), g::kPieceIdle);
     EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
-    EXPECT_EQ(Scoop().suShiState, g::Scoop::SuShiState::empty);
+    EXPECT_EQ(Scoop().sushiState, g::Scoop::SushiState::empty);
     EXPECT_EQ(Scoop().bone->drawOrder(), g::kScoopOrder);
 }
 

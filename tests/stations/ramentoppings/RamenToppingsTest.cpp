@@ -8,25 +8,25 @@
 #include "kit/Station.h"
 #include "restaurant/SushiContainers.h"
 #include "stations/StationFixture.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzleManager.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Food.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/ToppingPiece.h"
+#include "stations/kitchen/ramentoppings/ToppingShaker.h"
 
 namespace {
 
 namespace rt = stations::ramentoppings;
-using FoodState = rt::JigsawPuzzle_Food::FoodState;
-using BottleState = rt::JigsawPuzzle_Bottle::BottleState;
+using FoodState = rt::ToppingPiece::FoodState;
+using BottleState = rt::ToppingShaker::BottleState;
 
 class RamenToppingsTest : public StationTest {
   protected:
-    rt::JigsawPuzzleManager& Manager() { return *rt::JigsawPuzzleManager::Instance(); }
-    rt::JigsawPuzzle_Food& Topping(const std::string& name) {
-        return *world().FindIncludingInactive(name)->GetComponent<rt::JigsawPuzzle_Food>();
+    rt::RamenToppingsManager& Manager() { return *rt::RamenToppingsManager::Instance(); }
+    rt::ToppingPiece& Topping(const std::string& name) {
+        return *world().FindIncludingInactive(name)->GetComponent<rt::ToppingPiece>();
     }
-    rt::JigsawPuzzle_Bottle& Shaker(const std::string& name) {
-        return *world().FindIncludingInactive(name)->GetComponent<rt::JigsawPuzzle_Bottle>();
+    rt::ToppingShaker& Shaker(const std::string& name) {
+        return *world().FindIncludingInactive(name)->GetComponent<rt::ToppingShaker>();
     }
     static std::string ShadowOf(const std::string& name) { return name + rt::kShadowSuffix; }
     int TopOrder(const engine::GameObject& object) {
@@ -68,7 +68,7 @@ TEST_F(RamenToppingsTest, AToppingLetGoAwayFromItsShadowGoesBackAndOnItGlidesInF
     }
     EXPECT_EQ(Topping(egg).foodState, FoodState::moveToDest);
     EXPECT_EQ(Find(ShadowOf(egg)), nullptr);
-    EXPECT_TRUE(Topping(egg).animator->GetBool(rt::JigsawPuzzle_Food::kFinishParameter));
+    EXPECT_TRUE(Topping(egg).animator->GetBool(rt::ToppingPiece::kFinishParameter));
     EXPECT_EQ(Manager().matchedNum, 1);
     ASSERT_TRUE(RunUntil([&] { return Topping(egg).foodState == FoodState::matched; }, 2));
     eng().input().InjectUp(ScreenOf(shadow));
@@ -102,7 +102,7 @@ TEST_F(RamenToppingsTest, ShakersComeOneAfterTheOtherAndEachSprinklesThreeHandfu
     EXPECT_FALSE(Find(rt::kCornShakerName));
 
     // Let go beside the bowl, the shaker goes back upright.
-    rt::JigsawPuzzle_Bottle& scallion = Shaker(rt::kScallionShakerName);
+    rt::ToppingShaker& scallion = Shaker(rt::kScallionShakerName);
     const engine::Vec2 home = WorldOf(rt::kScallionShakerName);
     Drag(home, {6, 4});
     EXPECT_EQ(scallion.bottleState, BottleState::wait);
@@ -112,12 +112,12 @@ TEST_F(RamenToppingsTest, ShakersComeOneAfterTheOtherAndEachSprinklesThreeHandfu
     const int before = Manager().orderInLayer;
     Shake(rt::kScallionShakerName);
     // Tilted over the bowl, raised, swaying; the first handful is there at once.
-    EXPECT_NEAR(scallion.transform().rotationZ(), rt::JigsawPuzzle_Bottle::kTiltDegrees, 1e-3);
+    EXPECT_NEAR(scallion.transform().rotationZ(), rt::ToppingShaker::kTiltDegrees, 1e-3);
     EXPECT_GT(TopOrder(scallion.gameObject()), before);
     EXPECT_EQ(Bits(), 6u);
     for (engine::GameObject* bit : Find("holder")->children()) {
         const engine::Vec2 at = bit->transform().position().xy();
-        EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), rt::JigsawPuzzle_Bottle::kScatter);
+        EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), rt::ToppingShaker::kScatter);
         EXPECT_EQ(TopOrder(*bit), TopOrder(scallion.gameObject()) + 1);
     }
     const float x = scallion.transform().position().x;

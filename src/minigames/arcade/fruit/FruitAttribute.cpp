@@ -7,8 +7,8 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
 
 namespace minigames::fruit {
 
@@ -21,8 +21,8 @@ void FruitAttribute::Update() {
     const engine::Clock& clock = engine::Engine::Get().clock();
     if (clock.timeScale() <= 0 || counted_) return;  // a shot fruit only bursts
     Move();
-    if (!KillFoodGameManager::exists()) return;
-    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    if (!FruitGameManager::exists()) return;
+    FruitGameManager& game = FruitGameManager::Instance();
     const engine::Vec2 p = transform().position().xy();
     if (p.Length() >= game.Radius() - 0.3f) {
         game.isDead = true;
@@ -33,8 +33,7 @@ void FruitAttribute::Update() {
 
 void FruitAttribute::Move() {
     const float dt = engine::Engine::Get().clock().deltaTime();
-    const int difficulty =
-        KillFoodGameManager::exists() ? KillFoodGameManager::Instance().difficulty : 0;
+    const int difficulty = FruitGameManager::exists() ? FruitGameManager::Instance().difficulty : 0;
     const float factor = static_cast<float>(difficulty / 30 + 1);
     engine::Transform& t = transform();
     const float radians = t.rotationZ() * 3.14159265f / 180.0f;
@@ -46,18 +45,18 @@ void FruitAttribute::Move() {
 bool FruitAttribute::Hit() {
     if (counted_) return false;
     counted_ = true;
-    if (KillFoodGameManager::exists()) KillFoodGameManager::Instance().shootNumNow += 1;
+    if (FruitGameManager::exists()) FruitGameManager::Instance().shootNumNow += 1;
     // The burst: it swells and fades, then the fruit is gone.
     engine::Tween::Scale(gameObject(), 1.4f, kBurstSeconds);
     engine::ObjectHandle self(&gameObject());
     gameObject().StartSequence(engine::Sequence().Wait(kBurstSeconds).Do([self] {
         if (engine::GameObject* o = self.get())
-            if (auto* fruit = o->GetComponent<FruitAttribute>()) fruit->DestoryItself();
+            if (auto* fruit = o->GetComponent<FruitAttribute>()) fruit->DestroyItself();
     }));
     return true;
 }
 
-void FruitAttribute::DestoryItself() {
+void FruitAttribute::DestroyItself() {
     gameObject().Destroy();
 }
 
@@ -66,7 +65,7 @@ void FruitAttribute::OnTriggerEnter2D(engine::Collider2D& other) {
     if (counted_) return;
     // Touching the cannon counts as a hit; the fruit is gone at once.
     counted_ = true;
-    if (KillFoodGameManager::exists()) KillFoodGameManager::Instance().shootNumNow += 1;
+    if (FruitGameManager::exists()) FruitGameManager::Instance().shootNumNow += 1;
     gameObject().Destroy();
 }
 

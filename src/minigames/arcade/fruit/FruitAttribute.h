@@ -21,7 +21,7 @@ class FruitAttribute : public engine::Component {
     void Move();
     // Shot: counts once, then bursts and removes itself. False when it had been counted already.
     bool Hit();
-    void DestoryItself();
+    void DestroyItself();
 
     [[nodiscard]] bool counted() const { return counted_; }
 

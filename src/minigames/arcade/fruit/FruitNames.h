@@ -5,7 +5,7 @@
 
 namespace minigames::fruit {
 
-inline constexpr const char* kSceneName = presentation::SceneNames::kKillFruits;
+inline constexpr const char* kSceneName = presentation::SceneNames::kFruit;
 
 // Objects.
 inline constexpr const char* kGun = "gun";          // the cannon, on the rim

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
 
 namespace minigames::fruit {
 
@@ -14,11 +14,11 @@ constexpr float kSlideSeconds = 0.12f;
 }  // namespace
 
 void FruitPlayer::Play(bot::BotActions& act) {
-    if (!KillFoodGameManager::exists()) {
+    if (!FruitGameManager::exists()) {
         act.Note("waiting for the fruit game");
         return;
     }
-    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    FruitGameManager& game = FruitGameManager::Instance();
     if (game.isFinished) {
         act.Note("the round is over");
         return;

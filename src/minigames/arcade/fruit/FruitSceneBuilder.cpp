@@ -6,13 +6,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "kit/MiniGame.h"
-#include "kit/results/SmallGameUI.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/FruitTips.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
 #include "minigames/arcade/fruit/GunFollow.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
-#include "minigames/arcade/fruit/KillFruitsTips.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/UiBuild.h"
 #include "restaurant/GoldManager.h"
@@ -99,7 +99,7 @@ void BuildFruitScene() {
     BuildAirWall("AirWallBottom", {0, -kWallY, 0}, {2 * kWallX, 1});
 
     auto& managerObject = World().CreateObject("KillFoodGameManager");
-    auto& manager = managerObject.AddComponent<KillFoodGameManager>();
+    auto& manager = managerObject.AddComponent<FruitGameManager>();
     manager.bulletHolder = &holder;
     manager.gun = &gun;
     manager.bornPosObj = &centre;
@@ -112,7 +112,7 @@ void BuildFruitScene() {
     spawnerObject.AddComponent<FruitsManager>().bornPos = &centre;
 
     auto& tipsObject = World().CreateObject("KillFruitsTips");
-    auto& tips = tipsObject.AddComponent<KillFruitsTips>();
+    auto& tips = tipsObject.AddComponent<FruitTips>();
     tips.objGun = &gun;
     tips.textTips =
         &sp::Label("textTips", nullptr, {-6.6f, -3.2f, 0}, {5.2f, 1.4f},
@@ -121,7 +121,7 @@ void BuildFruitScene() {
 
     auto& canvas = presentation::ui::MakeCanvas("FruitCanvas", 300);
     restaurant::GoldManager::Build(canvas);
-    kit::SmallGameUI& panel = kit::BuildSmallGameUI();
+    kit::ArcadeResultPanel& panel = kit::BuildArcadeResultPanel();
     (void)panel;
     game.onResult = [](bool) {};  // the controller shows the panel itself
 }

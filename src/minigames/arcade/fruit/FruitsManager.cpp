@@ -9,8 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
 
 namespace minigames::fruit {
 
@@ -45,7 +45,7 @@ void FruitsManager::CreateFruits(int createNum, float waitTime) {
         if (!self) return;
         for (int i = 0; i < createNum; ++i) self->SpawnOne();
         const int difficulty =
-            KillFoodGameManager::exists() ? KillFoodGameManager::Instance().difficulty : 0;
+            FruitGameManager::exists() ? FruitGameManager::Instance().difficulty : 0;
         const Step next = self->NextStep(difficulty);
         self->CreateFruits(next.count, next.waitSeconds);
     }));

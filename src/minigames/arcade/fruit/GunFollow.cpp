@@ -5,9 +5,9 @@
 #include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "minigames/arcade/fruit/FruitGameManager.h"
+#include "minigames/arcade/fruit/FruitTips.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
-#include "minigames/arcade/fruit/KillFoodGameManager.h"
-#include "minigames/arcade/fruit/KillFruitsTips.h"
 
 namespace minigames::fruit {
 
@@ -21,8 +21,8 @@ void GunFollow::PlaceOnRim(engine::Transform& gun, engine::Vec2 touchWorld, floa
 }
 
 void GunFollow::Update() {
-    if (!isAble || !KillFoodGameManager::exists()) return;
-    if (KillFoodGameManager::Instance().isFinished) return;
+    if (!isAble || !FruitGameManager::exists()) return;
+    if (FruitGameManager::Instance().isFinished) return;
     switch (gunState) {
         case GunState::wait:
             UpdateWait();
@@ -36,14 +36,14 @@ void GunFollow::Update() {
 }
 
 void GunFollow::UpdateWait() {
-    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    FruitGameManager& game = FruitGameManager::Instance();
     transform().SetPosition({0, -game.Radius(), 0});
     transform().localEulerAngles.z = 0;
     engine::Engine::Get().clock().SetTimeScale(0);
     if (core::PressedObject() != &gameObject()) return;
-    if (KillFruitsTips::exists() && KillFruitsTips::Instance().firstRun) {
+    if (FruitTips::exists() && FruitTips::Instance().firstRun) {
         engine::Log("这里播放语音开始吧");
-        KillFruitsTips::Instance().CloseTips();
+        FruitTips::Instance().CloseTips();
     }
     gunState = GunState::moving;
     game.gunIsMoving = true;
@@ -52,7 +52,7 @@ void GunFollow::UpdateWait() {
 }
 
 void GunFollow::UpdateMoving() {
-    KillFoodGameManager& game = KillFoodGameManager::Instance();
+    FruitGameManager& game = FruitGameManager::Instance();
     engine::Engine::Get().clock().SetTimeScale(1);
     if (core::TouchHeld()) {
         const engine::Vec2 p = core::TouchWorldPoint();

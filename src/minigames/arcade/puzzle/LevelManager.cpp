@@ -8,9 +8,9 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "kit/MiniGame.h"
-#include "kit/results/SmallGameUI.h"
-#include "minigames/arcade/puzzle/HuarongdaoTips.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzleTips.h"
 #include "restaurant/AdBreak.h"
 
 namespace minigames::puzzle {
@@ -48,10 +48,10 @@ void LevelManager::Start() {
             BuildPuzzleBoard(prefLevels, prefLevels.levels[static_cast<std::size_t>(curLevel - 1)]);
         objLevel = &board;
         // The lesson of the first-run tip is the target block's move.
-        if (HuarongdaoTips::exists())
+        if (PuzzleTips::exists())
             for (engine::GameObject* child : board.children())
                 if (child->FindChild("mainTarget"))
-                    HuarongdaoTips::Instance().objDests = {engine::ObjectHandle(child)};
+                    PuzzleTips::Instance().objDests = {engine::ObjectHandle(child)};
     }
     curTime = kLevelSeconds;
     engine::Ref<LevelManager> self(this);
@@ -84,11 +84,11 @@ void LevelManager::StopClock() {
 void LevelManager::TimeOut() {
     _isTime = false;
     if (engine::SpriteRenderer* text = textTime.get()) text->SetText(FormatTime(0));
-    if (HuarongdaoTips::exists() && HuarongdaoTips::Instance().firstRun) {
+    if (PuzzleTips::exists() && PuzzleTips::Instance().firstRun) {
         engine::Log("需要注意移开所有的障碍物哦");
-        HuarongdaoTips::Instance().CloseTips();
+        PuzzleTips::Instance().CloseTips();
     }
-    kit::SmallGameUI::Instance().Fail();
+    kit::ArcadeResultPanel::Instance().Fail();
     kit::MiniGame::Instance().Finish(false);
 }
 
@@ -98,11 +98,11 @@ void LevelManager::NextLevel() {
     if (curLevel > static_cast<int>(prefLevels.levels.size())) {
         engine::Log("关卡已经全部通关");
         Prefs().SetInt(kLevelKey, 1);
-        kit::SmallGameUI::Instance().Success();
+        kit::ArcadeResultPanel::Instance().Success();
     } else {
         restaurant::LoadNShow(false);
         Prefs().SetInt(kLevelKey, curLevel);
-        kit::SmallGameUI::Instance().Success();
+        kit::ArcadeResultPanel::Instance().Success();
         RecordPlayTimes();
     }
     kit::MiniGame::Instance().Finish(true);

@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "minigames/arcade/puzzle/Dest.h"
 #include "minigames/arcade/puzzle/LevelManager.h"
 #include "minigames/arcade/puzzle/MoveObj.h"
+#include "minigames/arcade/puzzle/PuzzleExit.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "restaurant/SceneSprites.h"
 
@@ -114,7 +114,7 @@ engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec&
     auto& area = dest.AddComponent<engine::BoxCollider2D>();
     area.size = {0.4f, kCellUnits * 0.6f};
     area.isTrigger = true;
-    dest.AddComponent<Dest>();
+    dest.AddComponent<PuzzleExit>();
 
     for (std::size_t i = 0; i < layout.blocks.size(); ++i)
         Block(board, g, layout.blocks[i], static_cast<int>(i));

@@ -5,7 +5,7 @@
 
 namespace minigames::puzzle {
 
-inline constexpr const char* kSceneName = presentation::SceneNames::kSushiMaze;
+inline constexpr const char* kSceneName = presentation::SceneNames::kPuzzle;
 
 inline constexpr const char* kBlockPrefix = "block";  // + the block's index on its board
 inline constexpr const char* kBoard = "board";

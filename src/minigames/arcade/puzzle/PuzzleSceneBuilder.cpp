@@ -3,10 +3,10 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/MiniGame.h"
-#include "kit/results/SmallGameUI.h"
-#include "minigames/arcade/puzzle/HuarongdaoTips.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/puzzle/LevelManager.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "minigames/arcade/puzzle/PuzzleTips.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TipsDirection.h"
 #include "restaurant/SceneSprites.h"
@@ -45,14 +45,14 @@ void BuildPuzzleScene() {
                                   Color::Hex(0x5A2E0C), kLabelLayer);
 
     auto& tipsObject = world.CreateObject("HuarongdaoTips");
-    auto& tips = tipsObject.AddComponent<HuarongdaoTips>();
+    auto& tips = tipsObject.AddComponent<PuzzleTips>();
     tips.textTips =
         &sp::Label("textTips", nullptr, {6.6f, -2.2f, 0}, {5, 1.6f},
                    Say("把红色的寿司\n推到出口", "Slide the red sushi\nout of the exit"), 0.5f,
                    Color::Hex(0x5A2E0C), kLabelLayer);
     world.CreateObject("tipsDirection").AddComponent<presentation::TipsDirection>();
 
-    kit::BuildSmallGameUI();
+    kit::BuildArcadeResultPanel();
 }
 
 }  // namespace minigames::puzzle

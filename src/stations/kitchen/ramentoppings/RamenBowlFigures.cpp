@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "restaurant/SceneSprites.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Food.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/ToppingPiece.h"
+#include "stations/kitchen/ramentoppings/ToppingShaker.h"
 
 namespace stations::ramentoppings {
 
@@ -99,12 +99,12 @@ engine::GameObject& BuildTopping(const std::string& name, Vec3 at) {
     animator.AddState("Idle", 1.0f);
     animator.AddState("Finish", 0.35f, false, Pose().Squash("picture", 0.18f, 1));
     animator.AddTransition("", "Finish",
-                           {engine::Animator::BoolIs(JigsawPuzzle_Food::kFinishParameter, true)});
+                           {engine::Animator::BoolIs(ToppingPiece::kFinishParameter, true)});
     topping.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& area = topping.AddComponent<engine::CircleCollider2D>();
     area.radius = kToppingTouchRadius;
     area.isTrigger = true;
-    topping.AddComponent<JigsawPuzzle_Food>().animator = &animator;
+    topping.AddComponent<ToppingPiece>().animator = &animator;
     return topping;
 }
 
@@ -148,7 +148,7 @@ engine::GameObject& BuildShaker(const std::string& name, Bits bits, Vec3 at) {
     area.offset = {0, kShakerLift};
     area.size = {1.6f, 2.6f};
     area.isTrigger = true;
-    auto& bottle = shaker.AddComponent<JigsawPuzzle_Bottle>();
+    auto& bottle = shaker.AddComponent<ToppingShaker>();
     bottle.ps = &ps;
     return shaker;
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Food.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/ToppingPiece.h"
+#include "stations/kitchen/ramentoppings/ToppingShaker.h"
 
 namespace stations::ramentoppings {
 
@@ -17,8 +17,8 @@ void RamenToppingsPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
     for (const char* name : kToppingNames) {
         engine::GameObject* topping = act.Find(name);
-        const auto* food = topping ? topping->GetComponent<JigsawPuzzle_Food>() : nullptr;
-        if (!food || food->foodState != JigsawPuzzle_Food::FoodState::wait) continue;
+        const auto* food = topping ? topping->GetComponent<ToppingPiece>() : nullptr;
+        if (!food || food->foodState != ToppingPiece::FoodState::wait) continue;
         engine::GameObject* shadow = act.Find(std::string(name) + kShadowSuffix);
         if (!shadow) {
             act.Note(std::string(name) + " waits, but its shadow is not in the bowl");
@@ -32,9 +32,8 @@ void RamenToppingsPlayer::Play(bot::BotActions& act) {
     engine::GameObject* bowl = act.Find(kBowlName);
     for (const char* name : {kScallionShakerName, kCornShakerName}) {
         engine::GameObject* shaker = act.Find(name);
-        const auto* bottle = shaker ? shaker->GetComponent<JigsawPuzzle_Bottle>() : nullptr;
-        if (!bottle || bottle->bottleState != JigsawPuzzle_Bottle::BottleState::wait || !bowl)
-            continue;
+        const auto* bottle = shaker ? shaker->GetComponent<ToppingShaker>() : nullptr;
+        if (!bottle || bottle->bottleState != ToppingShaker::BottleState::wait || !bowl) continue;
         act.Note(std::string("dragging ") + name + " onto the bowl");
         if (act.Drag(*shaker, *bowl)) ++drags_;
         return;

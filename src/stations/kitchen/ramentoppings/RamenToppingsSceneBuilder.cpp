@@ -8,11 +8,11 @@
 #include "kit/Station.h"
 #include "restaurant/SceneSprites.h"
 #include "restaurant/SushiContainersBuilder.h"
-#include "stations/kitchen/ramentoppings/JigsawPJigsawPuzzleManageruzzle.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzleManager.h"
-#include "stations/kitchen/ramentoppings/JigsawPuzzle_Bottle.h"
 #include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
+#include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
+#include "stations/kitchen/ramentoppings/ShakerHider.h"
+#include "stations/kitchen/ramentoppings/ToppingShaker.h"
 
 namespace stations::ramentoppings {
 
@@ -40,10 +40,9 @@ void BuildTable() {
 }
 
 engine::GameObject& BuildShakerOf(const std::string& name, Bits bits, const std::string& voice,
-                                  JigsawPJigsawPuzzleManageruzzle& hider,
-                                  engine::GameObject& holder) {
+                                  ShakerHider& hider, engine::GameObject& holder) {
     engine::GameObject& shaker = BuildShaker(name, bits, kShakerAt);
-    auto& bottle = *shaker.GetComponent<JigsawPuzzle_Bottle>();
+    auto& bottle = *shaker.GetComponent<ToppingShaker>();
     bottle.needNumOnce = kBitsPerHandful;
     bottle.wholeTime = kHandfuls;
     bottle.holder = &holder;
@@ -64,10 +63,10 @@ void BuildRamenToppingsScene() {
     kit::Station::Instance().introVoice = "把配料拖到碗里的影子上";
     // The shakers are hidden before anything else starts (and says its line).
     auto& world = engine::Engine::Get().world();
-    auto& hideScallion = world.CreateObject("JigsawPJigsawPuzzleManageruzzle")
-                             .AddComponent<JigsawPJigsawPuzzleManageruzzle>();
-    auto& hideCorn = world.CreateObject("JigsawPJigsawPuzzleManageruzzle")
-                         .AddComponent<JigsawPJigsawPuzzleManageruzzle>();
+    auto& hideScallion =
+        world.CreateObject("JigsawPJigsawPuzzleManageruzzle").AddComponent<ShakerHider>();
+    auto& hideCorn =
+        world.CreateObject("JigsawPJigsawPuzzleManageruzzle").AddComponent<ShakerHider>();
     BuildTable();
 
     engine::GameObject& bowl = BuildBowl({});
@@ -81,7 +80,7 @@ void BuildRamenToppingsScene() {
     auto& holder = world.CreateObject("holder", &bowl);
 
     auto& object = world.CreateObject("JigsawPuzzleManager");
-    auto& manager = object.AddComponent<JigsawPuzzleManager>();
+    auto& manager = object.AddComponent<RamenToppingsManager>();
     manager.bowl = &bowl;
     manager.congHuaBottle = &BuildShakerOf(kScallionShakerName, Bits::scallion, "拖动瓶子撒上葱花",
                                            hideScallion, holder);

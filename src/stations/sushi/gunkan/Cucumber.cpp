@@ -59,7 +59,7 @@ void Cucumber::Meet(engine::Collider2D& other) {
 void Cucumber::UpdateMoveToDest() {
     cucumberState = CucumberState::disable;
     if (Manager* manager = Manager::Instance()) {
-        if (++manager->doCucumberNum == Manager::kSlicesPerPiece) manager->isFinishSuShi = true;
+        if (++manager->doCucumberNum == Manager::kSlicesPerPiece) manager->isFinishSushi = true;
         manager->nowShouldPlayAnim = true;
     }
     gameObject().Destroy();

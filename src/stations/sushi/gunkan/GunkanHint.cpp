@@ -11,7 +11,7 @@ namespace stations::gunkan {
 
 bool GunkanHint::DragDue(engine::Vec2& from, engine::Vec2& to) {
     const Manager* manager = Manager::Instance();
-    if (!manager || manager->isFinishSuShi || manager->finished()) return false;
+    if (!manager || manager->isFinishSushi || manager->finished()) return false;
     const engine::SkeletonAnimation* piece = manager->CurrentPiece();
     if (!piece) return false;
     to = piece->transform().position().xy();

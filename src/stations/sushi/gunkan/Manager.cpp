@@ -72,7 +72,7 @@ void Manager::ClearEarlierTry() {
 
 void Manager::Update() {
     if (nowShouldPlayAnim) UpdateSliceAnimation();
-    if (isFinishSuShi) UpdatePieceToBox();
+    if (isFinishSushi) UpdatePieceToBox();
 }
 
 void Manager::MoveCucumber(const std::string& clip) {
@@ -110,7 +110,7 @@ void Manager::UpdatePieceToBox() {
     engine::SkeletonAnimation* piece = CurrentPiece();
     engine::GameObject* target = At(box, sushiIndex);
     if (!piece || !target) {
-        isFinishSuShi = false;
+        isFinishSushi = false;
         return;
     }
     if (auto* area = piece->gameObject().GetComponent<engine::Collider2D>())
@@ -128,7 +128,7 @@ void Manager::UpdatePieceToBox() {
 
     t.SetPosition(goal);
     piece->gameObject().SetParent(target, true);
-    isFinishSuShi = false;
+    isFinishSushi = false;
     ++doSushiNum;
     ++sushiIndex;
     if (sushiIndex >= kPieces) {

@@ -45,7 +45,7 @@ class Manager : public engine::Component {
     float scale = 0;
     int doCucumberNum = 0;
     bool nowShouldPlayAnim = false;
-    bool isFinishSuShi = false;
+    bool isFinishSushi = false;
     int doSushiNum = 0;
     int sushiIndex = 0;
     int toDest = 1;

@@ -67,7 +67,7 @@ void Scoop::Update() {
         case ScoopState::disable:
             break;
     }
-    if (suShiState == SuShiState::fill) PlayPieceHelping();
+    if (sushiState == SushiState::fill) PlayPieceHelping();
 }
 
 void Scoop::UpdateWait() {
@@ -110,7 +110,7 @@ void Scoop::UpdateMoveToDest() {
     if (Manager* manager = Manager::Instance())
         if (engine::SkeletonAnimation* tub = manager->CurrentTub()) tub->PlayAnimation(kTubFill, 1);
     scoopState = ScoopState::disable;
-    suShiState = SuShiState::fill;
+    sushiState = SushiState::fill;
 }
 
 void Scoop::UpdateMoveToDest2() {
@@ -131,7 +131,7 @@ void Scoop::UpdateMoveToDefaultPos() {
     if (!engine::StepToward(transform(), defaultPos.xy(), kReturnSpeed)) return;
     transform().SetPosition(defaultPos);
     const Manager* manager = Manager::Instance();
-    if (manager && manager->toDest == kDoneToDest && !manager->isFinishSuShi) {
+    if (manager && manager->toDest == kDoneToDest && !manager->isFinishSushi) {
         // Both helpings are on: the scoop is put aside until the next piece.
         scoopState = ScoopState::disable;
         SetDrawOrder(kAsideOrder);
@@ -142,7 +142,7 @@ void Scoop::UpdateMoveToDefaultPos() {
 
 void Scoop::PlayPieceHelping() {
     Manager* manager = Manager::Instance();
-    if (!manager || manager->isFinishSuShi) return;
+    if (!manager || manager->isFinishSushi) return;
     engine::SkeletonAnimation* piece = manager->CurrentPiece();
     if (!piece) return;
     // Started again every frame, the helping's animation rests at its start while the scoop
@@ -161,7 +161,7 @@ void Scoop::MoveToBox(const std::string& clip) {
 
 void Scoop::ReadyForNextPiece() {
     scoopState = ScoopState::wait;
-    suShiState = SuShiState::empty;
+    sushiState = SushiState::empty;
     SetDrawOrder(kDraggedOrder);
     helpingShown_ = 0;
 }

@@ -26,7 +26,7 @@ class Scoop : public engine::Component {
         cucumber = 5,
         disable = 6
     };
-    enum class SuShiState { empty = 0, fill = 1, cucumber = 2 };
+    enum class SushiState { empty = 0, fill = 1, cucumber = 2 };
 
     static constexpr float kReturnSpeed = 12;  // world units per second, gliding back
     static constexpr float kSettleSpeed = 30;  // world units per second onto place1 / place2
@@ -35,7 +35,7 @@ class Scoop : public engine::Component {
     static constexpr int kDoneToDest = 5;  // both helpings poured
 
     ScoopState scoopState = ScoopState::wait;
-    SuShiState suShiState = SuShiState::empty;
+    SushiState sushiState = SushiState::empty;
     engine::Vec3 defaultPos{2, 0, 0};  // where it rests; it is put there when the scene starts
     float step = 10;                   // longest jump back on release, world units
     std::string animation1;            // at the tub ("FillUrchin" or "FillCavia")

@@ -148,7 +148,7 @@ engine::GameObject& BuildStep(int step, Topping topping) {
     area.radius = kSourceRadius;
     area.isTrigger = true;
     auto& maker = source.AddComponent<SushiMaker>();
-    maker.isDestory = true;
+    maker.isDestroy = true;
     if (rice)
         maker.prefSushi = []() -> engine::GameObject& { return BuildRicePortion(); };
     else

@@ -45,7 +45,7 @@ void SushiMaker::Take() {
     presentation::TipsFinger::Create().Close();
     SushiCamera::Instance().SmallerAndBack();
     manager.ClosePhaseObj();
-    if (isDestory) gameObject().Destroy();
+    if (isDestroy) gameObject().Destroy();
 }
 
 }  // namespace stations

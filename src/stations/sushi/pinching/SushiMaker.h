@@ -15,7 +15,7 @@ class SushiMaker : public engine::Component {
     static constexpr const char* kRiceName = PinchingNames::kRicePrefix;
 
     restaurant::ObjectTemplate prefSushi;  // the portion (carries Sushi)
-    bool isDestory = false;                // gone after giving one portion
+    bool isDestroy = false;                // gone after giving one portion
     std::string Voice;                     // said when the source first shows, if set
 
     void Start() override;

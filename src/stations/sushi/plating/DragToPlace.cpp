@@ -8,30 +8,30 @@ namespace stations {
 
 void DragToPlace::Update() {
     switch (sushiState) {
-        case SuShiState::wait:
+        case SushiState::wait:
             UpdateWait();
             break;
-        case SuShiState::moving:
+        case SushiState::moving:
             UpdateMoving();
             break;
-        case SuShiState::moveToDest:
+        case SushiState::moveToDest:
             UpdateMoveToDest();
             break;
-        case SuShiState::disable:
+        case SushiState::disable:
             break;
     }
 }
 
 void DragToPlace::UpdateWait() {
     if (core::PressedObject() != &gameObject()) return;
-    sushiState = SuShiState::moving;
+    sushiState = SushiState::moving;
     presentation::AudioManager::Instance().PlayEffect("按钮");
 }
 
 void DragToPlace::UpdateMoving() {
     if (!core::TouchHeld()) {
         transform().SetPosition(defaultPos);
-        sushiState = SuShiState::wait;
+        sushiState = SushiState::wait;
         return;
     }
     transform().SetPosition({core::TouchWorldPoint(), 0});
@@ -39,13 +39,13 @@ void DragToPlace::UpdateMoving() {
 }
 
 void DragToPlace::Meet(engine::Collider2D& other) {
-    if (sushiState != SuShiState::moving || !Accepts(other)) return;
+    if (sushiState != SushiState::moving || !Accepts(other)) return;
     engine::GameObject& place = other.gameObject();
     objDest = &place;
     OnClaimed();
     // A place takes one thing.
     place.SetActive(false);
-    sushiState = SuShiState::moveToDest;
+    sushiState = SushiState::moveToDest;
 }
 
 void DragToPlace::UpdateMoveToDest() {
@@ -59,7 +59,7 @@ void DragToPlace::UpdateMoveToDest() {
     t.SetPosition(next);
     if (engine::Vec3::Distance(next, {p.x, p.y, 0}) > kSettleStep) return;
     t.SetPosition(target);
-    sushiState = SuShiState::disable;
+    sushiState = SushiState::disable;
     OnLanded();
 }
 

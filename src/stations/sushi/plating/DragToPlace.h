@@ -12,11 +12,11 @@ namespace stations {
 
 class DragToPlace : public engine::Component {
   public:
-    enum class SuShiState { wait = 0, moving = 1, disable = 2, moveToDest = 3 };
+    enum class SushiState { wait = 0, moving = 1, disable = 2, moveToDest = 3 };
 
     static constexpr float kSettleStep = 0.01f;  // a glide step this short lands it
 
-    SuShiState sushiState = SuShiState::wait;
+    SushiState sushiState = SushiState::wait;
     engine::Vec3 defaultPos{};  // where it began
     engine::ObjectHandle objDest;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "stations/sushi/plating/PlatingNames.h"
-#include "stations/sushi/plating/SuShiDecorationAttribute.h"
 #include "stations/sushi/plating/SushiAttribute.h"
+#include "stations/sushi/plating/SushiDecorationAttribute.h"
 
 namespace stations {
 
@@ -24,7 +24,7 @@ void PlatingPlayer::Play(bot::BotActions& act) {
         const std::string name = names::Piece(i);
         engine::GameObject* piece = act.Find(name);
         const auto* attribute = piece ? piece->GetComponent<stations::SushiAttribute>() : nullptr;
-        if (!attribute || attribute->sushiState != stations::SushiAttribute::SuShiState::wait)
+        if (!attribute || attribute->sushiState != stations::SushiAttribute::SushiState::wait)
             continue;
         if (!freePlace) {
             act.Note(name + " waits to be placed, but no place (" + names::kPlacePrefix +
@@ -39,9 +39,9 @@ void PlatingPlayer::Play(bot::BotActions& act) {
     for (const auto& [name, placeName] : names::kDecorationPlaces) {
         engine::GameObject* decoration = act.Find(name);
         const auto* attribute =
-            decoration ? decoration->GetComponent<stations::SuShiDecorationAttribute>() : nullptr;
+            decoration ? decoration->GetComponent<stations::SushiDecorationAttribute>() : nullptr;
         if (!attribute ||
-            attribute->sushiState != stations::SuShiDecorationAttribute::SuShiState::wait)
+            attribute->sushiState != stations::SushiDecorationAttribute::SushiState::wait)
             continue;
         engine::GameObject* place = act.Find(placeName);
         if (!place) {

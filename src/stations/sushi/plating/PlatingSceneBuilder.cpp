@@ -17,10 +17,10 @@
 #include "restaurant/SushiContainers.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
+#include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
-#include "stations/sushi/plating/SuShiDecorationAttribute.h"
-#include "stations/sushi/plating/SuShiManager.h"
 #include "stations/sushi/plating/SushiAttribute.h"
+#include "stations/sushi/plating/SushiDecorationAttribute.h"
 
 namespace stations {
 
@@ -106,7 +106,7 @@ engine::GameObject& BuildDecoration(const std::string& name, const std::string& 
     auto& area = object.AddComponent<engine::CircleCollider2D>();
     area.radius = kFlowerRadius;
     area.isTrigger = true;
-    object.AddComponent<SuShiDecorationAttribute>().collider = &place;
+    object.AddComponent<SushiDecorationAttribute>().collider = &place;
     return object;
 }
 
@@ -149,12 +149,12 @@ void BuildPlatingScene() {
     std::vector<engine::GameObject*> pieces;
     for (int i = 0; i < names::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));
     auto& lemon = BuildDecoration(names::kLemon, "🍋", {5.5f, 3.2f, 0},
-                                  SuShiDecorationAttribute::kPlacedLemonOrder, lemonPlace);
-    BuildDecoration(names::kLeaf, "🌿", {7.5f, 3.2f, 0}, SuShiDecorationAttribute::kPlacedOrder,
+                                  SushiDecorationAttribute::kPlacedLemonOrder, lemonPlace);
+    BuildDecoration(names::kLeaf, "🌿", {7.5f, 3.2f, 0}, SushiDecorationAttribute::kPlacedOrder,
                     leafPlace);
 
     auto& object = World().CreateObject(names::kManager);
-    auto& manager = object.AddComponent<SuShiManager>();
+    auto& manager = object.AddComponent<PlatingManager>();
     manager.tipsFinger1 = &BuildHint(names::kPieceHint);
     manager.tipsFinger2 = &BuildHint(names::kDecorationHint);
     manager.objSushi = pieces.front();

@@ -1,13 +1,13 @@
 #include "stations/sushi/plating/SushiAttribute.h"
 
 #include "presentation/AudioManager.h"
-#include "stations/sushi/plating/SuShiManager.h"
+#include "stations/sushi/plating/PlatingManager.h"
 
 namespace stations {
 
 void SushiAttribute::OnLanded() {
     presentation::AudioManager::Instance().PlayEffect("摆1");
-    if (SuShiManager* manager = SuShiManager::Instance()) manager->FinishedSushi();
+    if (PlatingManager* manager = PlatingManager::Instance()) manager->FinishedSushi();
 }
 
 }  // namespace stations

@@ -1,0 +1,102 @@
+#include "kit/results/ArcadeResultPanel.h"
+
+#include "engine/Engine.h"
+#include "engine/io/Preferences.h"
+#include "kit/results/ButtonBounce.h"
+#include "kit/results/ResultPanelParts.h"
+#include "presentation/AudioManager.h"
+#include "presentation/LanguageLocalization.h"
+#include "presentation/SceneLoader.h"
+#include "presentation/SceneNames.h"
+#include "presentation/ShownObjects.h"
+#include "restaurant/SceneSprites.h"
+
+namespace kit {
+
+namespace {
+
+using presentation::SetShown;
+
+void SetBounce(const engine::ObjectHandle& button, bool on) {
+    if (engine::GameObject* b = button.get())
+        if (ButtonBounce* bounce = b->GetComponent<ButtonBounce>()) bounce->SetEnabled(on);
+}
+
+}  // namespace
+
+void ArcadeResultPanel::Success() {
+    presentation::AudioManager::Instance().PlayEffect("小游戏通关");
+    HidePauseButton();
+    SetShown(objUI, true);
+    if (engine::ParticleBurst* p = ps.get()) p->Play();
+    SetShown(success, true);
+    SetBtnAnimation();
+}
+
+void ArcadeResultPanel::Fail() {
+    presentation::AudioManager::Instance().PlayEffect("小游戏失败");
+    HidePauseButton();
+    SetShown(objUI, true);
+    if (engine::ParticleBurst* p = ps.get()) p->Stop();
+    SetShown(fail, true);
+    SetBtnAnimation();
+}
+
+void ArcadeResultPanel::Return(const std::string& /*sceneName*/) {
+    engine::Preferences::Get().SetInt(kFirstRunPuzzleKey, -1);
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, false, false);
+}
+
+void ArcadeResultPanel::Replay() {
+    presentation::AudioManager::Instance().PlayEffect("按钮");
+    engine::Engine::Get().clock().SetTimeScale(1);
+    presentation::SceneLoader::ReloadCurrent();
+}
+
+void ArcadeResultPanel::SetBtnAnimation() {
+    const engine::Preferences& prefs = engine::Preferences::Get();
+    if (prefs.GetInt(kFirstRunPuzzleKey, 0) == 1) {
+        if (prefs.GetInt(kPuzzleLevelKey, 0) >= 4) SetBounce(objBack, true);
+        return;
+    }
+    SetBounce(objBack, false);
+    SetBounce(objNext, true);
+}
+
+ArcadeResultPanel& BuildArcadeResultPanel() {
+    namespace sp = restaurant::sprites;
+    auto& root = engine::Engine::Get().world().CreateObject("SmallGameUI");
+    auto& panel = root.AddComponent<ArcadeResultPanel>();
+    engine::Ref<ArcadeResultPanel> self(&panel);
+    ResultPanelParts parts = BuildResultPanelParts(
+        root,
+        [self] {
+            if (self) self->Replay();
+        },
+        [self] {
+            if (self) self->Return();
+        });
+    panel.objUI = parts.root;
+    panel.ps = parts.burst;
+    panel.objNext = parts.next;
+    panel.objBack = parts.back;
+    const bool zh = presentation::LanguageLocalization::IsChinese;
+    constexpr int kLayer = kResultPanelLayer + 3;
+    auto& won = engine::Engine::Get().world().CreateObject("success", parts.plate);
+    sp::Glyph("Picture", &won, {0, 0.8f, 0}, 3.2f, "🏆", kLayer);
+    sp::Label("Text", &won, {0, -1.9f, 0}, {9, 1.2f}, zh ? "过关啦！" : "You did it!", 1.0f,
+              engine::Color::Hex(0x5A2E0C), kLayer);
+    won.SetActive(false);
+    panel.success = &won;
+    auto& lost = engine::Engine::Get().world().CreateObject("fail", parts.plate);
+    sp::Glyph("Picture", &lost, {0, 0.8f, 0}, 3.2f, "⏰", kLayer);
+    sp::Label("Text", &lost, {0, -1.9f, 0}, {9, 1.2f}, zh ? "再试一次吧！" : "Let's try again!",
+              1.0f, engine::Color::Hex(0x5A2E0C), kLayer);
+    lost.SetActive(false);
+    panel.fail = &lost;
+    return panel;
+}
+
+}  // namespace kit

@@ -1,0 +1,12 @@
+#pragma once
+// The level panel's answer to a tap on a locked level button: the sound "error".
+#include "engine/Component.h"
+
+namespace minigames::dodge {
+
+class DodgeGameScrollRect : public engine::Component {
+  public:
+    void Suo();
+};
+
+}  // namespace minigames::dodge
