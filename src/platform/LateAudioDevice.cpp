@@ -16,7 +16,7 @@ double SteadySeconds() {
 }
 
 double WavSeconds(const std::string& filePath) {
-    const auto info = engine::ReadWavInfo(filePath);
+    const auto info = engine::ReadSoundInfo(filePath);
     return info ? info->lengthSeconds : 0;
 }
 

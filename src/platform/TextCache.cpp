@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/io/Resources.h"
 #include "platform/Utf8.h"
 
 namespace platform {
@@ -70,6 +71,12 @@ void TextCache::WarnOnce(const std::string& text) {
     if (warned_.insert(text).second) engine::LogWarning(text);
 }
 
+std::string TextCache::TextFontPath() {
+    return engine::Resources::Get()
+        .Resolve("Fonts/text", {".ttf", ".otf", ".ttc"})
+        .value_or(kCjkFontPath);
+}
+
 TTF_Font* TextCache::EmojiFont() {
     if (emojiFont_ || emojiFontFailed_) return emojiFont_;
     emojiFont_ = TTF_OpenFont(kEmojiFontPath, kEmojiPointSize);
@@ -88,10 +95,10 @@ TTF_Font* TextCache::CjkFont(int pointSize) {
         return it->second.font;
     }
     if (failedSizes_.count(pointSize)) return nullptr;
-    TTF_Font* font = TTF_OpenFont(kCjkFontPath, pointSize);
+    TTF_Font* font = TTF_OpenFont(textFontPath_.c_str(), pointSize);
     if (!font) {
         failedSizes_.insert(pointSize);
-        WarnOnce(std::string("cannot open the text font ") + kCjkFontPath + ": " + TTF_GetError());
+        WarnOnce("cannot open the text font " + textFontPath_ + ": " + TTF_GetError());
         return nullptr;
     }
     if (cjkFonts_.size() >= kMaxCjkFonts) {
@@ -105,7 +112,18 @@ TTF_Font* TextCache::CjkFont(int pointSize) {
     return font;
 }
 
+bool TextCache::EmojiFontHas(std::uint32_t codePoint) {
+    TTF_Font* emoji = EmojiFont();
+    return emoji && TTF_GlyphIsProvided32(emoji, codePoint);
+}
+
 SDL_Surface* TextCache::RenderGlyph(const std::string& glyph) {
+    if (pictures_.Has(glyph))
+        if (SDL_Surface* picture = pictures_.Load(glyph)) return picture;
+    return RenderFontGlyph(glyph);
+}
+
+SDL_Surface* TextCache::RenderFontGlyph(const std::string& glyph) {
     std::size_t pos = 0;
     const std::uint32_t first = NextCodePoint(glyph, pos);
     // Plain ASCII (digits, '#', '*') exists in the emoji font only as keycap parts.
@@ -193,8 +211,11 @@ SDL_Surface* TextCache::RenderLine(const std::string& line, int pointSize, SDL_C
         if (AttachesToPrevious(cp) && !runs.empty()) {
             isEmoji = runs.back().emoji;
         } else if (cp >= 0x80 && !TTF_GlyphIsProvided32(cjk, cp)) {
-            if (!emoji) emoji = EmojiFont();
-            isEmoji = emoji && TTF_GlyphIsProvided32(emoji, cp);
+            isEmoji = pictures_.Has(line.substr(start, pos - start));
+            if (!isEmoji) {
+                if (!emoji) emoji = EmojiFont();
+                isEmoji = emoji && TTF_GlyphIsProvided32(emoji, cp);
+            }
         }
         if (runs.empty() || runs.back().emoji != isEmoji) runs.push_back({isEmoji, {}});
         runs.back().text.append(line, start, pos - start);
@@ -208,8 +229,8 @@ SDL_Surface* TextCache::RenderLine(const std::string& line, int pointSize, SDL_C
     std::vector<SDL_Rect> places;
     int x = 0;
     for (const Run& run : runs) {
-        SDL_Surface* s = ToArgb(TTF_RenderUTF8_Blended(run.emoji ? emoji : cjk, run.text.c_str(),
-                                                       run.emoji ? kWhiteColor : color));
+        SDL_Surface* s = run.emoji ? RenderEmojiRun(run.text, emoji)
+                                   : ToArgb(TTF_RenderUTF8_Blended(cjk, run.text.c_str(), color));
         if (!s) continue;
         SDL_Rect place{x, 0, s->w, s->h};
         if (run.emoji) {
@@ -232,6 +253,40 @@ SDL_Surface* TextCache::RenderLine(const std::string& line, int pointSize, SDL_C
         }
     }
     for (SDL_Surface* s : pieces) SDL_FreeSurface(s);
+    return out;
+}
+
+SDL_Surface* TextCache::RenderEmojiRun(const std::string& run, TTF_Font* emoji) {
+    // One picture per emoji with the code points that attach to it.
+    std::vector<SDL_Surface*> pictures;
+    std::size_t pos = 0;
+    while (pos < run.size()) {
+        const std::size_t start = pos;
+        (void)NextCodePoint(run, pos);
+        std::size_t next = pos;
+        while (next < run.size() && AttachesToPrevious(NextCodePoint(run, next))) pos = next;
+        SDL_Surface* picture = pictures_.Load(std::string_view(run).substr(start, pos - start));
+        if (!picture) break;
+        pictures.push_back(picture);
+    }
+    if (pos < run.size()) {
+        for (SDL_Surface* p : pictures) SDL_FreeSurface(p);
+        if (!emoji) emoji = EmojiFont();
+        return emoji ? ToArgb(TTF_RenderUTF8_Blended(emoji, run.c_str(), kWhiteColor)) : nullptr;
+    }
+    int height = 0;
+    for (SDL_Surface* p : pictures) height = std::max(height, p->h);
+    int width = 0;
+    for (SDL_Surface* p : pictures) width += p->h > 0 ? p->w * height / p->h : 0;
+    SDL_Surface* out = NewSurface(width, height);
+    int x = 0;
+    for (SDL_Surface* p : pictures) {
+        SDL_Rect place{x, 0, p->h > 0 ? p->w * height / p->h : 0, height};
+        SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
+        if (out) SDL_SoftStretchLinear(p, nullptr, out, &place);
+        x += place.w;
+        SDL_FreeSurface(p);
+    }
     return out;
 }
 

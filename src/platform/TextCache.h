@@ -3,7 +3,8 @@
 // holds a single bitmap size (glyphs come out about 128 pixels high whatever is asked), so
 // each glyph is rendered once and scaled when drawn; a glyph the emoji font lacks comes from
 // the CJK font. Texts are rendered at the pixel size they are drawn at, kept in a bounded
-// least-recently-used cache.
+// least-recently-used cache. Builds that ship fonts and emoji pictures of their own (the web
+// build) use those: "Fonts/text.ttf" and "Emoji/*.png" under the asset roots, when present.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -14,6 +15,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include "platform/EmojiPictures.h"
 
 namespace platform {
 
@@ -51,6 +54,14 @@ class TextCache {
     const CachedPicture* Glyph(const std::string& glyph, float heightPixels = 0);
     // `pointSize` in output pixels; `align` -1/0/1 lines up the lines of a multi-line text.
     const CachedPicture* Text(const std::string& text, int pointSize, int align, SDL_Color color);
+    // `glyph` drawn by the fonts alone, at the emoji font's one size (pictures left aside): what
+    // the emoji pictures are made from. Null when no font has it; the caller frees the surface.
+    SDL_Surface* RenderFontGlyph(const std::string& glyph);
+    // Whether the emoji font draws `codePoint` (false when it cannot be opened).
+    bool EmojiFontHas(std::uint32_t codePoint);
+    // The text font in use: the build's own "Fonts/text" when it ships one, else Debian's.
+    [[nodiscard]] static std::string TextFontPath();
+
     // Forgets every texture (the renderer lost them); fonts stay open.
     void DropTextures();
 
@@ -69,10 +80,14 @@ class TextCache {
                             bool& hasEmoji);
     SDL_Surface* RenderLine(const std::string& line, int pointSize, SDL_Color color,
                             bool& hasEmoji);
+    // A run of emoji in a text: from their pictures when each has one, else the emoji font.
+    SDL_Surface* RenderEmojiRun(const std::string& run, TTF_Font* emoji);
     void EvictTexts();
     void WarnOnce(const std::string& text);
 
     SDL_Renderer* renderer_;
+    EmojiPictures pictures_;
+    std::string textFontPath_ = TextFontPath();
     TTF_Font* emojiFont_ = nullptr;
     bool emojiFontFailed_ = false;
     struct SizedFont {

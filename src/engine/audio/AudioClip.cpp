@@ -13,7 +13,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& filePath, std::string name) {
-    const auto info = ReadWavInfo(filePath);
+    const auto info = ReadSoundInfo(filePath);
     if (!info) return nullptr;
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = name.empty() ? std::filesystem::path(filePath).stem().string() : std::move(name);

@@ -1,5 +1,5 @@
 #pragma once
-// A sound known by its file: name, format and length in seconds (from the WAV header, so
+// A sound known by its file: name, format and length in seconds (from the file's header, so
 // headless runs know lengths too). Clips are shared and cached by resource path in the
 // AudioSystem; the sound data itself is loaded by the device when first played.
 #include <memory>
@@ -12,7 +12,7 @@ class AudioClip {
     // The clip of a resource path such as "Audio/Effect/按钮" from the audio system's cache;
     // null (and one warning per path) when there is no such sound.
     [[nodiscard]] static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
-    // A clip read straight from a WAV file; null when the file is missing or damaged.
+    // A clip read straight from a WAV or Ogg Vorbis file; null when the file is missing or damaged.
     [[nodiscard]] static std::shared_ptr<AudioClip> FromFile(const std::string& filePath,
                                                              std::string name = {});
 

@@ -11,8 +11,9 @@
 namespace engine {
 
 namespace {
-const std::vector<std::string> kSoundExtensions{".wav"};
-}
+// The desktop ships WAV files; the web build ships the same sounds as Ogg Vorbis.
+const std::vector<std::string> kSoundExtensions{".wav", ".ogg"};
+}  // namespace
 
 AudioSystem::AudioSystem() : device_(&silent_) {
     if (Engine::HasCurrent())

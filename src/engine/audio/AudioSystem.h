@@ -20,7 +20,7 @@ class AudioSystem : public EngineSystem {
   public:
     AudioSystem();
 
-    // The clip of "Audio/Effect/按钮" (tried as ".wav"), cached; null when missing.
+    // The clip of "Audio/Effect/按钮" (tried as ".wav", then ".ogg"), cached; null when missing.
     [[nodiscard]] std::shared_ptr<AudioClip> LoadClip(const std::string& resourcePath);
     // Every clip in a resource folder, by name order (voice lines at start-up).
     [[nodiscard]] std::vector<std::shared_ptr<AudioClip>> LoadFolder(const std::string& folder);

@@ -81,4 +81,14 @@ std::optional<WavInfo> ReadWavInfo(const std::string& filePath) {
     return std::nullopt;
 }
 
+std::optional<WavInfo> ReadSoundInfo(const std::string& filePath) {
+    char magic[4] = {};
+    {
+        std::ifstream in(filePath, std::ios::binary);
+        if (!in || !in.read(magic, 4)) return std::nullopt;
+    }
+    if (std::memcmp(magic, "OggS", 4) == 0) return ReadOggInfo(filePath);
+    return ReadWavInfo(filePath);
+}
+
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Clip lengths from WAV headers and player clocks on unscaled time, with the silent device.
+// Clip lengths from WAV and Ogg Vorbis headers and player clocks on unscaled time, with the silent
+// device.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,6 +64,36 @@ std::string MakeWav(const WavFormat& w) {
     return file + body;
 }
 
+// An Ogg page with one packet of `body` (the reader looks at headers only; the checksum is left 0).
+std::string OggPage(std::uint32_t serial, std::uint64_t granule, const std::string& body) {
+    std::string page = "OggS";
+    page += '\0';
+    page += '\0';
+    Put32(page, static_cast<std::uint32_t>(granule));
+    Put32(page, static_cast<std::uint32_t>(granule >> 32));
+    Put32(page, serial);
+    Put32(page, 0);  // sequence
+    Put32(page, 0);  // checksum
+    page += '\1';
+    page += static_cast<char>(body.size());
+    return page + body;
+}
+
+// An Ogg Vorbis file of `frames` frames: identification header page, a data page, and the last
+// page (optionally followed by a page of another stream).
+std::string MakeOgg(int channels, int rate, std::uint64_t frames, bool foreignPageLast = false) {
+    std::string id = "\1vorbis";
+    Put32(id, 0);
+    id += static_cast<char>(channels);
+    Put32(id, static_cast<std::uint32_t>(rate));
+    id.append(13, '\0');  // bit rates, block sizes, framing
+    std::string file = OggPage(7, 0, id);
+    file += OggPage(7, frames / 2, std::string(200, 'x'));
+    file += OggPage(7, frames, std::string(100, 'y'));
+    if (foreignPageLast) file += OggPage(9, frames * 3, std::string(10, 'z'));
+    return file;
+}
+
 class AudioTest : public EngineTest {
   protected:
     void SetUp() override {
@@ -108,6 +139,23 @@ TEST_F(AudioTest, ClipLengthsComeFromTheWavHeader) {
     EXPECT_EQ(AudioClip::FromFile(Write("clip0-broken.wav", MakeWav({}).substr(0, 30))), nullptr);
     EXPECT_EQ(AudioClip::FromFile(Write("text.wav", "not a sound at all")), nullptr);
     EXPECT_EQ(AudioClip::FromFile((dir_ / "none.wav").string()), nullptr);
+}
+
+TEST_F(AudioTest, OggVorbisLengthsComeFromTheLastPage) {
+    const auto mono = AudioClip::FromFile(Write("voice.ogg", MakeOgg(1, 22050, 33075)));
+    ASSERT_NE(mono, nullptr);
+    EXPECT_NEAR(mono->lengthSeconds(), 1.5, 1e-9);
+    EXPECT_EQ(mono->frequency(), 22050);
+    EXPECT_EQ(mono->channels(), 1);
+    const auto other = AudioClip::FromFile(Write("two.ogg", MakeOgg(2, 44100, 44100, true)));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NEAR(other->lengthSeconds(), 1.0, 1e-9);  // the other stream's page is not ours
+    EXPECT_EQ(AudioClip::FromFile(Write("cut.ogg", MakeOgg(1, 22050, 100).substr(0, 40))), nullptr);
+    // Found by name when there is no WAV of it, as the web build ships its sounds.
+    Write("Audio/Effect/叮.ogg", MakeOgg(1, 8000, 4000));
+    const auto found = AudioClip::Load("Audio/Effect/叮");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NEAR(found->lengthSeconds(), 0.5, 1e-9);
 }
 
 TEST_F(AudioTest, ClipsAreCachedByPathAndNamedWithoutFolder) {
