@@ -21,9 +21,20 @@ engine::Preferences& Prefs() {
 
 void MiniGame::Start() {
     presentation::SceneLoader::Instance().ShowScene();
-    if (!playCountKey.empty()) Prefs().SetInt(playCountKey, Prefs().GetInt(playCountKey, 0) + 1);
+    if (!playCountKey.empty()) {
+        if (!Prefs().HasKey(playCountKey)) Prefs().SetInt(playCountKey, 0);
+        if (countsPlayOnStart) CountPlay();
+    }
     if (!music.empty()) presentation::AudioManager::Instance().PlayBGM(music);
     if (!introVoice.empty()) presentation::VoiceManager::Instance().PlayVoices({introVoice});
+}
+
+int MiniGame::PlayCount() const {
+    return playCountKey.empty() ? 0 : Prefs().GetInt(playCountKey, 0);
+}
+
+void MiniGame::CountPlay() {
+    if (!playCountKey.empty()) Prefs().SetInt(playCountKey, PlayCount() + 1);
 }
 
 int MiniGame::Level() const {

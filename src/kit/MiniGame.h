@@ -1,7 +1,8 @@
 #pragma once
 // The lifecycle every mini-game shares, in one component that the kit puts into the scene
 // before the game's own builder runs:
-// - on start it lifts the loader's cover, counts the play (playCountKey) and starts the music;
+// - on start it lifts the loader's cover, counts the play (playCountKey, or later through
+//   CountPlay) and starts the music;
 // - the stored level (levelKey) and the first-run tutorial (tutorialKey) are read and written
 //   here, through the preference store;
 // - Pause() / Continue() stop and start the game (with the scene's pause panel when it has one);
@@ -34,15 +35,22 @@ class MiniGame : public core::SceneRole<MiniGame> {
     // Set by the game's builder.
     std::string levelKey;      // preference key of the stored level ("" none)
     int firstLevel = 1;        // the level of a first visit
-    std::string playCountKey;  // preference key counted up once per start ("" none)
-    std::string tutorialKey;   // preference key of the first-run tutorial ("" none)
-    std::string music;         // background music name ("" keeps what plays)
-    std::string introVoice;    // voice line played on start ("" none)
+    std::string playCountKey;  // preference key of the number of plays ("" none)
+    // True: a play is counted when the game starts; false: the game calls CountPlay() when a
+    // round counts (e.g. a round played to its end). Either way the key exists from the first
+    // visit on (0 before the first counted play).
+    bool countsPlayOnStart = true;
+    std::string tutorialKey;  // preference key of the first-run tutorial ("" none)
+    std::string music;        // background music name ("" keeps what plays)
+    std::string introVoice;   // voice line played on start ("" none)
     // Shows the game's result panel; called once per round by Finish.
     std::function<void(bool won)> onResult;
 
     void Awake() override { RegisterInstance(); }
     void Start() override;
+
+    [[nodiscard]] int PlayCount() const;
+    void CountPlay();
 
     [[nodiscard]] int Level() const;
     void SetLevel(int level);

@@ -27,6 +27,8 @@ class MiniGameTest : public StationTest {
     void Build() {
         kit::MiniGame& game = kit::MiniGame::Instance();
         game.levelKey = "测试关卡";
+        game.playCountKey = kPlays;
+        game.countsPlayOnStart = countsPlayOnStart;
         auto& picture = world().CreateObject("暂停图");
         picture.AddComponent<engine::SpriteRenderer>();
         game.LocalizePicture(picture, "DG暂停");
@@ -46,8 +48,26 @@ class MiniGameTest : public StationTest {
             ->text;
     }
 
+    static constexpr const char* kPlays = "测试次数";
+    bool countsPlayOnStart = true;
     std::vector<bool> results;
 };
+
+TEST_F(MiniGameTest, APlayIsCountedOnStartOrWhenTheGameCountsIt) {
+    engine::Preferences& prefs = engine::Preferences::Get();
+    Load(kGame);
+    Load(kGame);
+    EXPECT_EQ(prefs.GetInt(kPlays, -1), 2);
+
+    // A game that counts a play at the end of a round has the key, at 0, from its first visit.
+    prefs.DeleteKey(kPlays);
+    countsPlayOnStart = false;
+    Load(kGame);
+    EXPECT_EQ(prefs.GetInt(kPlays, -1), 0);
+    kit::MiniGame::Instance().CountPlay();
+    Load(kGame);
+    EXPECT_EQ(kit::MiniGame::Instance().PlayCount(), 1);
+}
 
 TEST_F(MiniGameTest, PicturesAndOneLanguageObjectsFollowTheLanguage) {
     for (const bool chinese : {true, false}) {

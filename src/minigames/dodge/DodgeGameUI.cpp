@@ -14,7 +14,6 @@
 #include "minigames/dodge/DodgeProgress.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
-#include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
 #include "restaurant/AdBreak.h"
 
@@ -434,7 +433,7 @@ void DodgeGameUI::OnReturn() {
     Sound("openChest");
     SetTimeScale(1);
     engine::Log("点击返回");
-    presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true, false);
+    kit::MiniGame::Instance().ReturnToTitle();
 }
 
 void DodgeGameUI::UmentStartLevel(int level) {

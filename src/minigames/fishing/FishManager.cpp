@@ -7,7 +7,6 @@
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/io/Preferences.h"
 #include "kit/MiniGame.h"
 #include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
@@ -65,10 +64,7 @@ void FishManager::Start() {
         },
         false);
     presentation::SetShown(objResult, false);
-    engine::Preferences& prefs = engine::Preferences::Get();
-    if (!prefs.HasKey(kPlayTimesKey)) prefs.SetInt(kPlayTimesKey, 0);
-    curPlayTimes = prefs.GetInt(kPlayTimesKey, 0);
-    engine::Log("钓鱼游玩次数为" + std::to_string(curPlayTimes));
+    engine::Log("钓鱼游玩次数为" + std::to_string(kit::MiniGame::Instance().PlayCount()));
 }
 
 void FishManager::Update() {
@@ -112,7 +108,7 @@ bool FishManager::IsMainFish(const std::string& fishName) {
 
 void FishManager::TimeOut() {
     over_ = true;
-    engine::Preferences::Get().SetInt(kPlayTimesKey, curPlayTimes + 1);
+    kit::MiniGame::Instance().CountPlay();
     if (FishTips::exists() && FishTips::Instance().firstRun) {
         engine::Log("这里播放语音开始吧");
         FishTips::Instance().CloseTips();

@@ -41,7 +41,6 @@ class FishManager : public core::SceneRole<FishManager> {
     float curTime = 60;
     int curFishCount = 0;
     int allFishCount = 0;
-    int curPlayTimes = 0;
 
     void Awake() override { RegisterInstance(); }
     void Start() override;

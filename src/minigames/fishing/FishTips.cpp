@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/io/Preferences.h"
+#include "kit/MiniGame.h"
 #include "minigames/fishing/FishingNames.h"
 #include "presentation/LightPos.h"
 #include "presentation/ShownObjects.h"
@@ -13,10 +13,9 @@ namespace minigames::fishing {
 
 void FishTips::Start() {
     engine::Log("检测是否第一次运行钓鱼");
-    engine::Preferences& prefs = engine::Preferences::Get();
-    if (prefs.HasKey(kFirstRunKey)) {
+    if (!kit::MiniGame::Instance().FirstRun()) {
         engine::Log("并不是第一次运行，关闭提示脚本");
-        firstRun = prefs.GetString(kFirstRunKey) != "true";
+        firstRun = false;
         CloseTips();
         return;
     }
@@ -36,7 +35,7 @@ void FishTips::CloseTips() {
         d->Close();
     if (engine::SpriteRenderer* text = textTips.get()) text->SetEnabled(false);
     presentation::SetShown(objFinger, false);
-    engine::Preferences::Get().SetString(kFirstRunKey, "true");
+    kit::MiniGame::Instance().MarkTutorialSeen();
 }
 
 }  // namespace minigames::fishing

@@ -237,6 +237,10 @@ std::string ReturnScene() {
 void BuildFishingScene() {
     kit::MiniGame& game = kit::MiniGame::Instance();
     game.music = "小游戏BGM";
+    // A play counts when its time is up.
+    game.playCountKey = kPlayTimesKey;
+    game.countsPlayOnStart = false;
+    game.tutorialKey = kFirstRunKey;
 
     BuildBackdrop();
     auto& rodObject = World().CreateObject("Fishing");

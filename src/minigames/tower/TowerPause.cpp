@@ -6,9 +6,8 @@
 #include "engine/View.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "kit/MiniGame.h"
 #include "presentation/AudioManager.h"
-#include "presentation/SceneLoader.h"
-#include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
 
 namespace minigames::tower {
@@ -102,8 +101,7 @@ void TowerPause::OnReturn() {
         if (!self) return;
         presentation::SetShown(self->_images[0], false);
         engine::View::SetOrientation(engine::ViewOrientation::landscape);
-        presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true,
-                                                        false);
+        kit::MiniGame::Instance().ReturnToTitle();
         ads::UI_ShowAd::Instance().HideNative();
     };
     if (!board) {

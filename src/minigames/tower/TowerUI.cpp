@@ -20,7 +20,6 @@
 #include "minigames/tower/TowerTips.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
-#include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
 
 namespace minigames::tower {
@@ -224,7 +223,7 @@ void TowerUI::OnReturnbtn() {
     HideNative();
     engine::View::SetOrientation(engine::ViewOrientation::landscape);
     engine::Engine::Get().clock().SetTimeScale(1);
-    presentation::SceneLoader::Instance().LoadScene(presentation::SceneNames::kTitle, true, false);
+    kit::MiniGame::Instance().ReturnToTitle();
 }
 
 void TowerUI::ClickError() {

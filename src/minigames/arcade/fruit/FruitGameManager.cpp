@@ -38,13 +38,7 @@ void FruitGameManager::Awake() {
 
 void FruitGameManager::Start() {
     presentation::SetShown(replayUI, false);
-    if (Prefs().HasKey(kPlayTimesKey)) {
-        curPlayTimes = Prefs().GetInt(kPlayTimesKey, 0);
-    } else {
-        Prefs().SetInt(kPlayTimesKey, 0);
-        curPlayTimes = 0;
-    }
-    engine::Log("消灭水果游玩次数为" + std::to_string(curPlayTimes));
+    engine::Log("消灭水果游玩次数为" + std::to_string(kit::MiniGame::Instance().PlayCount()));
     if (engine::GameObject* g = gun.get()) g->transform().SetPosition({0, -Radius(), 0});
 }
 
@@ -147,8 +141,7 @@ void FruitGameManager::SpawnEffect(engine::Vec2 at, const char* glyph, int count
 
 void FruitGameManager::RecordPlayTimes() {
     StopFire();
-    curPlayTimes += 1;
-    Prefs().SetInt(kPlayTimesKey, curPlayTimes);
+    kit::MiniGame::Instance().CountPlay();
 }
 
 void FruitGameManager::ReplayButton() {

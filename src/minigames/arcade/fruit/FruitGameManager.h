@@ -25,7 +25,6 @@ class FruitGameManager : public core::SceneRole<FruitGameManager> {
     bool isDead = false;
     bool gunIsMoving = false;
     bool isFinished = false;
-    int curPlayTimes = 0;
 
     void Awake() override;
     void Start() override;

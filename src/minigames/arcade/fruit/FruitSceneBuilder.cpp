@@ -87,6 +87,10 @@ void BuildFruitScene() {
     game.music = "小游戏BGM";
     game.levelKey = kDifficultyKey;
     game.firstLevel = 0;
+    // A play counts when a round ends, won or lost.
+    game.playCountKey = kPlayTimesKey;
+    game.countsPlayOnStart = false;
+    game.tutorialKey = kFirstRunKey;
 
     engine::CreateMainCamera(Color::Hex(0xCFF5D8));
     engine::GameObject& rim = BuildRim();

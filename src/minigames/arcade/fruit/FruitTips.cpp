@@ -1,7 +1,7 @@
 #include "minigames/arcade/fruit/FruitTips.h"
 
 #include "engine/Log.h"
-#include "engine/io/Preferences.h"
+#include "kit/MiniGame.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "presentation/LightPos.h"
 #include "presentation/TipsFinger.h"
@@ -10,7 +10,7 @@ namespace minigames::fruit {
 
 void FruitTips::Start() {
     engine::Log("检测是否第一次运行消灭水果");
-    if (engine::Preferences::Get().HasKey(kFirstRunKey)) {
+    if (!kit::MiniGame::Instance().FirstRun()) {
         engine::Log("并不是第一次运行，关闭提示脚本");
         CloseTips();
         return;
@@ -30,7 +30,7 @@ void FruitTips::CloseTips() {
     if (presentation::TipsFinger::exists()) presentation::TipsFinger::Instance().Close();
     if (engine::SpriteRenderer* text = textTips.get()) text->SetEnabled(false);
     firstRun = true;
-    engine::Preferences::Get().SetString(kFirstRunKey, "true");
+    kit::MiniGame::Instance().MarkTutorialSeen();
 }
 
 }  // namespace minigames::fruit

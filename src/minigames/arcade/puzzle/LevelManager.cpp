@@ -61,13 +61,7 @@ void LevelManager::Start() {
             if (self) self->TimeOut();
         },
         false);
-    if (Prefs().HasKey(kPlayTimesKey)) {
-        curPlayTimes = Prefs().GetInt(kPlayTimesKey, 0);
-    } else {
-        Prefs().SetInt(kPlayTimesKey, 0);
-        curPlayTimes = 0;
-    }
-    engine::Log("华容道游玩次数为" + std::to_string(curPlayTimes));
+    engine::Log("华容道游玩次数为" + std::to_string(kit::MiniGame::Instance().PlayCount()));
 }
 
 void LevelManager::Update() {
@@ -109,8 +103,7 @@ void LevelManager::NextLevel() {
 }
 
 void LevelManager::RecordPlayTimes() {
-    curPlayTimes += 1;
-    Prefs().SetInt(kPlayTimesKey, curPlayTimes);
+    kit::MiniGame::Instance().CountPlay();
 }
 
 }  // namespace minigames::puzzle

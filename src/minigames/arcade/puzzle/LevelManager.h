@@ -18,7 +18,6 @@ class LevelManager : public core::SceneRole<LevelManager> {
     int curLevel = 1;
     engine::ObjectHandle objLevel;
     float curTime = 60;
-    int curPlayTimes = 0;
     bool _isTime = true;
 
     void Awake() override { RegisterInstance(); }

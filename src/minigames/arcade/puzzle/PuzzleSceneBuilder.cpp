@@ -28,6 +28,10 @@ void BuildPuzzleScene() {
     kit::MiniGame& game = kit::MiniGame::Instance();
     game.music = "小游戏BGM";
     game.levelKey = kLevelKey;
+    // A play counts when a board is solved.
+    game.playCountKey = kPlayTimesKey;
+    game.countsPlayOnStart = false;
+    game.tutorialKey = kFirstRunKey;
 
     auto& world = engine::Engine::Get().world();
     engine::CreateMainCamera(Color::Hex(0xFFE9C7));

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/io/Preferences.h"
+#include "kit/MiniGame.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "presentation/LightPos.h"
 #include "presentation/TipsDirection.h"
@@ -20,7 +20,7 @@ presentation::TipsDirection* Direction() {
 
 void PuzzleTips::Start() {
     engine::Log("检测是否第一次运行华容道");
-    if (engine::Preferences::Get().HasKey(kFirstRunKey)) {
+    if (!kit::MiniGame::Instance().FirstRun()) {
         engine::Log("并不是第一次运行，关闭提示脚本");
         CloseTips();
         return;
@@ -43,7 +43,7 @@ void PuzzleTips::CloseTips() {
     if (presentation::TipsDirection* d = Direction()) d->Close();
     if (engine::SpriteRenderer* text = textTips.get()) text->SetEnabled(false);
     firstRun = true;
-    engine::Preferences::Get().SetString(kFirstRunKey, "true");
+    kit::MiniGame::Instance().MarkTutorialSeen();
 }
 
 }  // namespace minigames::puzzle

@@ -9,7 +9,7 @@
 
 namespace stations {
 
-class CutFoodCharge : public core::Singleton<CutFoodCharge> {
+class CutFoodCharge : public core::SceneRole<CutFoodCharge> {
   public:
     static constexpr float kPixelsPerUnit = 100;
 

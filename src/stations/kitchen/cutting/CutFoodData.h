@@ -24,7 +24,7 @@ struct CutFoodPhaseData {
     std::vector<CutFoodTemplate> prefObject;
 };
 
-class CutFoodData : public core::Singleton<CutFoodData> {
+class CutFoodData : public core::SceneRole<CutFoodData> {
   public:
     // Scene data.
     std::vector<CutFoodPhaseData> cutFoodPhaseData;

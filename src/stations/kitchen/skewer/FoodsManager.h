@@ -12,7 +12,7 @@
 
 namespace stations::skewer {
 
-class FoodsManager : public core::Singleton<FoodsManager> {
+class FoodsManager : public core::SceneRole<FoodsManager> {
   public:
     std::vector<restaurant::ObjectTemplate> prefFoods;  // the food kinds
     // Raised when the skewering is over; every flying food listens to it.

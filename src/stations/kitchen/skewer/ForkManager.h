@@ -20,7 +20,7 @@ namespace stations::skewer {
 class Soy;
 class SeasonBrush;
 
-class ForkManager : public core::Singleton<ForkManager> {
+class ForkManager : public core::SceneRole<ForkManager> {
   public:
     enum class ForkManagerState { wait = 0, moveFork = 1, roast = 2, roastOver = 3 };
     static constexpr int kMaxRoastProgress = 3;

@@ -6,7 +6,7 @@
 
 namespace stations::skewer {
 
-class Kitchen : public core::Singleton<Kitchen> {
+class Kitchen : public core::SceneRole<Kitchen> {
   public:
     enum class KitchenState { makeFood = 0, roastFood = 1, wait = 2 };
 

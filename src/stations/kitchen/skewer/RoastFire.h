@@ -9,7 +9,7 @@
 
 namespace stations::skewer {
 
-class RoastFire : public core::Singleton<RoastFire> {
+class RoastFire : public core::SceneRole<RoastFire> {
   public:
     static constexpr const char* kRoastClip = "roast";
 

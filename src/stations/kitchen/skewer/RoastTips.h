@@ -7,7 +7,7 @@
 
 namespace stations::skewer {
 
-class RoastTips : public core::Singleton<RoastTips> {
+class RoastTips : public core::SceneRole<RoastTips> {
   public:
     std::vector<engine::ObjectHandle> objTips;
     engine::ObjectHandle objShow;

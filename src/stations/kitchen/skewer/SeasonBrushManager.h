@@ -8,7 +8,7 @@
 
 namespace stations::skewer {
 
-class SeasonBrushManager : public core::Singleton<SeasonBrushManager> {
+class SeasonBrushManager : public core::SceneRole<SeasonBrushManager> {
   public:
     std::vector<engine::Ref<SeasonBrush>> seasonBrushes;
 

@@ -17,7 +17,7 @@
 
 namespace stations {
 
-class Mincer : public core::Singleton<Mincer> {
+class Mincer : public core::SceneRole<Mincer> {
   public:
     enum class MincerState { idle = 0, lidOn = 1, mixing = 2, blend = 3 };
 

@@ -11,7 +11,7 @@
 
 namespace stations {
 
-class BrushColliderManager : public core::Singleton<BrushColliderManager> {
+class BrushColliderManager : public core::SceneRole<BrushColliderManager> {
   public:
     enum class BCMState { wait = 0, move = 1, showing = 2, showOver = 3 };
 

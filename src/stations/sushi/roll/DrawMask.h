@@ -20,7 +20,7 @@
 
 namespace stations {
 
-class DrawMask : public core::Singleton<DrawMask> {
+class DrawMask : public core::SceneRole<DrawMask> {
   public:
     static constexpr float kStillPixels = 0.5f;  // a touch that moved no more paints nothing
     // Stamps closer than this share of a stamp's width to the previous one are left out.

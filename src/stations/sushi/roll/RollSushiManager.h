@@ -21,7 +21,7 @@ namespace stations {
 
 class RollSushi;
 
-class RollSushiManager : public core::Singleton<RollSushiManager> {
+class RollSushiManager : public core::SceneRole<RollSushiManager> {
   public:
     enum class RollSushiState {
         wait = 0,
