@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "ads/AdsServices.h"
 #include "ads/DesktopHost.h"
@@ -79,6 +80,16 @@ int ReportFolderInUse(const Options& opt, const engine::DataFolderLock& lock) {
     return kFolderInUseExit;
 }
 
+// The lock of the data folder cannot be taken: one line, and nothing in the folder changes.
+int ReportLockUnavailable(const engine::DataFolderLock& lock) {
+    std::cerr << "sushi: the data folder "
+              << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
+              << " cannot be locked against a second copy of the game ("
+              << bot::EscapeForMessage(lock.problem(), bot::ScriptPlayer::kShownPathBytes)
+              << "); nothing was changed, start with another --data-dir\n";
+    return kFolderInUseExit;
+}
+
 // The host of this run (--host): the desktop host by default, opening addresses only when the
 // game has a window.
 std::unique_ptr<ads::Host> MakeHost(const Options& opt, bool headless) {
@@ -120,16 +131,25 @@ int RunApp(int argc, char** argv) {
     }
 
     engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
-    // One copy owns the folder; the lock is taken before any file in it is touched.
-    const engine::DataFolderLock folderLock(engine::DataFolder());
-    if (folderLock.state() == engine::DataFolderLock::State::inUse)
-        return ReportFolderInUse(opt, folderLock);
+    // One copy owns the folder; the lock is taken before any file in it is touched. A data
+    // folder that is not a folder holds nothing to protect: play goes on in memory.
+    std::optional<engine::DataFolderLock> folderLock;
+    const bool folderUsable = engine::DataFolderIsFolder();
+    if (folderUsable) {
+        folderLock.emplace(engine::DataFolder());
+        if (folderLock->state() == engine::DataFolderLock::State::inUse)
+            return ReportFolderInUse(opt, *folderLock);
+        if (folderLock->state() == engine::DataFolderLock::State::unavailable)
+            return ReportLockUnavailable(*folderLock);
+    } else {
+        std::cerr << "sushi: the data folder "
+                  << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
+                  << " is not a folder and cannot be made one; the game plays on, but nothing "
+                     "is saved\n";
+    }
     auto& logger = engine::Logger::Get();
     logger.SetEcho(opt.verbose);
-    logger.OpenFile(engine::DataFolder() + "/sushi.log", engine::kLogRotateBytes);
-    if (folderLock.state() == engine::DataFolderLock::State::unavailable)
-        engine::LogWarning("data folder lock not available, going on without it: " +
-                           folderLock.problem());
+    if (folderUsable) logger.OpenFile(engine::DataFolder() + "/sushi.log", engine::kLogRotateBytes);
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
     {
         std::string roots;
@@ -269,10 +289,11 @@ int RunApp(int argc, char** argv) {
                 .count() -
             startSeconds;
         const double gameSeconds = engine.clock().time();
-        std::printf("bench: %s %s: %.1f s of game time in %.1f ms from the start, %.0f times real "
-                    "time\n",
-                    opt.autoplay.c_str(), headless ? "headless" : "windowed", gameSeconds,
-                    wallSeconds * 1000.0, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+        std::printf(
+            "bench: %s %s: %.1f s of game time in %.1f ms from the start, %.0f times real "
+            "time\n",
+            opt.autoplay.c_str(), headless ? "headless" : "windowed", gameSeconds,
+            wallSeconds * 1000.0, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
     }
     if (autoplay) {
         if (!autoplay->finished()) autoplay->Stop();

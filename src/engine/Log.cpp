@@ -65,6 +65,14 @@ void Logger::OpenFile(const std::string& path, std::uintmax_t rotateAtBytes) {
     rotateAtBytes_ = rotateAtBytes;
     if (rotateAtBytes > 0) RotateLogIfLarge(path, rotateAtBytes);
     std::error_code ec;
+    // Only a regular file (or none yet) is opened: a pipe under the log's name would block the
+    // start until something read it, and a link could point anywhere.
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found) {
+        fileFailed_ = true;
+        return;
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     fileBytes_ = ec ? 0 : size;
     file_.open(path, std::ios::out | std::ios::app);

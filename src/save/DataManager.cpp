@@ -44,6 +44,13 @@ void RemoveFileLogged(const std::string& path, const char* removedLine, const ch
     }
 }
 
+// Something (a file, a link even when dangling, a pipe, a folder) has this name.
+bool AnythingAt(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
+}
+
 // Sets a flag for the length of a scope.
 class ScopedFlag {
   public:
@@ -90,7 +97,13 @@ void DataManager::CheckData() {
         WriteSystemData(SystemData{dataVersion});
     }
     if (!IOHelper::IsFileExists(gameDataPath)) {
-        if (!held_) CreateFreshGameData();
+        if (held_) return;
+        // A first start: nothing at either name. Otherwise the main file is gone or is not a
+        // file (a dangling link, a pipe) while the backup may hold the progress.
+        if (!AnythingAt(gameDataPath) && !AnythingAt(BackupPath()))
+            CreateFreshGameData();
+        else
+            RecoverGameData("no save file");
         return;
     }
     // Read once now, so a damaged file is found and kept aside before play starts, and a
@@ -226,10 +239,22 @@ void DataManager::RecoverGameData(const std::string& problem) {
             HoldInMemory(MakeInitialGameData(), "the damaged save could not be removed");
             return;
         }
-    } else if (std::error_code ec; std::filesystem::exists(gameDataPath, ec)) {
-        engine::LogWarning("存档位置不是文件，不会改动它: " + gameDataPath + ": " + problem);
     } else {
-        engine::LogWarning("找不到存档文件，重新创建: " + gameDataPath + ": " + problem);
+        // Missing, a dangling link, a pipe or a folder: nothing there to keep aside. The
+        // backup, when it reads, is what play goes on from; a fresh record never replaces it.
+        if (AnythingAt(gameDataPath))
+            engine::LogWarning("存档位置不是文件，不会读取它: " + gameDataPath + ": " + problem);
+        else
+            engine::LogWarning("找不到存档文件: " + gameDataPath + ": " + problem);
+        switch (RestoreFromBackup()) {
+            case Restore::done:
+                return;
+            case Restore::failed:
+                HoldInMemory(ContinuationData(), "the backup could not be put in place");
+                return;
+            case Restore::noGoodBackup:
+                break;
+        }
     }
     CreateFreshGameData();
 }

@@ -6,9 +6,10 @@
 // Data safety: writes replace files atomically; the previous good main file is kept as
 // "GameData.sav.bak"; a save file that cannot be read is kept as
 // "<name>.damaged-<UTC timestamp>" (never overwritten), a warning is logged and the game goes on
-// from the backup if it reads, else from fresh initial content. The operation that met the
-// damaged file changes nothing. A record that reads but lacks dishes or fish, or holds values
-// out of range, is repaired when read (see SaveRepair.h) and never becomes the backup.
+// from the backup if it reads, else from fresh initial content; so does a main file that is
+// missing or is not a regular file (a dangling link, a pipe) beside a backup. The operation that
+// met the damaged file changes nothing. A record that reads but lacks dishes or fish, or holds
+// values out of range, is repaired when read (see SaveRepair.h) and never becomes the backup.
 //
 // When a write fails (read-only folder, full disk, a folder where the file should be) play goes
 // on: the progress is held in memory, reads come from there, the file on disk is left as it

@@ -52,6 +52,21 @@ TEST(DataFolderLockTest, ASecondCopySaysSoInOneLineAndTouchesNoFile) {
     ::close(fd);
 }
 
+TEST(DataFolderLockTest, ALockThatCannotBeTakenEndsTheStartInOneLineChangingNothing) {
+    const auto dir = e2e::FreshDir("lock-folder");
+    ASSERT_EQ(e2e::RunGame("--headless --frames 30 --data-dir " + Quoted(dir)).exitCode, 0);
+    std::filesystem::remove(dir / "sushi.lock");
+    std::filesystem::create_directories(dir / "sushi.lock" / "inside");
+    const auto before = e2e::FilesBelow(dir);
+    const e2e::RunResult run =
+        e2e::RunGame("--headless --autoplay 虾生寿司 --data-dir " + Quoted(dir));
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("sushi: ")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(e2e::FilesBelow(dir) == before) << "a file in the data folder changed";
+}
+
 TEST(DataFolderLockTest, TheLockGoesWithAKilledGame) {
     const auto dir = e2e::FreshDir("lock-kill");
     // Headless time is simulated; this run lasts many minutes of real time.

@@ -1,4 +1,6 @@
 // Data safety: atomic writes, the backup of the last good main file, damaged files kept aside.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -62,6 +64,39 @@ TEST_F(SaveSafetyTest, DamagedMainFileAtStartIsKeptAsideAndTheBackupUsed) {
     EXPECT_TRUE(Logged("存档文件无法读取，已移到"));
     EXPECT_TRUE(Logged("已从备份恢复存档"));
     EXPECT_EQ(data.GetGameData().gold, 7);
+}
+
+TEST_F(SaveSafetyTest, AMainFileThatIsGoneOrNotAFileIsRecoveredFromTheBackup) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> replace;
+    };
+    const std::vector<Case> cases{
+        {"missing", [](const std::string&) {}},
+        {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }},
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(SaveFolder());
+        Start().SaveGold(7);
+        Start().SaveGold(9);  // backup: gold 7
+        const std::string backup = Bytes(BackupPath());
+        fs::remove(MainPath());
+        c.replace(MainPath());
+        // A pipe under the temporary name must not block the write either.
+        ASSERT_EQ(::mkfifo((MainPath() + ".tmp").c_str(), 0644), 0);
+        engine::Logger::Get().ClearMemory();
+        DataManager& data = Start();
+        EXPECT_TRUE(Logged("已从备份恢复存档"));
+        EXPECT_EQ(data.GetGameData().gold, 7);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(MainPath())));
+        EXPECT_EQ(MainOnDisk().gold, 7);
+        // The next writes never put a fresh record in place of the backup.
+        data.SaveGold(8);
+        EXPECT_EQ(IOHelper::GetData<GameData>(BackupPath()).gold, 7);
+        EXPECT_TRUE(Bytes(BackupPath()) == backup);
+    }
 }
 
 TEST_F(SaveSafetyTest, RecoveryThatCannotWriteKeepsTheDamagedFileAndTheBackup) {
@@ -188,6 +223,26 @@ TEST(DamagedSaveFile, OnlyTheNewestFewCopiesOfEachFileAreKept) {
     EXPECT_EQ(left[2], *kept);
     EXPECT_TRUE(fs::exists(path + ".bak.damaged-20190101T000000Z"));
     EXPECT_TRUE(fs::exists(path + ".damaged-by-hand"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DamagedSaveFile, ManyCopiesWithinOneSecondKeepTheNewest) {
+    savetest::TempFolder folder;
+    const std::string path = folder / "GameData.sav";
+    // More damaged copies than are kept, made one after the other (mostly within one second).
+    for (int i = 1; i <= 7; ++i) {
+        savetest::WriteBytes(folder / "next", "damaged " + std::to_string(i));
+        fs::rename(folder / "next", path);
+        ASSERT_TRUE(save::KeepDamagedCopy(path));
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : savetest::FilesStartingWith(folder.path(), "GameData.sav.damaged-"))
+        kept.push_back(savetest::ReadBytes(copy).value_or(""));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged 5", "damaged 6", "damaged 7"}));
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
                          std::error_code& error) {
     error.clear();
     const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file left by a crash, or anything else under that name (a link, a pipe that
+    // would block the open), goes first; the new one is always a fresh regular file.
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return Fail({}, error);
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Copies of a file kept beside it under a name that says why: "<name>.<label>-<UTC time>", for
-// example "GameData.sav.damaged-20250102T030405Z". A copy is never overwritten ("-2", "-3" ...
-// are added when a name is taken), and only the newest few copies of one label are kept.
+// example "GameData.sav.damaged-20250102T030405Z". A copy is never overwritten: later copies of
+// the same second are numbered on ("-2", "-3" ...), so names sort by age, and only the newest
+// few copies of one label are kept.
 #include <cstddef>
 #include <ctime>
 #include <optional>

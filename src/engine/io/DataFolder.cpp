@@ -27,6 +27,11 @@ void SetDataFolder(const std::string& path) {
     std::filesystem::create_directories(path, ec);
 }
 
+bool DataFolderIsFolder() {
+    std::error_code ec;
+    return std::filesystem::is_directory(DataFolder(), ec);
+}
+
 const std::string& DataFolder() {
     if (Current().empty()) SetDataFolder(DefaultDataFolder());
     return Current();

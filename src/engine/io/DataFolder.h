@@ -8,6 +8,8 @@ namespace engine {
 // then "sushi-shop"). The folder is created when missing.
 void SetDataFolder(const std::string& path);
 [[nodiscard]] const std::string& DataFolder();
+// The data folder is a folder (it could be made, and nothing else is in its place).
+[[nodiscard]] bool DataFolderIsFolder();
 // The folder the game would use without --data-dir.
 [[nodiscard]] std::string DefaultDataFolder();
 
