@@ -2,6 +2,7 @@
 // A headless engine with a private asset folder in front of the game's assets: tests write
 // the sounds they need (silent WAV files of a chosen length) and start from Chinese.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +21,8 @@ class PresentationTest : public GameTest {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         assets_ =
             std::filesystem::temp_directory_path() /
-            ("sushi-presentation-" + std::string(info->test_suite_name()) + "-" + info->name());
+            ("sushi-presentation-" + std::to_string(::getpid()) + "-" +
+             std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(assets_);
         std::filesystem::create_directories(assets_);
         GameTest::SetUp();
