@@ -24,17 +24,8 @@ engine::Ref<ParentalGate> g_open;
 
 constexpr std::array<const char*, 10> kZhDigits = {"零", "一", "二", "三", "四",
                                                    "五", "六", "七", "八", "九"};
-constexpr std::array<const char*, 20> kEnNumbers = {
-    "zero",     "one",     "two",     "three",     "four",     "five",    "six",
-    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
-    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-
-std::string ZhNumber(int n) {
-    if (n < 10) return kZhDigits[static_cast<std::size_t>(n)];
-    if (n == 10) return "十";
-    if (n < 20) return std::string("十") + kZhDigits[static_cast<std::size_t>(n - 10)];
-    return "";
-}
+constexpr std::array<const char*, 10> kEnDigits = {"zero", "one", "two",   "three", "four",
+                                                   "five", "six", "seven", "eight", "nine"};
 
 void SetText(const engine::ObjectHandle& handle, const std::string& text) {
     if (engine::GameObject* o = handle.get())
@@ -43,11 +34,17 @@ void SetText(const engine::ObjectHandle& handle, const std::string& text) {
 
 }  // namespace
 
-ParentalGate::Sum ParentalGate::MakeSum(int a, int b) {
-    Sum s{a, b, ZhNumber(a) + "加" + ZhNumber(b) + "等于几？",
-          std::string("What is ") + kEnNumbers[static_cast<std::size_t>(a)] + " plus " +
-              kEnNumbers[static_cast<std::size_t>(b)] + "?"};
-    return s;
+ParentalGate::Code ParentalGate::MakeCode(std::string_view digits) {
+    Code c;
+    c.digits = std::string(digits);
+    c.zh = "请依次按下：";
+    c.en = "Press in order:";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const auto d = static_cast<std::size_t>(digits[i] - '0');
+        c.zh += (i == 0 ? "" : " ") + std::string(kZhDigits[d]);
+        c.en += (i == 0 ? " " : ", ") + std::string(kEnDigits[d]);
+    }
+    return c;
 }
 
 ParentalGate* ParentalGate::Open() {
@@ -65,7 +62,7 @@ void ParentalGate::Ask(std::function<void()> onPassed) {
     gate.onPassed_ = std::move(onPassed);
     g_open = &gate;
     gate.Build();
-    gate.NewSum();
+    gate.NewCode();
     gate.time_.Stop();
     presentation::VoiceManager::Instance().PlayVoices(kVoice);
     engine::Log("家长确认: 请大人回答");
@@ -77,8 +74,8 @@ void ParentalGate::Build() {
     engine::GameObject& plate = *m.plate;
     ui::MakeLabel("GateTitle", plate, {1200, 90}, {0, 370}, Lines("家长确认", "For grown-ups"), 60,
                   engine::Color::Hex(0xB03A00));
-    question_ = &ui::MakeLabel("GateQuestion", plate, {1300, 170}, {0, 240}, "", 50).gameObject();
-    typedText_ = &ui::MakeLabel("GateAnswer", plate, {400, 110}, {0, 100}, "", 80).gameObject();
+    question_ = &ui::MakeLabel("GateQuestion", plate, {1300, 170}, {0, 235}, "", 58).gameObject();
+    typedText_ = &ui::MakeLabel("GateAnswer", plate, {800, 110}, {0, 100}, "", 80).gameObject();
     engine::Ref<ParentalGate> self(this);
     for (int d = 0; d < 10; ++d) {
         const float x = -520.0f + 260.0f * static_cast<float>(d % 5);
@@ -99,45 +96,53 @@ void ParentalGate::Build() {
     m.mask->SetActive(true);
 }
 
-void ParentalGate::NewSum() {
-    sum_ = MakeSum(core::Random::Range(11, 20), core::Random::Range(2, 10));
+void ParentalGate::NewCode() {
+    // Every digit drawn alone: no way of tapping is likelier than another to hit the code.
+    std::string digits;
+    for (int i = 0; i < kCodeDigits; ++i)
+        digits += static_cast<char>('0' + core::Random::Range(0, 10));
+    code_ = MakeCode(digits);
     typed_.clear();
     // Both languages: the grown-up reading it may read either.
-    SetText(question_, sum_.zh + "\n" + sum_.en);
+    SetText(question_, code_.zh + "\n" + code_.en);
     ShowTyped();
 }
 
 void ParentalGate::ShowTyped() {
     std::string shown = typed_;
-    while (shown.size() < static_cast<std::size_t>(kAnswerDigits)) shown += "_";
+    while (shown.size() < static_cast<std::size_t>(kCodeDigits)) shown += "_";
     std::string spaced;
     for (char c : shown) spaced += (spaced.empty() ? "" : " ") + std::string(1, c);
     SetText(typedText_, spaced);
 }
 
 void ParentalGate::PressDigit(int digit) {
-    if (digit < 0 || digit > 9) return;
+    if (digit < 0 || digit > 9 || gameObject().destroyPending()) return;
     presentation::AudioManager::Instance().PlayEffect("按钮");
     typed_ += static_cast<char>('0' + digit);
     ShowTyped();
-    if (typed_.size() < static_cast<std::size_t>(kAnswerDigits)) return;
-    if (std::stoi(typed_) != answer()) {
+    if (typed_.size() < static_cast<std::size_t>(kCodeDigits)) return;
+    if (typed_ != code_.digits) {
+        // One try per gate: a wrong answer ends it, and asking again shows another code.
         presentation::AudioManager::Instance().PlayEffect("点击错误");
-        engine::Log("家长确认: 答案不对");
-        NewSum();
+        engine::Log("家长确认: 答案不对，链接不打开");
+        Shut();
         return;
     }
     engine::Log("家长确认: 通过");
     std::function<void()> passed = std::move(onPassed_);
-    onPassed_ = nullptr;
-    time_.Resume();
-    gameObject().Destroy();
+    Shut();
     if (passed) passed();
 }
 
 void ParentalGate::Close() {
+    if (gameObject().destroyPending()) return;
     presentation::AudioManager::Instance().PlayEffect("按钮");
     engine::Log("家长确认: 关闭，链接不打开");
+    Shut();
+}
+
+void ParentalGate::Shut() {
     onPassed_ = nullptr;
     time_.Resume();
     gameObject().Destroy();

@@ -1,14 +1,16 @@
 #pragma once
 // The adult's step before anything leaves the game (a store page, mail, a chat, a web page):
-// a sum written in words ("十二加七等于几？" / "What is twelve plus seven?"), spoken as a
-// request for a grown-up, answered with two digits on a keypad. A child who cannot read the
-// words passes by random taps about once in a hundred tries, and every wrong answer brings a
-// new sum. The game clock stands still while the gate is up.
+// five digits written out in words ("请依次按下：七 三 零 九 五" / "Press in order: seven, three,
+// zero, nine, five"), spoken as a request for a grown-up, entered in that order on a keypad of
+// numerals. A wrong answer closes the gate and opens nothing, so a child who cannot read the
+// words and taps keys at random passes one gate in 100,000 however long it taps; a grown-up
+// who reads either language passes at once. The game clock stands still while the gate is up.
 //
 // Objects: "ParentalGate" (the panel), "GateQuestion", "GateAnswer", keys "GateKey_0" to
 // "GateKey_9", "GateClose".
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "ads/TimeStop.h"
 #include "engine/Component.h"
@@ -19,25 +21,26 @@ namespace ads {
 class ParentalGate : public engine::Component {
   public:
     static constexpr const char* kVoice = "请爸爸妈妈来帮忙";
-    static constexpr int kAnswerDigits = 2;
+    static constexpr int kCodeDigits = 5;
 
-    // Shows the gate in the running scene; `onPassed` runs once the right answer is given.
-    // A gate already up keeps its first request (a second one is dropped and logged).
+    // Shows the gate in the running scene with a fresh code; `onPassed` runs once the code is
+    // entered. A gate already up keeps its first request (a second one is dropped and logged).
     static void Ask(std::function<void()> onPassed);
     // The gate that is up now, or null.
     [[nodiscard]] static ParentalGate* Open();
 
-    // The sum written in words: {a, b, Chinese text, English text}; a + b has two digits.
-    struct Sum {
-        int a = 0;
-        int b = 0;
+    // The code and how it is asked for in each language.
+    struct Code {
+        std::string digits;  // kCodeDigits characters '0'..'9'
         std::string zh;
         std::string en;
     };
-    [[nodiscard]] static Sum MakeSum(int a, int b);
-    [[nodiscard]] int answer() const { return sum_.a + sum_.b; }
+    // `digits`: characters '0'..'9' only.
+    [[nodiscard]] static Code MakeCode(std::string_view digits);
+    [[nodiscard]] const std::string& code() const { return code_.digits; }
     [[nodiscard]] const std::string& typed() const { return typed_; }
 
+    // One key of the keypad; the last digit of a wrong answer closes the gate.
     void PressDigit(int digit);
     // Closes without passing: nothing leaves the game.
     void Close();
@@ -47,11 +50,13 @@ class ParentalGate : public engine::Component {
 
   private:
     void Build();
-    void NewSum();
+    void NewCode();
     void ShowTyped();
+    // Ends the gate without running the request.
+    void Shut();
 
     std::function<void()> onPassed_;
-    Sum sum_;
+    Code code_;
     std::string typed_;
     TimeStop time_;
     engine::ObjectHandle question_;

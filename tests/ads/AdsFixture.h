@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/HostBridge.h"
+#include "ads/ParentalGate.h"
 #include "ads/ScriptedHost.h"
 #include "engine/Camera.h"
 #include "engine/ui/Widget.h"
@@ -36,6 +37,17 @@ class AdsTest : public GameTest {
         eng().input().InjectDown(at);
         Frames(1);
         eng().input().InjectUp(at);
+        Frames(1);
+    }
+    // Enters `digits` on the keypad of the parental gate, key by key as a finger would.
+    void TypeOnGate(const std::string& digits) {
+        for (char d : digits) TapWidget(std::string("GateKey_") + d);
+    }
+    // A grown-up passes the gate that is up: its code on the keypad.
+    void PassGate() {
+        ads::ParentalGate* gate = ads::ParentalGate::Open();
+        ASSERT_NE(gate, nullptr);
+        TypeOnGate(gate->code());
         Frames(1);
     }
     [[nodiscard]] bool Logged(const std::string& text) const {

@@ -13,17 +13,7 @@ namespace {
 
 using namespace ads;
 
-class HostBridgeTest : public AdsTest {
-  protected:
-    // Types the gate's answer (or a wrong one) on its keypad.
-    void Answer(bool right) {
-        ParentalGate* gate = ParentalGate::Open();
-        ASSERT_NE(gate, nullptr);
-        const int answer = right ? gate->answer() : gate->answer() + 1;
-        TapWidget("GateKey_" + std::to_string(answer / 10));
-        TapWidget("GateKey_" + std::to_string(answer % 10));
-    }
-};
+class HostBridgeTest : public AdsTest {};
 
 struct RecordingOpener : engine::UrlOpener {
     std::vector<std::string>* opened;
@@ -92,14 +82,18 @@ TEST_F(HostBridgeTest, NoLinkReachesTheHostWithoutTheParentalGate) {
         EXPECT_EQ(ParentalGate::Open(), nullptr);
         EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
         EXPECT_EQ(Calls(link.method), 0);
-        // A wrong answer brings a new sum and sends nothing; the right one sends the call.
+        // A wrong answer closes the gate and sends nothing; the right one sends the call.
         HostBridge::Call(link.method, link.args);
-        Answer(false);
+        std::string wrong = ParentalGate::Open()->code();
+        wrong.back() = wrong.back() == '9' ? '0' : static_cast<char>(wrong.back() + 1);
+        TypeOnGate(wrong);
+        Frames(1);
+        EXPECT_EQ(ParentalGate::Open(), nullptr);
         EXPECT_EQ(Calls(link.method), 0);
-        ASSERT_NE(ParentalGate::Open(), nullptr);
         EXPECT_TRUE(Logged("家长确认: 答案不对"));
-        EXPECT_EQ(ParentalGate::Open()->typed(), "");  // a new sum to answer
-        Answer(true);
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+        HostBridge::Call(link.method, link.args);
+        PassGate();
         Frames(1);
         EXPECT_EQ(ParentalGate::Open(), nullptr);
         ASSERT_EQ(Calls(link.method), 1);
@@ -115,7 +109,7 @@ TEST_F(HostBridgeTest, TheDesktopHostOpensTheAddressOnlyAfterTheGate) {
     HostBridge::Call(HostMethod::kRateUs, {"", "com.example.dinopark"});
     Frames(2);
     EXPECT_TRUE(opened.empty());
-    Answer(true);
+    PassGate();
     Frames(1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://store.example/app/com.example.dinopark");
@@ -144,23 +138,6 @@ TEST(LinkAddressTest, ValuesAreEncodedAndOnlyWebAndMailAddressesOpen) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
     EXPECT_EQ(LinkAddress(HostMethod::kOpenWebPage, {"file:///etc/passwd"}), std::nullopt);
-}
-
-TEST(ParentalGateTest, TheSumIsWrittenInWordsInBothLanguages) {
-    const struct {
-        int a, b;
-        const char* zh;
-        const char* en;
-    } cases[] = {
-        {12, 7, "十二加七等于几？", "What is twelve plus seven?"},
-        {19, 9, "十九加九等于几？", "What is nineteen plus nine?"},
-        {11, 2, "十一加二等于几？", "What is eleven plus two?"},
-    };
-    for (const auto& c : cases) {
-        const ParentalGate::Sum s = ParentalGate::MakeSum(c.a, c.b);
-        EXPECT_EQ(s.zh, c.zh);
-        EXPECT_EQ(s.en, c.en);
-    }
 }
 
 }  // namespace

@@ -31,13 +31,6 @@ class PopupsTest : public AdsTest {
         core::MessageCenter::DispatchMessage("MoreOfUsCanvas_OpenApp",
                                              core::MessageEntity({}, {std::any(package)}));
     }
-    void PassGate() {
-        ParentalGate* gate = ParentalGate::Open();
-        ASSERT_NE(gate, nullptr);
-        gate->PressDigit(gate->answer() / 10);
-        gate->PressDigit(gate->answer() % 10);
-        Frames(1);
-    }
     int miniHints_ = 0;
 };
 

@@ -34,13 +34,6 @@ class ServicePanelsTest : public AdsTest {
         });
         eng().scenes().Register(names::kAgreement, [] { BuildAgreementScene(names::kTitle); });
     }
-    void PassGate() {
-        ParentalGate* gate = ParentalGate::Open();
-        ASSERT_NE(gate, nullptr);
-        gate->PressDigit(gate->answer() / 10);
-        gate->PressDigit(gate->answer() % 10);
-        Frames(1);
-    }
 };
 
 TEST_F(ServicePanelsTest, TheAgreementIsShownUntilAgreedAndThenSkipped) {
@@ -164,9 +157,8 @@ TEST_F(ServicePanelsTest, AboutUsShowsThePrivacyNoticeInTheRunsLanguage) {
         EXPECT_EQ(Up("PrivacyCn"), chinese);
         EXPECT_EQ(Up("PrivacyEn"), !chinese);
         // The notice is longer than its page: a finger drags it up to read on.
-        engine::GameObject* content = Find(chinese ? "PrivacyCn" : "PrivacyEn")
-                                          ->FindChild("Viewport")
-                                          ->FindChild("Content");
+        engine::GameObject* content =
+            Find(chinese ? "PrivacyCn" : "PrivacyEn")->FindChild("Viewport")->FindChild("Content");
         const float top = content->transform().localPosition.y;
         const engine::Vec2 at = content->parent()->GetComponent<engine::Widget>()->ScreenPosition();
         eng().input().InjectDown(at);
