@@ -148,11 +148,6 @@ void ParentalGate::Shut() {
     gameObject().Destroy();
 }
 
-void ParentalGate::Update() {
-    // Panels that resume the game right after asking for a link must not run it under the gate.
-    time_.Hold();
-}
-
 void ParentalGate::OnDestroy() {
     // A scene change takes the gate with it: the clock must not stay stopped.
     time_.Resume();

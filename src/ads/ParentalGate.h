@@ -45,7 +45,6 @@ class ParentalGate : public engine::Component {
     // Closes without passing: nothing leaves the game.
     void Close();
 
-    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -12,6 +12,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/LocalizedPicture.h"
+#include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/UiBuild.h"
 
@@ -55,7 +56,15 @@ void UI_ExitGame::Build() {
 }
 
 void UI_ExitGame::Update() {
-    if (engine::Engine::Get().input().backPressed()) Show();
+    if (!engine::Engine::Get().input().backPressed()) return;
+    // Behind the loading cover the scene is on its way out: the key waits for the next scene.
+    if (presentation::SceneLoader::changePending()) {
+        engine::Log("退出面板: 场景切换中，返回键不处理");
+        return;
+    }
+    if (presentation::SceneLoader::exists() && presentation::SceneLoader::Instance().coverShown())
+        return;
+    Show();
 }
 
 void UI_ExitGame::Show() {

@@ -2,7 +2,8 @@
 // The exit panel the back key opens (Escape on the desktop), in every scene: it recommends one
 // of the maker's games (a new random one at every press of the back key; with an empty list no
 // game and a go button that does nothing), closes to play on, or quits. It lasts for the run;
-// the game clock stands still while it is up and is given back as it was when it closes.
+// the game clock stands still while it is up, whatever the game under it does, and runs at the
+// scale set last when it closes. The key does nothing while a scene change is on its way.
 //
 // Objects: "ExitGamePanel" (the panel), "ExitGameIcon", "ExitGameGo", "ExitGameClose",
 // "ExitGameQuit".
@@ -17,7 +18,8 @@ namespace ads {
 
 class UI_ExitGame : public core::Singleton<UI_ExitGame> {
   public:
-    static constexpr int kSortingOrder = 20000;
+    // Above the loading cover: the panel is never up unseen.
+    static constexpr int kSortingOrder = 30200;
 
     engine::ObjectHandle objExitUI;
     std::vector<engine::ObjectHandle> _imgs;

@@ -31,7 +31,9 @@ engine::GameObject* PressedObject() {
 }
 
 engine::GameObject* ReleasedObject() {
-    return HitUnder(PrimaryFor(&engine::Pointer::ended));
+    // A cancelled touch ends what it held but taps nothing.
+    const engine::Pointer* p = PrimaryFor(&engine::Pointer::ended);
+    return p && !p->cancelled ? HitUnder(p) : nullptr;
 }
 
 engine::GameObject* TouchedObject() {

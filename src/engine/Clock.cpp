@@ -8,10 +8,11 @@ void Clock::BeginFrame(double realDeltaSeconds) {
     ++frame_;
     const double real = std::clamp(realDeltaSeconds, 0.0, static_cast<double>(kMaxFrameSeconds));
     unscaledDeltaTime_ = static_cast<float>(real);
-    deltaTime_ = static_cast<float>(real * timeScale_);
+    const double scale = timeScale();
+    deltaTime_ = static_cast<float>(real * scale);
     unscaledTime_ += real;
-    time_ += real * timeScale_;
-    fixedAccumulator_ += real * timeScale_;
+    time_ += real * scale;
+    fixedAccumulator_ += real * scale;
 }
 
 int Clock::TakeFixedSteps() {

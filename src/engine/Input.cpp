@@ -11,10 +11,28 @@ void Input::BeginFrame() {
     if (backPressed_ && backObserver_) backObserver_();
     std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
     for (auto& p : pointers_) p.began = false;
+    if (cancelQueued_) {
+        cancelQueued_ = false;
+        for (auto& p : pointers_) {
+            p.held = false;
+            p.ended = true;
+            p.cancelled = true;
+            cancelledIds_.push_back(p.id);
+        }
+    }
     // A pointer that goes down and up within one frame still shows as a tap: the down is
     // delivered this frame and the up waits for the next one.
     while (!queue_.empty()) {
         const PointerEvent e = queue_.front();
+        // The rest of a cancelled touch: dropped until that finger goes down again.
+        if (const auto c = std::find(cancelledIds_.begin(), cancelledIds_.end(), e.id);
+            c != cancelledIds_.end()) {
+            if (e.type != PointerEvent::Type::Down) {
+                queue_.pop_front();
+                continue;
+            }
+            cancelledIds_.erase(c);
+        }
         auto it = std::find_if(pointers_.begin(), pointers_.end(),
                                [&](const Pointer& p) { return p.id == e.id; });
         if (e.type == PointerEvent::Type::Down) {
@@ -47,6 +65,8 @@ void Input::Reset() {
     pointers_.clear();
     consumedByWidget_ = false;
     backQueued_ = backPressed_ = false;
+    cancelQueued_ = false;
+    cancelledIds_.clear();
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct Pointer {
     bool began = false;  // went down this frame
     bool held = false;   // down now
     bool ended = false;  // went up this frame
+    // Ended by CancelTouches rather than lifted: it ends what it held, but is no tap.
+    bool cancelled = false;
 };
 
 class Input {
@@ -62,6 +64,12 @@ class Input {
     void InjectBack() { backQueued_ = true; }
     [[nodiscard]] bool backPressed() const { return backPressed_; }
 
+    // Ends every touch that is down now, as the next frame begins, as if lifted where it is
+    // (flagged `cancelled`); a finger that stays down counts for nothing until it is lifted and
+    // pressed again. A panel that comes up over the scene calls it, so that nothing a finger
+    // dragged before goes on under the panel.
+    void CancelTouches() { cancelQueued_ = true; }
+
     void Reset();
 
     // Told of every event as it takes effect at the start of a frame (a recording of the run).
@@ -78,6 +86,8 @@ class Input {
     bool consumedByWidget_ = false;
     bool backQueued_ = false;
     bool backPressed_ = false;
+    bool cancelQueued_ = false;
+    std::vector<int> cancelledIds_;  // fingers still down whose touch was cancelled
     std::function<void(const PointerEvent&)> observer_;
     std::function<void()> backObserver_;
 };

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -41,8 +40,8 @@ void SceneLoader::BuildCover() {
     overlay.sortingOrder = kCoverSortingOrder;
     canvas = &overlay;
 
-    auto& coverObject = MakeWidget("Cover", canvasObject,
-                                   {engine::View::kLongPixels, engine::View::kLongPixels});
+    auto& coverObject =
+        MakeWidget("Cover", canvasObject, {engine::View::kLongPixels, engine::View::kLongPixels});
     auto& image = coverObject.AddComponent<engine::Image>();
     image.color = kCoverColor;
     spriteRenderer = &image;  // it also takes every press while the screen is covered
@@ -85,11 +84,13 @@ void SceneLoader::LoadScene(const std::string& name, bool /*fIn*/, bool /*withSc
             title->GetComponent<engine::Text>()->text = LanguageLocalization::Text("游戏名");
         image->gameObject().SetActive(true);
     }
-    // The wait belongs to the old scene: it runs on that scene's game time.
+    // Real time: a change is never held by a stopped clock (a paused scene, a game that stands
+    // still until touched).
     engine::Ref<SceneLoader> self(this);
-    coverWait_ = core::WaitToDoSomething::Instance().DoThis(kCoverSeconds, [self] {
-        if (self) self->StartBackgroundLoad();
-    });
+    coverWait_ =
+        gameObject().StartSequence(engine::Sequence().WaitRealtime(kCoverSeconds).Do([self] {
+            if (self) self->StartBackgroundLoad();
+        }));
 }
 
 void SceneLoader::StartBackgroundLoad() {

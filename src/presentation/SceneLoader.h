@@ -1,8 +1,9 @@
 #pragma once
 // Changes scenes behind an opaque cover. LoadScene covers the screen at once, lets the old
-// scene run on for one second of game time, then builds the new scene at the end of a frame
-// and holds it frozen (global time scale 0) behind the cover until the new scene calls
-// ShowScene(). Survives scene changes; a second copy destroys itself.
+// scene run on for one second of real time (whatever the clock does: a change is never held by
+// a stopped clock), then builds the new scene at the end of a frame and holds it frozen (global
+// time scale 0) behind the cover until the new scene calls ShowScene(). The cover takes every
+// touch. Survives scene changes; a second copy destroys itself.
 //
 // One change at a time: while a change is on its way (from LoadScene until the scene asked for
 // is built, or a direct load waiting for the end of the frame) every other change asked is

@@ -12,7 +12,9 @@
 #include "ads/UI_ContactUs.h"
 #include "ads/UI_ExitGame.h"
 #include "ads/UI_LikeUs.h"
+#include "ads/VideoAdCard.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/LanguageLocalization.h"
@@ -96,6 +98,69 @@ TEST_F(ServicePanelsTest, TheBackKeyOpensTheExitPanelWithANewGameEachPress) {
     Frames(1);
     TapWidget("ExitGameQuit");
     EXPECT_TRUE(eng().quitRequested());
+}
+
+// Shows its scene on its tenth frame, as a scene that sets itself up first.
+struct ShowSceneLater : engine::Component {
+    int frames = 0;
+    void Update() override {
+        if (++frames == 10) presentation::SceneLoader::Instance().ShowScene();
+    }
+};
+
+TEST_F(ServicePanelsTest, TheBackKeyDuringASceneChangeOpensNoPanelUnderTheCover) {
+    EmptyScene();
+    eng().scenes().Register("新场景", [] {
+        engine::CreateMainCamera(engine::Color::Hex(0xFFFFFF));
+        engine::Engine::Get().world().CreateObject("Shower").AddComponent<ShowSceneLater>();
+    });
+    UI_ExitGame& exit = UI_ExitGame::Instance();
+    presentation::SceneLoader& loader = presentation::SceneLoader::Instance();
+    loader.LoadScene("新场景", true, false);
+    // Pressed in the cover's second, at the change and while the new scene is set up.
+    int frames = 0;
+    for (; frames < 240 && loader.coverShown(); ++frames) {
+        if (frames % 4 == 0) eng().input().InjectBack();
+        Frames(1);
+        ASSERT_FALSE(exit.shown()) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 60);
+    EXPECT_FALSE(loader.coverShown());
+    EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    // Once the scene shows, the key opens the panel again.
+    eng().input().InjectBack();
+    Frames(1);
+    EXPECT_TRUE(exit.shown());
+    EXPECT_GT(Find("ExitGameCanvas")->GetComponent<engine::Canvas>()->sortingOrder,
+              presentation::SceneLoader::kCoverSortingOrder);
+}
+
+TEST_F(ServicePanelsTest, WhileTheExitPanelIsUpTheClockStaysStoppedWhateverEndsUnderIt) {
+    // What ends under the panel: a host's video card (it gives back the scale it found), and
+    // a run continued behind it (it sets the clock going).
+    for (const bool videoCard : {true, false}) {
+        SCOPED_TRACE(videoCard ? "a video card ends" : "a run is continued");
+        EmptyScene();
+        UI_ExitGame& exit = UI_ExitGame::Instance();
+        bool watched = false;
+        if (videoCard) VideoAdCard::Play([&] { watched = true; });
+        eng().input().InjectBack();
+        Frames(1);
+        ASSERT_TRUE(exit.shown());
+        if (videoCard) {
+            Seconds(VideoAdCard::kSeconds + 1);
+            ASSERT_TRUE(watched);
+        } else {
+            eng().clock().SetTimeScale(1);
+        }
+        const double gameTime = eng().clock().time();
+        Seconds(2);
+        EXPECT_FLOAT_EQ(TimeScale(), 0.0f);
+        EXPECT_DOUBLE_EQ(eng().clock().time(), gameTime);
+        TapWidget("ExitGameClose");
+        EXPECT_FALSE(exit.shown());
+        EXPECT_FLOAT_EQ(TimeScale(), 1.0f);
+    }
 }
 
 TEST_F(ServicePanelsTest, WithNoGamesTheExitPanelShowsNoneAndGoDoesNothing) {

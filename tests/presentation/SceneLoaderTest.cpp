@@ -64,7 +64,7 @@ TEST_F(SceneLoaderTest, CoverHidesTheChangeAndTheNewSceneWaitsFrozenForShowScene
     ASSERT_TRUE(loader.coverShown());
     EXPECT_FLOAT_EQ(loader.cover()->color.a, 1.0f);
 
-    // The old scene runs on for one second of game time behind the cover.
+    // The old scene runs on for one second behind the cover.
     Probe* old = ProbeOf("Old");
     const int before = old->updates;
     Frames(59);
@@ -109,17 +109,30 @@ TEST_F(SceneLoaderTest, CoverHidesTheChangeAndTheNewSceneWaitsFrozenForShowScene
     EXPECT_TRUE(fresh->delayedCallRan);
 }
 
-TEST_F(SceneLoaderTest, LoadUnderAStoppedClockWaitsUntilTheClockRuns) {
-    eng().clock().SetTimeScale(0);
-    SceneLoader::Instance().LoadScene("新场景", true, false);
-    Seconds(3);
-    EXPECT_EQ(Active(), "旧场景");
-    EXPECT_TRUE(SceneLoader::Instance().coverShown());
-    eng().clock().SetTimeScale(1);
-    Frames(59);
-    EXPECT_EQ(Active(), "旧场景");
-    Frames(1);
-    EXPECT_EQ(Active(), "新场景");
+// Stops the clock in every frame, as a game that stands still until it is touched.
+struct ClockStopper : engine::Component {
+    void Update() override { engine::Engine::Get().clock().SetTimeScale(0); }
+};
+
+TEST_F(SceneLoaderTest, AStoppedClockDoesNotHoldTheChange) {
+    // Paused before the change was asked, or stopped again by the old scene in every frame:
+    // the cover's second is real time either way.
+    for (const bool stopperInScene : {false, true}) {
+        SCOPED_TRACE(stopperInScene ? "stopped every frame" : "stopped before");
+        eng().scenes().Load("旧场景");
+        Frames(1);
+        if (stopperInScene) world().CreateObject("Stopper").AddComponent<ClockStopper>();
+        eng().clock().SetTimeScale(0);
+        Frames(1);
+        SceneLoader::Instance().LoadScene("新场景", true, false);
+        Frames(59);
+        EXPECT_EQ(Active(), "旧场景");
+        EXPECT_TRUE(SceneLoader::Instance().coverShown());
+        Frames(1);
+        EXPECT_EQ(Active(), "新场景");
+        SceneLoader::Instance().ShowScene();
+        EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1.0f);
+    }
 }
 
 TEST_F(SceneLoaderTest, UnknownSceneLeavesCoverAndClockAndDirectReloadSkipsBoth) {

@@ -9,6 +9,7 @@
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
 #include "engine/Camera.h"
+#include "engine/ui/Widget.h"
 #include "kit/SceneRegistry.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
@@ -84,6 +85,16 @@ class StationTest : public GameTest {
         Frames(1);
     }
     void Tap(const std::string& name) { TapAt(WorldOf(name)); }
+    // A tap on the interface widget of that name, at its centre.
+    void TapWidget(const std::string& name) {
+        engine::GameObject* o = Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Vec2 screen = o->GetComponent<engine::Widget>()->ScreenPosition();
+        eng().input().InjectDown(screen);
+        Frames(1);
+        eng().input().InjectUp(screen);
+        Frames(1);
+    }
 
     // Press at the first point, move in steps along the others, hold a moment, release.
     void DragAlong(const std::vector<engine::Vec2>& points, int stepsPerLeg = 12) {

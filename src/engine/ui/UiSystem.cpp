@@ -119,8 +119,10 @@ void UiSystem::PreUpdate() {
     }
     Input& input = Engine::Get().input();
     const Pointer* p = input.primary();
-    if (press_.active && (!p || p->id != press_.pointerId)) CancelPress();
-    if (p && p->began && !press_.active) {
+    if (press_.active && (!p || p->id != press_.pointerId || p->cancelled)) CancelPress();
+    if (p && p->cancelled) {
+        // The rest of a cancelled touch belongs to nobody.
+    } else if (p && p->began && !press_.active) {
         BeginPress(*p, input);
         if (press_.active && p->ended) EndPress(*p);
     } else if (p && press_.active) {

@@ -75,6 +75,18 @@ TEST_F(FruitGameTest, WithoutAFingerOnTheCannonEverythingStandsStillAtTheBottom)
     EXPECT_NEAR(WorldOf(fruit::kGun).x, 0, 1e-4f);
 }
 
+TEST_F(FruitGameTest, PauseAndHomeWhileTheCannonWaitsReachesTheTitle) {
+    Load(fruit::kSceneName);
+    GrabCannon();
+    eng().input().InjectUp(ScreenOf(WorldOf(fruit::kGun)));
+    Frames(2);
+    ASSERT_EQ(eng().clock().timeScale(), 0.0f);  // the cannon's wait
+    TapWidget("PauseButton");
+    TapWidget("ReturnButton");
+    EXPECT_TRUE(RunUntil(
+        [&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }, 3));
+}
+
 TEST_F(FruitGameTest, AShotFruitCountsOnceAndStaysUntilItsBurstEnds) {
     Load(fruit::kSceneName);
     GrabCannon();

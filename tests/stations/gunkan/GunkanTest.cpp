@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/UI_ExitGame.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
@@ -288,6 +289,42 @@ TEST_F(GunkanTest, EachGunkanDishShowsItsOwnTopping) {
             EXPECT_EQ(shown->FindDescendant("lobe") != nullptr, !beads) << shown->name();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GunkanTest, AScoopDraggedWhenTheExitPanelOpensIsLetGo) {
+    (void)ads::UI_ExitGame::Instance();  // the run's exit panel, as the game starts it
+    const engine::Vec3 rest = Scoop().transform().position();
+    const engine::Vec2 from = ScoopTouch();
+    const engine::Vec2 tub = TubAt();
+    eng().input().InjectDown(ScreenOf(from));
+    Frames(1);
+    eng().input().InjectMove(ScreenOf(from + (tub - from) * 0.3f));
+    Frames(2);
+    ASSERT_EQ(Scoop().scoopState, ScoopState::moving);
+    eng().input().InjectBack();
+    Frames(2);
+    ASSERT_TRUE(ads::UI_ExitGame::Instance().shown());
+    EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
+    // The finger that stays down and slides on to the tub moves nothing under the panel.
+    for (int i = 1; i <= 10; ++i) {
+        eng().input().InjectMove(ScreenOf(from + (tub - from) * (0.3f + 0.07f * i)));
+        Frames(1);
+    }
+    eng().input().InjectUp(ScreenOf(tub));
+    Frames(2);
+    EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
+    EXPECT_NE(Scoop().sushiState, g::Scoop::SushiState::fill);
+    TapWidget("ExitGameClose");
+    Seconds(1);
+    EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
+    EXPECT_EQ(Scoop().transform().position(), rest);
+    // A new press drags again.
+    ScoopTo(tub);
+    EXPECT_EQ(Scoop().sushiState, g::Scoop::SushiState::fill);
 }
 
 }  // namespace

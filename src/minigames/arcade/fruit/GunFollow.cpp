@@ -8,6 +8,7 @@
 #include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitTips.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
+#include "presentation/SceneLoader.h"
 
 namespace minigames::fruit {
 
@@ -39,7 +40,9 @@ void GunFollow::UpdateWait() {
     FruitGameManager& game = FruitGameManager::Instance();
     transform().SetPosition({0, -game.Radius(), 0});
     transform().localEulerAngles.z = 0;
-    engine::Engine::Get().clock().SetTimeScale(0);
+    // The game stands still until the cannon is held; a scene change on its way (home from the
+    // pause panel) is left to run.
+    if (!presentation::SceneLoader::changePending()) engine::Engine::Get().clock().SetTimeScale(0);
     if (core::PressedObject() != &gameObject()) return;
     if (FruitTips::exists() && FruitTips::Instance().firstRun) {
         engine::Log("这里播放语音开始吧");
