@@ -21,14 +21,22 @@ add_executable(sushi-assetgen ${SUSHI_ASSETGEN_DIR}/main.cpp)
 target_link_libraries(sushi-assetgen PRIVATE sushi_assetgen_core)
 set_target_properties(sushi-assetgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-# The speech program found now is the one used, and installing or updating it remakes the
-# voice lines (a build without it gets placeholder tones).
+# The speech programs found now are the ones used, and installing or updating one remakes the
+# voice lines: espeak-ng speaks Chinese, festival's text2wave English (without festival
+# espeak-ng's English; without espeak-ng, placeholder tones). The English words are the English
+# captions of the voice names.
 find_program(SUSHI_ESPEAK espeak-ng)
-set(sushi_speech_args)
-set(sushi_speech_deps)
+find_program(SUSHI_FESTIVAL text2wave)
+set(SUSHI_ENGLISH_LINES ${SUSHI_ASSETS_ROOT}/assets/LanguageLocalization/Subtitle.txt)
+set(sushi_speech_args --english ${SUSHI_ENGLISH_LINES})
+set(sushi_speech_deps ${SUSHI_ENGLISH_LINES})
 if(SUSHI_ESPEAK)
-  set(sushi_speech_args --espeak ${SUSHI_ESPEAK})
-  set(sushi_speech_deps ${SUSHI_ESPEAK})
+  list(APPEND sushi_speech_args --espeak ${SUSHI_ESPEAK})
+  list(APPEND sushi_speech_deps ${SUSHI_ESPEAK})
+endif()
+if(SUSHI_FESTIVAL)
+  list(APPEND sushi_speech_args --festival ${SUSHI_FESTIVAL})
+  list(APPEND sushi_speech_deps ${SUSHI_FESTIVAL})
 endif()
 
 set(SUSHI_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)

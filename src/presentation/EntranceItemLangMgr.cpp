@@ -10,7 +10,9 @@ void EntranceItemLangMgr::Start() {
     const bool chinese = LanguageLocalization::IsChinese;
     SetAllShown(CNItems, chinese);
     SetAllShown(ENGItems, !chinese);
-    VoiceManager::Instance().ChangeVoiceMuteState(!chinese);
+    // Both languages are spoken (each from its own recordings), so the voice player is heard
+    // in either; made here, the service has loaded every line before the first order.
+    VoiceManager::Instance().ChangeVoiceMuteState(false);
 }
 
 }  // namespace presentation

@@ -1,6 +1,6 @@
 #pragma once
-// Shows the title's objects of the current language and hides the other language's; in
-// English the Chinese voice lines are muted, in Chinese they are heard again.
+// Shows the title's objects of the current language and hides the other language's; the voice
+// player is heard in both (VoiceManager plays each language's own recordings).
 #include <vector>
 
 #include "engine/Component.h"

@@ -39,6 +39,7 @@ void LanguageLocalization::SetLanguage(const std::string& lang, bool loadSubtitl
 
 void LanguageLocalization::LoadSubtitle() {
     _subtitleDict = LoadTextTable(kSubtitleTable);
+    subtitlesLoaded_ = true;
 }
 
 void LanguageLocalization::EnsureLoaded() {
@@ -59,6 +60,22 @@ std::optional<std::string> LanguageLocalization::GetLanguage(const std::string& 
 std::optional<std::string> LanguageLocalization::GetSubtitle(const std::string& key) {
     const auto it = _subtitleDict.find(key);
     if (it == _subtitleDict.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> LanguageLocalization::GetCaption(const std::string& voiceName) {
+    const TextTable* table = &_subtitleDict;
+    if (IsChinese) {
+        if (!chineseCaptionsLoaded_) {
+            chineseCaptions_ = LoadTextTable(kChineseCaptionTable);
+            chineseCaptionsLoaded_ = true;
+        }
+        table = &chineseCaptions_;
+    } else if (!subtitlesLoaded_) {
+        LoadSubtitle();
+    }
+    const auto it = table->find(voiceName);
+    if (it == table->end() || it->second.empty()) return std::nullopt;
     return it->second;
 }
 
@@ -101,6 +118,9 @@ void LanguageLocalization::Reset() {
     IsChinese = true;
     _languageDict.clear();
     _subtitleDict.clear();
+    chineseCaptions_.clear();
+    subtitlesLoaded_ = false;
+    chineseCaptionsLoaded_ = false;
     pictures_.clear();
     languageLoaded_ = false;
     picturesLoaded_ = false;

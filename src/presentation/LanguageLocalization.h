@@ -16,6 +16,8 @@ class LanguageLocalization {
     static constexpr const char* kChineseTable = "LanguageLocalization/Chinese";
     static constexpr const char* kEnglishTable = "LanguageLocalization/English";
     static constexpr const char* kSubtitleTable = "LanguageLocalization/Subtitle";
+    // The Chinese captions of the voice lines, keyed by voice name like the subtitles.
+    static constexpr const char* kChineseCaptionTable = "LanguageLocalization/SubtitleChinese";
     static constexpr const char* kChineseSprites = "LanguageLocalization/Sprites/CNSprite";
     static constexpr const char* kEnglishSprites = "LanguageLocalization/Sprites/ENGSprite";
     // The words of every picture folder, keyed by the path below "LanguageLocalization/Sprites/".
@@ -32,6 +34,9 @@ class LanguageLocalization {
     // The text of `key` in the current language; nothing when the key is not in the table.
     [[nodiscard]] static std::optional<std::string> GetLanguage(const std::string& key);
     [[nodiscard]] static std::optional<std::string> GetSubtitle(const std::string& key);
+    // The caption of voice line `voiceName` in the current language (its subtitle in English,
+    // its Chinese caption in Chinese); nothing for a line without one. Loads what it needs.
+    [[nodiscard]] static std::optional<std::string> GetCaption(const std::string& voiceName);
     // GetLanguage or, for a missing key, an empty text (logged once per key and table).
     [[nodiscard]] static std::string Text(const std::string& key);
 
@@ -48,6 +53,9 @@ class LanguageLocalization {
     [[nodiscard]] static LocalizedPicture Picture(const std::string& relativePath);
     static inline TextTable _languageDict;
     static inline TextTable _subtitleDict;
+    static inline TextTable chineseCaptions_;
+    static inline bool subtitlesLoaded_ = false;
+    static inline bool chineseCaptionsLoaded_ = false;
     static inline TextTable pictures_;
     static inline bool languageLoaded_ = false;
     static inline bool picturesLoaded_ = false;

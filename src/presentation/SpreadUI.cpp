@@ -10,6 +10,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/UI_LanguageMgr.h"
 #include "presentation/UiBuild.h"
+#include "presentation/VoiceCaption.h"
 
 namespace presentation {
 
@@ -48,6 +49,13 @@ void SpreadUI::OnClickEffect() {
 void SpreadUI::OnClickVoice() {
     AudioManager::Instance().OnClickVoice();
     AudioManager::Instance().PlayEffect("按钮");
+    // Until a parent chooses, captions follow the voices: muted voices bring them on.
+    if (engine::Toggle* t = togCaption.get()) t->SetIsOnWithoutNotify(VoiceCaption::Enabled());
+}
+
+void SpreadUI::OnClickCaption(bool on) {
+    VoiceCaption::SetEnabled(on);
+    AudioManager::Instance().PlayEffect("按钮");
 }
 
 void SpreadUI::Start() {
@@ -57,6 +65,7 @@ void SpreadUI::Start() {
         t->SetIsOnWithoutNotify(false);
     if (engine::Toggle* t = togVoice.get(); t && audio.IsMuteVoice())
         t->SetIsOnWithoutNotify(false);
+    if (engine::Toggle* t = togCaption.get()) t->SetIsOnWithoutNotify(VoiceCaption::Enabled());
 }
 
 SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
@@ -69,8 +78,8 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
 
     // The mask covers the scene behind the open panel and takes its presses.
     auto& mask =
-        ui::MakeImage("Mask", canvas, {engine::View::kLongPixels, engine::View::kLongPixels},
-                      {}, ui::kMaskColor, engine::ShapeKind::Rect, 0);
+        ui::MakeImage("Mask", canvas, {engine::View::kLongPixels, engine::View::kLongPixels}, {},
+                      ui::kMaskColor, engine::ShapeKind::Rect, 0);
     mask.gameObject().SetActive(false);
     spread._goMask = &mask.gameObject();
 
@@ -82,15 +91,19 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
     ui::MakeLabel("声音设置", panelObject, {700, 90}, {0, 420},
                   LanguageLocalization::Text("声音设置"), 64);
 
-    auto& bgm = ui::MakeToggle("togBGM", panelObject, {180, 180}, {-270, 250}, "🎵", "🔇", "音乐");
-    auto& effect = ui::MakeToggle("togEffect", panelObject, {180, 180}, {0, 250}, "🔔", "🔕", "音效");
+    auto& bgm = ui::MakeToggle("togBGM", panelObject, {180, 180}, {-330, 250}, "🎵", "🔇", "音乐");
+    auto& effect =
+        ui::MakeToggle("togEffect", panelObject, {180, 180}, {-110, 250}, "🔔", "🔕", "音效");
     auto& voice =
-        ui::MakeToggle("togVoice", panelObject, {180, 180}, {270, 250}, "🗣", "🤐", "语音");
+        ui::MakeToggle("togVoice", panelObject, {180, 180}, {110, 250}, "🗣", "🤐", "语音");
+    auto& caption =
+        ui::MakeToggle("togCaption", panelObject, {180, 180}, {330, 250}, "💬", "🚫", "字幕");
     ui::MakeLabel("语言", panelObject, {700, 80}, {0, 10}, LanguageLocalization::Text("语言"), 56);
     BuildLanguageChooser(panelObject, {0, -130});
     spread.togBGM = &bgm;
     spread.togEffect = &effect;
     spread.togVoice = &voice;
+    spread.togCaption = &caption;
     bgm.onValueChanged.AddListener([self](bool) {
         if (self) self->OnClickBGM();
     });
@@ -99,6 +112,9 @@ SpreadUI& BuildSpreadUI(engine::Vec2 buttonPixels) {
     });
     voice.onValueChanged.AddListener([self](bool) {
         if (self) self->OnClickVoice();
+    });
+    caption.onValueChanged.AddListener([self](bool on) {
+        if (self) self->OnClickCaption(on);
     });
 
     ui::MakeButton("CloseButton", panelObject, {320, 150}, {0, -405}, "✖", "关闭",

@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel: three sound toggles (music, effects, voices; on = heard) and the language
-// choice (UI_LanguageMgr) on a panel that slides in from the top over a screen-covering mask.
+// The settings panel: three sound toggles (music, effects, voices; on = heard), the captions
+// switch (VoiceCaption) and the language choice (UI_LanguageMgr) on a panel that slides in
+// from the top over a screen-covering mask.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -19,6 +20,7 @@ class SpreadUI : public engine::Component {
     engine::Ref<engine::Toggle> togBGM;
     engine::Ref<engine::Toggle> togEffect;
     engine::Ref<engine::Toggle> togVoice;
+    engine::Ref<engine::Toggle> togCaption;
     engine::ObjectHandle _goMask;
 
     // Slides `obj` in to local y 0 and shows the mask.
@@ -28,8 +30,11 @@ class SpreadUI : public engine::Component {
     void OnClickBGM();
     void OnClickEffect();
     void OnClickVoice();
+    // The captions switch: stores the choice (on = captions shown).
+    void OnClickCaption(bool on);
 
-    // Toggles of muted channels are switched off; the channels keep their state.
+    // Toggles of muted channels are switched off; the channels keep their state. The captions
+    // switch shows whether captions show now.
     void Start() override;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/VoiceCaption.h"
 #include "save/PreferenceKeys.h"
 
 namespace presentation {
@@ -37,12 +38,15 @@ void VoiceManager::Awake() {
     player->loop = false;
     player->bus = engine::AudioBus::voices;
     _voiceSource = player;
-    for (auto& clip : engine::Engine::Get().System<engine::AudioSystem>().LoadFolder(kVoiceFolder))
-        _voiceDictionary.emplace(clip->name(), clip);
+    auto& audio = engine::Engine::Get().System<engine::AudioSystem>();
+    for (auto& clip : audio.LoadFolder(kVoiceFolder)) _voiceDictionary.emplace(clip->name(), clip);
+    for (auto& clip : audio.LoadFolder(kEnglishVoiceFolder))
+        _englishDictionary.emplace(clip->name(), clip);
     ApplyChannelVolume();
-    // The lines are Chinese: a run in English hears none, also when it starts in a scene other
-    // than the title (whose language switch mutes and unmutes the player).
-    player->mute = !LanguageLocalization::IsChinese;
+}
+
+bool VoiceManager::HasVoice(const std::string& voiceName) const {
+    return HasVoice(voiceName, !LanguageLocalization::IsChinese);
 }
 
 void VoiceManager::Start() {
@@ -65,13 +69,21 @@ void VoiceManager::ApplyChannelVolume() {
 
 std::shared_ptr<engine::AudioClip> VoiceManager::PlayVoices(const std::string& voiceName) {
     if (yielded_) return nullptr;
-    const auto it = _voiceDictionary.find(voiceName);
-    if (it == _voiceDictionary.end()) return nullptr;
+    // The language picks the recording: an English run never hears a Chinese line, and a line
+    // missing in English stays silent rather than fall back to Chinese.
+    const auto& lines = LanguageLocalization::IsChinese ? _voiceDictionary : _englishDictionary;
+    const auto it = lines.find(voiceName);
+    if (it == lines.end()) return nullptr;
     if (auto* player = voiceSource()) {
         ApplyChannelVolume();
         player->clip = it->second;
         player->Play();  // restarts the player: the line playing now is cut off
     }
+    current_ = voiceName;
+    if (VoiceCaption::Enabled())
+        VoiceCaption::Instance().Say(voiceName, it->second->length());
+    else if (VoiceCaption::exists())
+        VoiceCaption::Instance().Hide();
     return it->second;
 }
 
@@ -97,10 +109,7 @@ void VoiceManager::PlayVoices(const std::vector<std::string>& voiceNames) {
 }
 
 void VoiceManager::StopDelayCallVoices() {
-    if (auto* player = voiceSource()) {
-        player->Stop();
-        player->clip = nullptr;
-    }
+    StopVoice();
     _index = kNoChain;
     chainStep_.Stop();
 }
@@ -110,6 +119,8 @@ void VoiceManager::StopVoice() {
         player->Stop();
         player->clip = nullptr;
     }
+    current_.clear();
+    if (VoiceCaption::exists()) VoiceCaption::Instance().Hide();
 }
 
 void VoiceManager::ChangeVoiceMuteState(bool state) {

@@ -1,7 +1,10 @@
 #pragma once
 // The characters' voice lines: one line at a time on a single player, by name, and chains of
-// lines played one after the other. Every line of "Audio/Voices" is loaded once when the
-// service starts. It survives scene changes; a second copy destroys itself.
+// lines played one after the other. Every line is recorded in Chinese ("Audio/Voices") and in
+// English ("Audio/Voices/English"), all loaded once when the service starts; a line plays in
+// the game's language (the Chinese recordings are never heard in English), and its caption
+// shows while it speaks when captions are on (VoiceCaption). It survives scene changes; a
+// second copy destroys itself.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@ namespace presentation {
 class VoiceManager : public engine::Component {
   public:
     static constexpr const char* kVoiceFolder = "Audio/Voices";
+    static constexpr const char* kEnglishVoiceFolder = "Audio/Voices/English";
     // `_index` while no chain runs: the next chain starts from its first line.
     static constexpr int kNoChain = 1000;
 
@@ -28,8 +32,9 @@ class VoiceManager : public engine::Component {
     [[nodiscard]] static VoiceManager& Instance();
     [[nodiscard]] static bool exists();
 
-    // Plays one line, cutting off the line playing now. Returns its clip (callers use its
-    // length), or null for an unknown name, which is ignored without a log line.
+    // Plays one line in the game's language, cutting off the line playing now. Returns its clip
+    // (callers use its length), or null for a name without a recording in that language,
+    // which is ignored without a log line.
     std::shared_ptr<engine::AudioClip> PlayVoices(const std::string& voiceName);
     // Plays the lines one after the other on game time; sets IsFinishEffect at the end. A
     // chain started while another runs takes over its pending step.
@@ -48,10 +53,14 @@ class VoiceManager : public engine::Component {
 
     [[nodiscard]] int index() const { return _index; }
     [[nodiscard]] engine::AudioPlayer* voiceSource() const;
-    [[nodiscard]] bool HasVoice(const std::string& voiceName) const {
-        return _voiceDictionary.count(voiceName) > 0;
+    // Whether the line has a recording in the game's language (or in English / Chinese).
+    [[nodiscard]] bool HasVoice(const std::string& voiceName) const;
+    [[nodiscard]] bool HasVoice(const std::string& voiceName, bool english) const {
+        return (english ? _englishDictionary : _voiceDictionary).count(voiceName) > 0;
     }
     [[nodiscard]] std::size_t voiceCount() const { return _voiceDictionary.size(); }
+    // The line that played last, while it may still be speaking ("" after a stop).
+    [[nodiscard]] const std::string& currentVoice() const { return current_; }
 
     void Awake() override;
     void Start() override;
@@ -59,6 +68,8 @@ class VoiceManager : public engine::Component {
   private:
     static inline engine::Ref<VoiceManager> instance_{};
     std::map<std::string, std::shared_ptr<engine::AudioClip>> _voiceDictionary;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> _englishDictionary;
+    std::string current_;
     engine::Ref<engine::AudioPlayer> _voiceSource;
     int _index = 0;
     engine::SequenceHandle chainStep_;

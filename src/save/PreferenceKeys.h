@@ -24,6 +24,9 @@ namespace PrefKeys {
 inline constexpr FloatPref BGMVolume{"BGMVolume", 0.5f};
 inline constexpr FloatPref EffectVolume{"EffectVolume", 1.0f};
 inline constexpr FloatPref VoiceVolume{"VoiceVolume", 1.0f};
+// Captions of the voice lines: 1 shown, 0 hidden, missing (-1) as the language and the voice
+// channel suggest (shown in English or with the voices muted).
+inline constexpr IntPref Captions{"Captions", -1};
 // Tutorial marks: "true" once the tutorial has been closed; missing before.
 inline constexpr StringPref runCutFood{"runCutFood", ""};
 inline constexpr StringPref runRoast{"runRoast", ""};
@@ -56,17 +59,18 @@ struct PrefKeyInfo {
 };
 
 // The whole table, for code that must treat every key alike.
-inline constexpr std::array<PrefKeyInfo, 20> kAllPrefKeys{{
-    {PrefKeys::BGMVolume.key, PrefType::Float},      {PrefKeys::EffectVolume.key, PrefType::Float},
-    {PrefKeys::VoiceVolume.key, PrefType::Float},    {PrefKeys::runCutFood.key, PrefType::String},
-    {PrefKeys::runRoast.key, PrefType::String},      {PrefKeys::runFishing.key, PrefType::String},
-    {PrefKeys::runFruit.key, PrefType::String},      {PrefKeys::runPuzzle.key, PrefType::String},
-    {PrefKeys::playFishingTimes.key, PrefType::Int}, {PrefKeys::playFruitTimes.key, PrefType::Int},
-    {PrefKeys::difficulty.key, PrefType::Int},       {PrefKeys::puzzleLevel.key, PrefType::Int},
-    {PrefKeys::playPuzzleTimes.key, PrefType::Int},  {PrefKeys::firstRunPuzzle.key, PrefType::Int},
-    {PrefKeys::towerLevel.key, PrefType::Int},       {PrefKeys::DodgeGameindex.key, PrefType::Int},
-    {PrefKeys::DodgeGameindex1.key, PrefType::Int},  {PrefKeys::DodgeGameindex2.key, PrefType::Int},
-    {PrefKeys::FirstOpenMore.key, PrefType::String}, {PrefKeys::HasAgree.key, PrefType::String},
+inline constexpr std::array<PrefKeyInfo, 21> kAllPrefKeys{{
+    {PrefKeys::BGMVolume.key, PrefType::Float},     {PrefKeys::EffectVolume.key, PrefType::Float},
+    {PrefKeys::VoiceVolume.key, PrefType::Float},   {PrefKeys::Captions.key, PrefType::Int},
+    {PrefKeys::runCutFood.key, PrefType::String},   {PrefKeys::runRoast.key, PrefType::String},
+    {PrefKeys::runFishing.key, PrefType::String},   {PrefKeys::runFruit.key, PrefType::String},
+    {PrefKeys::runPuzzle.key, PrefType::String},    {PrefKeys::playFishingTimes.key, PrefType::Int},
+    {PrefKeys::playFruitTimes.key, PrefType::Int},  {PrefKeys::difficulty.key, PrefType::Int},
+    {PrefKeys::puzzleLevel.key, PrefType::Int},     {PrefKeys::playPuzzleTimes.key, PrefType::Int},
+    {PrefKeys::firstRunPuzzle.key, PrefType::Int},  {PrefKeys::towerLevel.key, PrefType::Int},
+    {PrefKeys::DodgeGameindex.key, PrefType::Int},  {PrefKeys::DodgeGameindex1.key, PrefType::Int},
+    {PrefKeys::DodgeGameindex2.key, PrefType::Int}, {PrefKeys::FirstOpenMore.key, PrefType::String},
+    {PrefKeys::HasAgree.key, PrefType::String},
 }};
 
 // Typed access; a missing key reads as the entry's default.

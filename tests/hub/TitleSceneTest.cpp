@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -241,7 +242,7 @@ TEST_F(TitleSceneTest, APressThatMissesEveryWalkerHoldsThemForThatFrameOnly) {
     EXPECT_FALSE(Title().hasCustomer);
 }
 
-TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndEnglishMutesTheVoices) {
+TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndTheVoicesSpeakIt) {
     LoadTitle();
     presentation::VoiceManager& voices = presentation::VoiceManager::Instance();
     EXPECT_FALSE(voices.voiceSource()->mute);
@@ -255,7 +256,9 @@ TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndEnglishMutesTheVoi
     EXPECT_FALSE(presentation::LanguageLocalization::IsChinese);
     EXPECT_EQ(world().Find("signText")->GetComponent<engine::SpriteRenderer>()->text,
               presentation::LanguageLocalization::Text("游戏名"));
-    EXPECT_TRUE(voices.voiceSource()->mute);
+    EXPECT_FALSE(voices.voiceSource()->mute);
+    EXPECT_EQ(voices.PlayVoices("欢迎光临"),
+              engine::AudioClip::Load("Audio/Voices/English/欢迎光临"));
 
     TapWidget("SettingsButton");
     Seconds(0.6);
@@ -263,6 +266,7 @@ TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndEnglishMutesTheVoi
     Frames(1);
     EXPECT_TRUE(presentation::LanguageLocalization::IsChinese);
     EXPECT_FALSE(voices.voiceSource()->mute);
+    EXPECT_EQ(voices.PlayVoices("欢迎光临"), engine::AudioClip::Load("Audio/Voices/欢迎光临"));
 }
 
 }  // namespace

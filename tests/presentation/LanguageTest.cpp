@@ -1,6 +1,7 @@
 #include <set>
 
 #include "PresentationFixture.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
@@ -128,8 +129,8 @@ TEST_F(LanguageTest, SceneComponentsShowTheirLanguage) {
     EXPECT_EQ(picture.GetComponent<engine::SpriteRenderer>()->text, "Game Over");
     EXPECT_TRUE(enOnly.activeSelf());
     EXPECT_FALSE(cnOnly.activeSelf());
-    // In English the Chinese voice lines are muted.
-    EXPECT_TRUE(presentation::VoiceManager::Instance().voiceSource()->mute);
+    // In English the voice player is heard: it plays the English recordings.
+    EXPECT_FALSE(presentation::VoiceManager::Instance().voiceSource()->mute);
 }
 
 TEST_F(LanguageTest, EachGameSetUpShowsItsPicturesAndKeepsOrDropsTheOtherLanguage) {
@@ -227,8 +228,12 @@ TEST_F(LanguageTest, CommandLineLanguageHoldsForTheRun) {
     // A scene's LanguageMgr does not undo it.
     world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);
     EXPECT_FALSE(LanguageLocalization::IsChinese);
-    // The Chinese voice lines are silent from the start of an English run, whatever its scene.
-    EXPECT_TRUE(presentation::VoiceManager::Instance().voiceSource()->mute);
+    // An English run hears the English recordings from its start, whatever its scene, and
+    // never a Chinese one.
+    presentation::VoiceManager& voices = presentation::VoiceManager::Instance();
+    EXPECT_FALSE(voices.voiceSource()->mute);
+    EXPECT_EQ(voices.PlayVoices("欢迎光临"),
+              engine::AudioClip::Load("Audio/Voices/English/欢迎光临"));
 }
 
 }  // namespace

@@ -95,4 +95,22 @@ TEST_F(VoiceManagerTest, SecondServiceYieldsToTheFirst) {
     EXPECT_EQ(first.voiceCount(), 2u);
 }
 
+TEST_F(VoiceManagerTest, EnglishPlaysTheEnglishRecordingAndNeverAChineseOne) {
+    WriteSound("Audio/Voices/English/欢迎光临", 0.75);
+    presentation::LanguageLocalization::SetLanguage("English", true);
+    VoiceManager& voices = VoiceManager::Instance();
+    EXPECT_TRUE(voices.HasVoice("欢迎光临"));
+    EXPECT_FALSE(voices.HasVoice("点击凳子坐下"));
+    EXPECT_TRUE(voices.HasVoice("点击凳子坐下", false));
+    const auto clip = voices.PlayVoices("欢迎光临");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 0.75f);
+    EXPECT_FALSE(voices.voiceSource()->mute);
+    // No English recording: silence, and a chain stops there as at any unknown line.
+    EXPECT_EQ(voices.PlayVoices("点击凳子坐下"), nullptr);
+    EXPECT_EQ(Playing(voices), "欢迎光临");
+    presentation::LanguageLocalization::SetLanguage("Chinese", false);
+    EXPECT_FLOAT_EQ(voices.PlayVoices("欢迎光临")->length(), 0.5f);
+}
+
 }  // namespace

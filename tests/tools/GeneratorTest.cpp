@@ -1,6 +1,7 @@
 // Bad lines are reported and skipped, everything else is still made, and reruns make only
 // what changed.
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "AssetgenFixture.h"
@@ -110,7 +111,53 @@ TEST_F(GeneratorTest, SpeechComesFromEspeakWhenInstalled) {
     ASSERT_TRUE(wav) << error;
     EXPECT_EQ(wav->sampleRate, 22050);
     EXPECT_GT(wav->samples.size(), 22050u / 2);
-    EXPECT_NEAR(assetgen::Peak(wav->samples), 0.707, 0.002);
+    // At the speaking level of every line, unless its peak met -3 dBFS first.
+    const double peak = assetgen::Peak(wav->samples);
+    const double level = assetgen::SpeakingLevel(wav->samples);
+    EXPECT_LE(peak, 0.708);
+    EXPECT_TRUE(std::abs(level - assetgen::kSpeechLevel) < 0.002 || std::abs(peak - 0.707) < 0.002)
+        << level << " " << peak;
+}
+
+TEST_F(GeneratorTest, EveryLineIsAlsoMadeInEnglishFromItsEnglishCaption) {
+    WriteList("voices.txt", "你好\t你好\n再见\t再见\n嚼\t嚼\tsound:tone f=C5 dur=0.2\n");
+    WriteList("captions.txt", "你好=Hello!\n嚼=(munch)\n");
+    options_.englishLines = root_ / "lists" / "captions.txt";
+    options_.festival = "/nonexistent/text2wave";
+    const assetgen::Report report = assetgen::Generate(options_);
+    // 再见 has no English words: reported, while every other clip is made in both languages.
+    EXPECT_EQ(report.errors, 1);
+    EXPECT_TRUE(Mentions(report, "'再见' has no English line"));
+    for (const char* file :
+         {"Audio/Voices/你好.wav", "Audio/Voices/English/你好.wav", "Audio/Voices/再见.wav",
+          "Audio/Voices/嚼.wav", "Audio/Voices/English/嚼.wav"})
+        EXPECT_TRUE(std::filesystem::exists(Out(file))) << file;
+    EXPECT_FALSE(std::filesystem::exists(Out("Audio/Voices/English/再见.wav")));
+}
+
+TEST_F(GeneratorTest, EnglishSpeechIsAsLoudAsTheChinese) {
+    const auto espeak = assetgen::FindProgram("espeak-ng");
+    const auto festival = assetgen::FindProgram("text2wave");
+    if (!espeak || !festival) GTEST_SKIP() << "espeak-ng or festival is not installed";
+    options_.espeak = "espeak-ng";
+    options_.festival = "text2wave";
+    WriteList("voices.txt", "拖动食材开始摆盘\t拖动食材开始摆盘\n");
+    WriteList("captions.txt", "拖动食材开始摆盘=Drag the food onto the plate.\n");
+    options_.englishLines = root_ / "lists" / "captions.txt";
+    const assetgen::Report report = assetgen::Generate(options_);
+    ASSERT_EQ(report.errors, 0) << report.messages.front();
+    EXPECT_FALSE(Mentions(report, "English lines use espeak-ng"));
+    std::string error;
+    const auto chinese = assetgen::ReadWav(Out("Audio/Voices/拖动食材开始摆盘.wav"), &error);
+    const auto english =
+        assetgen::ReadWav(Out("Audio/Voices/English/拖动食材开始摆盘.wav"), &error);
+    ASSERT_TRUE(chinese && english) << error;
+    EXPECT_GT(english->samples.size(), 22050u);  // a whole sentence, slowly
+    const double zh = assetgen::SpeakingLevel(chinese->samples);
+    const double en = assetgen::SpeakingLevel(english->samples);
+    // Within 1.5 dB of each other, and never above the peak every sound keeps to.
+    EXPECT_NEAR(20 * std::log10(en / zh), 0.0, 1.5);
+    EXPECT_LE(assetgen::Peak(english->samples), 0.708) << zh << " " << en;
 }
 
 TEST(ShippedListsTest, EveryLineOfTheGamesListsIsValid) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 struct SpeechLine {
     std::string text;
+    bool english = false;  // spoken by the English voice
 };
 
 struct Job {
@@ -46,9 +48,39 @@ struct Folder {
 constexpr Folder kEffects{"effects.txt", "Audio/Effect/"};
 constexpr Folder kMusic{"music.txt", "Audio/BGM/"};
 constexpr Folder kVoices{"voices.txt", "Audio/Voices/"};
+// The same lines in English, spoken from their English caption.
+constexpr Folder kEnglishVoices{"voices.txt", "Audio/Voices/English/"};
 
 constexpr LengthLimits kEffectLimits{0.05, 1.5};
 constexpr LengthLimits kVoiceSoundLimits{0.05, 4.0};
+
+// The English words of each voice name: the English caption table ("name=words" a line; the
+// words end at a second '='), which the English recordings say.
+struct EnglishLines {
+    fs::path path;
+    std::map<std::string, std::string> lines;
+};
+
+std::optional<EnglishLines> ReadEnglishLines(const fs::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the English lines";
+        return std::nullopt;
+    }
+    EnglishLines out{path, {}};
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        std::string words = line.substr(equals + 1);
+        words = words.substr(0, words.find('='));
+        out.lines.emplace(line.substr(0, equals), std::move(words));
+    }
+    return out;
+}
+
+class Planner;
+std::optional<SpeechVoice> ChooseEnglishVoice(const Options& options, Planner& planner);
 
 class Planner {
   public:
@@ -132,11 +164,16 @@ class Planner {
         }
     }
 
-    void Voices(const ListFile& list, const std::string& speechIdentity) {
+    // Each line twice: in Chinese from its text, and in English from `english` (the English
+    // caption of each voice name) when that table is given. A sound line is the same sound in
+    // both folders.
+    void Voices(const ListFile& list, const std::string& chineseIdentity,
+                const std::optional<EnglishLines>& english, const std::string& englishIdentity) {
         for (const ListLine& line : list.lines) {
             const std::string where = Where(list, line);
             if (!Claim(where, line, kVoices, 2)) continue;
             const std::string& name = line.columns[0];
+            if (english) keep_.insert(std::string(kEnglishVoices.folder) + name + ".wav");
             if (line.columns.size() > 3) Warning(where, "text after the third column is ignored");
             if (line.columns.size() >= 3) {
                 const std::string& third = line.columns[2];
@@ -151,6 +188,7 @@ class Planner {
                     Error(where, "'" + name + "': " + error);
                     continue;
                 }
+                if (english) Add(where, name, kEnglishVoices, "sound:" + recipeText, *recipe);
                 Add(where, name, kVoices, "sound:" + recipeText, std::move(*recipe));
                 continue;
             }
@@ -159,7 +197,16 @@ class Planner {
                 Error(where, "'" + name + "' has no text to say");
                 continue;
             }
-            Add(where, name, kVoices, "say:" + speechIdentity + ":" + text, SpeechLine{text});
+            Add(where, name, kVoices, "say:" + chineseIdentity + ":" + text, SpeechLine{text});
+            if (!english) continue;
+            const auto it = english->lines.find(name);
+            if (it == english->lines.end() || Trim(it->second).empty()) {
+                Error(where, "'" + name + "' has no English line in " + english->path.string());
+                continue;
+            }
+            const std::string words(Trim(it->second));
+            Add(where, name, kEnglishVoices, "say:" + englishIdentity + ":" + words,
+                SpeechLine{words, true});
         }
     }
 
@@ -186,7 +233,8 @@ class Planner {
     std::set<std::string> keep_;  // every listed file, made now or kept from before
 };
 
-JobResult Run(const Job& job, const fs::path& outDir, const std::optional<fs::path>& espeak) {
+JobResult Run(const Job& job, const fs::path& outDir, const std::optional<SpeechVoice>& chinese,
+              const std::optional<SpeechVoice>& english) {
     JobResult result;
     const fs::path target = outDir / fs::path(job.relative);
     const std::uint64_t seed = HashText(job.name);
@@ -197,14 +245,15 @@ JobResult Run(const Job& job, const fs::path& outDir, const std::optional<fs::pa
         error = WriteWav(target, RenderMusic(*music));
     } else {
         const auto& line = std::get<SpeechLine>(job.work);
-        if (!espeak) {
+        const std::optional<SpeechVoice>& voice = line.english ? english : chinese;
+        if (!voice) {
             error = WriteWav(target, PlaceholderSpeech(line.text));
         } else {
             fs::path spoken = target;
             spoken += ".speech.tmp";
             std::error_code ec;
             fs::create_directories(target.parent_path(), ec);
-            std::string why = RunSpeech(*espeak, line.text, spoken);
+            std::string why = RunSpeech(*voice, line.text, spoken);
             std::optional<Samples> tidy;
             if (why.empty()) {
                 if (auto wav = ReadWav(spoken, &why)) {
@@ -238,22 +287,52 @@ std::uint64_t GeneratorIdentity() {
     return HashText("sushi-assetgen");
 }
 
+// festival's voice when it speaks here, else espeak-ng's English, else none (placeholders).
+std::optional<SpeechVoice> ChooseEnglishVoice(const Options& options, Planner& planner) {
+    if (const auto festival = FindProgram(options.festival)) {
+        SpeechVoice voice{SpeechVoice::Kind::festivalEnglish, *festival};
+        if (SpeechWorks(voice, options.outDir / "Audio")) return voice;
+        planner.Warning("sushi-assetgen", "'" + options.festival +
+                                              "' has no voice cmu_us_slt_arctic_hts "
+                                              "(festvox-us-slt-hts); English lines use espeak-ng");
+    } else {
+        planner.Warning("sushi-assetgen",
+                        "'" + options.festival + "' not found; English lines use espeak-ng");
+    }
+    if (const auto espeak = FindProgram(options.espeak))
+        return SpeechVoice{SpeechVoice::Kind::espeakEnglish, *espeak};
+    return std::nullopt;
+}
+
 }  // namespace
 
 Report Generate(const Options& options) {
     Report report;
     Planner planner(report, GeneratorIdentity());
 
-    const std::optional<fs::path> espeak =
-        options.checkOnly ? std::nullopt : FindProgram(options.espeak);
-    if (!espeak && !options.checkOnly)
-        planner.Warning("sushi-assetgen",
-                        "'" + options.espeak + "' not found; voice lines get placeholder tones");
-    const std::string speechIdentity = espeak ? "espeak-ng cmn" : "placeholder";
+    std::optional<SpeechVoice> chinese;
+    if (!options.checkOnly) {
+        if (const auto espeak = FindProgram(options.espeak))
+            chinese = SpeechVoice{SpeechVoice::Kind::espeakMandarin, *espeak};
+        else
+            planner.Warning("sushi-assetgen", "'" + options.espeak +
+                                                  "' not found; voice lines get placeholder tones");
+    }
+    std::optional<EnglishLines> englishLines;
+    if (!options.englishLines.empty()) {
+        std::string error;
+        englishLines = ReadEnglishLines(options.englishLines, error);
+        if (!englishLines) planner.Error(options.englishLines.string(), error);
+    }
+    std::optional<SpeechVoice> english;
+    if (englishLines && !options.checkOnly) english = ChooseEnglishVoice(options, planner);
+    const std::string chineseIdentity = chinese ? chinese->Identity() : "placeholder";
+    const std::string englishIdentity = english ? english->Identity() : "placeholder";
 
     if (auto list = planner.Read(options.listsDir, kEffects)) planner.Effects(*list);
     if (auto list = planner.Read(options.listsDir, kMusic)) planner.Music(*list);
-    if (auto list = planner.Read(options.listsDir, kVoices)) planner.Voices(*list, speechIdentity);
+    if (auto list = planner.Read(options.listsDir, kVoices))
+        planner.Voices(*list, chineseIdentity, englishLines, englishIdentity);
     planner.CrossCheck();
     if (options.checkOnly) return report;
 
@@ -275,7 +354,7 @@ Report Generate(const Options& options) {
     auto worker = [&] {
         for (std::size_t i = next++; i < todo.size(); i = next++) {
             try {
-                results[i] = Run(*todo[i], options.outDir, espeak);
+                results[i] = Run(*todo[i], options.outDir, chinese, english);
             } catch (const std::exception& e) {
                 results[i].errors.push_back("'" + todo[i]->name + "': " + e.what());
             }

@@ -8,9 +8,13 @@
 namespace assetgen {
 
 struct Options {
-    std::filesystem::path listsDir;  // holds effects.txt, music.txt and voices.txt
-    std::filesystem::path outDir;    // receives Audio/Effect, Audio/BGM and Audio/Voices
-    std::string espeak = "espeak-ng";
+    std::filesystem::path listsDir;      // holds effects.txt, music.txt and voices.txt
+    std::filesystem::path outDir;        // receives Audio/Effect, Audio/BGM, Audio/Voices(/English)
+    std::string espeak = "espeak-ng";    // Chinese speech (and English without festival)
+    std::string festival = "text2wave";  // English speech, festival's program
+    // The English caption table; when given, every line is also made in English into
+    // Audio/Voices/English.
+    std::filesystem::path englishLines;
     unsigned jobs = 0;       // worker threads; 0 = one per core
     bool checkOnly = false;  // read and check the lists, make nothing
 };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -38,10 +39,11 @@ std::optional<std::filesystem::path> FindProgram(const std::string& program) {
     return std::nullopt;
 }
 
-std::string RunSpeech(const std::filesystem::path& espeak, const std::string& text,
-                      const std::filesystem::path& wavOut) {
-    std::vector<std::string> args = {espeak.string(), "-v", "cmn", "-w",
-                                     wavOut.string(), "--", text};
+namespace {
+
+// Runs `args` (args[0] the program) with no shell, its output thrown away. Returns an error
+// text, empty when it exited with status 0.
+std::string RunProgram(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -67,23 +69,121 @@ std::string RunSpeech(const std::filesystem::path& espeak, const std::string& te
     return {};
 }
 
-std::optional<Samples> TidySpeech(const WavData& speech) {
-    Samples samples;
-    if (speech.sampleRate == kSampleRate) {
-        samples = speech.samples;
-    } else if (speech.sampleRate > 0 && !speech.samples.empty()) {
-        const double ratio = double(speech.sampleRate) / kSampleRate;
-        const auto n = static_cast<std::size_t>(speech.samples.size() / ratio);
-        samples.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double at = i * ratio;
-            const auto j = static_cast<std::size_t>(at);
-            const double k = at - j;
-            const float a = speech.samples[std::min(j, speech.samples.size() - 1)];
-            const float b = speech.samples[std::min(j + 1, speech.samples.size() - 1)];
-            samples[i] = static_cast<float>(a + (b - a) * k);
+// espeak-ng's English: a little slower (140 words a minute against 175) and higher.
+constexpr const char* kEspeakEnglishRate = "140";
+constexpr const char* kEspeakEnglishPitch = "60";
+// festival's HTS engine: a speaking rate below 1 stretches the line (0.85: about 18 % longer),
+// which a small child follows more easily.
+constexpr const char* kFestivalVoice = "(voice_cmu_us_slt_arctic_hts)";
+constexpr const char* kFestivalRate =
+    "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" 0.85))))";
+
+}  // namespace
+
+std::string SpeechVoice::Identity() const {
+    switch (kind) {
+        case Kind::espeakMandarin:
+            return "espeak-ng cmn";
+        case Kind::espeakEnglish:
+            return std::string("espeak-ng en-us s") + kEspeakEnglishRate + " p" +
+                   kEspeakEnglishPitch;
+        case Kind::festivalEnglish:
+            return std::string("festival ") + kFestivalVoice + kFestivalRate;
+    }
+    return "?";
+}
+
+std::string RunSpeech(const SpeechVoice& voice, const std::string& text,
+                      const std::filesystem::path& wavOut) {
+    const std::string program = voice.program.string();
+    switch (voice.kind) {
+        case SpeechVoice::Kind::espeakMandarin:
+            return RunProgram({program, "-v", "cmn", "-w", wavOut.string(), "--", text});
+        case SpeechVoice::Kind::espeakEnglish:
+            return RunProgram({program, "-v", "en-us", "-s", kEspeakEnglishRate, "-p",
+                               kEspeakEnglishPitch, "-w", wavOut.string(), "--", text});
+        case SpeechVoice::Kind::festivalEnglish: {
+            // text2wave reads the words from a file: they never reach its command line.
+            std::filesystem::path words = wavOut;
+            words += ".txt";
+            {
+                std::ofstream out(words, std::ios::binary | std::ios::trunc);
+                out << text << '\n';
+                if (!out) return "cannot write " + words.string();
+            }
+            std::string why = RunProgram({program, "-eval", kFestivalVoice, "-eval", kFestivalRate,
+                                          "-o", wavOut.string(), words.string()});
+            std::error_code ec;
+            std::filesystem::remove(words, ec);
+            return why;
         }
     }
+    return "unknown speech voice";
+}
+
+bool SpeechWorks(const SpeechVoice& voice, const std::filesystem::path& scratchDir) {
+    if (voice.kind != SpeechVoice::Kind::festivalEnglish) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(scratchDir, ec);
+    const std::filesystem::path probe = scratchDir / ".speech-probe.wav";
+    std::string why = RunSpeech(voice, "Hello.", probe);
+    bool works = false;
+    if (why.empty())
+        if (auto wav = ReadWav(probe, &why)) works = !wav->samples.empty();
+    std::filesystem::remove(probe, ec);
+    return works;
+}
+
+Samples Resample(const Samples& samples, int fromRate) {
+    if (fromRate == kSampleRate || fromRate <= 0 || samples.empty()) return samples;
+    // A Hann-windowed sinc whose cut-off lies just below the lower of the two Nyquist limits.
+    const double step = static_cast<double>(fromRate) / kSampleRate;  // input samples per output
+    const double cutoff = 0.5 * std::min(1.0, 1.0 / step) * 0.95;     // cycles per input sample
+    const int half = static_cast<int>(std::ceil(12 * std::max(1.0, step)));
+    const auto count = static_cast<std::size_t>(static_cast<double>(samples.size()) / step);
+    const auto last = static_cast<long long>(samples.size()) - 1;
+    Samples out(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double centre = static_cast<double>(i) * step;
+        const auto base = static_cast<long long>(std::floor(centre));
+        double sum = 0;
+        for (long long j = base - half + 1; j <= base + half; ++j) {
+            if (j < 0 || j > last) continue;
+            const double x = static_cast<double>(j) - centre;
+            if (std::abs(x) >= half) continue;
+            const double arg = 2 * cutoff * x;
+            const double sinc = std::abs(arg) < 1e-9 ? 1.0 : std::sin(M_PI * arg) / (M_PI * arg);
+            const double window = 0.5 * (1 + std::cos(M_PI * x / half));
+            sum += samples[static_cast<std::size_t>(j)] * 2 * cutoff * sinc * window;
+        }
+        out[i] = static_cast<float>(sum);
+    }
+    return out;
+}
+
+double SpeakingLevel(const Samples& samples) {
+    const std::size_t frame = SecondsToSamples(0.05);
+    std::vector<double> powers;
+    for (std::size_t at = 0; at < samples.size(); at += frame) {
+        const std::size_t end = std::min(samples.size(), at + frame);
+        double power = 0;
+        for (std::size_t i = at; i < end; ++i) power += double(samples[i]) * samples[i];
+        powers.push_back(power / static_cast<double>(end - at));
+    }
+    if (powers.empty()) return 0;
+    const double gate = *std::max_element(powers.begin(), powers.end()) * 1e-3;  // -30 dB
+    double sum = 0;
+    std::size_t voiced = 0;
+    for (double p : powers) {
+        if (p < gate || p <= 0) continue;
+        sum += p;
+        ++voiced;
+    }
+    return voiced ? std::sqrt(sum / static_cast<double>(voiced)) : 0;
+}
+
+std::optional<Samples> TidySpeech(const WavData& speech) {
+    const Samples samples = Resample(speech.samples, speech.sampleRate);
     constexpr float kSilence = 0.01f;
     const auto loud = [&](float s) { return std::abs(s) > kSilence; };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
@@ -96,7 +196,13 @@ std::optional<Samples> TidySpeech(const WavData& speech) {
     const auto end = samples.begin() + std::min<std::ptrdiff_t>(samples.end() - samples.begin(),
                                                                 (last - samples.begin()) + tail);
     Samples out(begin, end);
-    NormalisePeak(out, kMaxPeak);
+    // Equally loud whichever program spoke it, yet never over the peak every sound keeps to.
+    const double level = SpeakingLevel(out);
+    const double peak = Peak(out);
+    if (level > 0 && peak > 0) {
+        const double gain = std::min(kSpeechLevel / level, kMaxPeak / peak);
+        for (float& s : out) s = static_cast<float>(s * gain);
+    }
     const std::size_t edge = std::min<std::size_t>(SecondsToSamples(0.004), out.size() / 2);
     for (std::size_t i = 0; i < edge; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(edge);

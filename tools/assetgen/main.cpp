@@ -12,13 +12,17 @@
 namespace {
 
 void Usage(std::ostream& out) {
-    out << "usage: sushi-assetgen --lists DIR (--out DIR | --check) [--espeak PROGRAM] [--jobs N]\n"
-           "                      [--verbose]\n"
+    out << "usage: sushi-assetgen --lists DIR (--out DIR | --check) [--espeak PROGRAM]\n"
+           "                      [--english FILE [--festival PROGRAM]] [--jobs N] [--verbose]\n"
            "  --lists DIR       folder with effects.txt, music.txt and voices.txt\n"
            "  --out DIR         generated asset folder (receives Audio/Effect, Audio/BGM, "
            "Audio/Voices)\n"
            "  --check           only read and check the lists\n"
            "  --espeak PROGRAM  speech program (default espeak-ng, looked up in PATH)\n"
+           "  --english FILE    English caption table (name=words): also make every voice\n"
+           "                    line in English, into Audio/Voices/English\n"
+           "  --festival PROGRAM  English speech program (default text2wave; without it\n"
+           "                    espeak-ng's English)\n"
            "  --jobs N          worker threads (default: one per core)\n"
            "  --verbose         name every file made\n"
            "   or: sushi-assetgen --icon FILE [--size PIXELS]\n"
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
             options.outDir = argv[++i];
         } else if (arg == "--espeak" && hasValue) {
             options.espeak = argv[++i];
+        } else if (arg == "--festival" && hasValue) {
+            options.festival = argv[++i];
+        } else if (arg == "--english" && hasValue) {
+            options.englishLines = argv[++i];
         } else if (arg == "--jobs" && hasValue) {
             const std::string_view value = argv[++i];
             unsigned jobs = 0;
