@@ -8,6 +8,7 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/VoiceManager.h"
+#include "save/PreferenceKeys.h"
 
 namespace kit {
 
@@ -30,19 +31,19 @@ void MiniGame::Start() {
 }
 
 int MiniGame::PlayCount() const {
-    return playCountKey.empty() ? 0 : Prefs().GetInt(playCountKey, 0);
+    return playCountKey.empty() ? 0 : save::GetIntPref(playCountKey, 0);
 }
 
 void MiniGame::CountPlay() {
-    if (!playCountKey.empty()) Prefs().SetInt(playCountKey, PlayCount() + 1);
+    if (!playCountKey.empty()) save::AddToIntPref(playCountKey, 1);
 }
 
 int MiniGame::Level() const {
-    return levelKey.empty() ? firstLevel : Prefs().GetInt(levelKey, firstLevel);
+    return levelKey.empty() ? firstLevel : save::GetIntPref(levelKey, firstLevel);
 }
 
 void MiniGame::SetLevel(int level) {
-    if (!levelKey.empty()) Prefs().SetInt(levelKey, level);
+    if (!levelKey.empty()) save::SetIntPref(levelKey, level);
 }
 
 bool MiniGame::FirstRun() const {

@@ -20,6 +20,12 @@ void GoldManager::AddGold(int num) {
     save::DataManager::Instance().SaveGold(gold);
 }
 
+void GoldManager::AddGoldForCatch(const std::string& fishName) {
+    gold = save::SaturatingAdd(gold, 1);
+    RefreshGold();
+    save::DataManager::Instance().SaveCatch(fishName, gold);
+}
+
 void GoldManager::RefreshGold() {
     if (engine::Text* text = textGoldNum.get()) text->text = std::to_string(gold);
 }

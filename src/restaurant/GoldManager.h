@@ -1,6 +1,8 @@
 #pragma once
 // The gold counter at the top of the screen: shows the player's gold and saves every coin the
 // moment it arrives. Its coin picture is the target the collected coins fly to.
+#include <string>
+
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -19,6 +21,8 @@ class GoldManager : public core::SceneRole<GoldManager> {
     void Start() override;
 
     void AddGold(int num);
+    // One coin for a landed fish, saved in the same write as the fish (DataManager::SaveCatch).
+    void AddGoldForCatch(const std::string& fishName);
     void RefreshGold();
 
     // The counter (coin picture and number) at the top right of `canvas`; any scene that pays

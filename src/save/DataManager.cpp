@@ -502,12 +502,32 @@ bool DataManager::UnlockDish(const std::string& dishName) {
     });
 }
 
+namespace {
+
+// False (nothing changed) when there is no fish of that name.
+bool AddToFishStock(GameData& data, const std::string& fishName, int num) {
+    const auto it = FindByName(data.listFishes, fishName);
+    if (it == data.listFishes.end()) return false;
+    it->number = std::max(0, SaturatingAdd(it->number, num));
+    engine::Log("获得" + fishName + "数量" + Number(num));
+    return true;
+}
+
+void SetGold(GameData& data, int num) {
+    data.gold = std::max(0, num);
+    engine::Log("当前金币数量" + Number(data.gold));
+}
+
+}  // namespace
+
 void DataManager::RequireFish(const std::string& fishName, int num) {
+    ChangeGameData([&](GameData& data) { return AddToFishStock(data, fishName, num); });
+}
+
+void DataManager::SaveCatch(const std::string& fishName, int gold) {
     ChangeGameData([&](GameData& data) {
-        const auto it = FindByName(data.listFishes, fishName);
-        if (it == data.listFishes.end()) return false;
-        it->number = std::max(0, SaturatingAdd(it->number, num));
-        engine::Log("获得" + fishName + "数量" + Number(num));
+        (void)AddToFishStock(data, fishName, 1);
+        SetGold(data, gold);
         return true;
     });
 }
@@ -516,8 +536,7 @@ void DataManager::RequireFish(const std::string& fishName, int num) {
 
 void DataManager::SaveGold(int num) {
     ChangeGameData([&](GameData& data) {
-        data.gold = std::max(0, num);
-        engine::Log("当前金币数量" + Number(data.gold));
+        SetGold(data, num);
         return true;
     });
 }

@@ -63,6 +63,9 @@ class DataManager : public core::Singleton<DataManager> {
     // Adds `num` (may be negative) to the first fish of that name; a stock never goes below 0.
     void RequireFish(const std::string& fishName, int num);
     void SaveGold(int num);
+    // A landed fish: its stock grows by one and the gold becomes `gold`, in one write, so no
+    // moment on disk holds the fish without its coin.
+    void SaveCatch(const std::string& fishName, int gold);
     void AddPlayTimes(int num);
     void SaveGameState(GameState state);
     void SaveSelectRole(const std::string& roleName);

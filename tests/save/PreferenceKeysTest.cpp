@@ -1,6 +1,7 @@
 // The preference-key table and the component that wipes every key.
 #include "save/PreferenceKeys.h"
 
+#include <climits>
 #include <set>
 
 #include "engine/io/Preferences.h"
@@ -31,6 +32,25 @@ TEST_F(PreferenceKeysTest, MissingKeysReadAsTheTableDefaults) {
     CreatePrefIfMissing(PrefKeys::EffectVolume);  // an existing value is kept
     EXPECT_TRUE(HasPref(PrefKeys::BGMVolume.key));
     EXPECT_EQ(GetPref(PrefKeys::EffectVolume), 0.0f);
+}
+
+TEST_F(PreferenceKeysTest, IntEntriesReadIntoTheirRangeAndGrowWithoutWrapping) {
+    for (const IntPref& pref : kIntPrefs) {
+        SCOPED_TRACE(pref.key);
+        EXPECT_LE(pref.minValue, pref.defaultValue);
+        EXPECT_GE(pref.maxValue, pref.defaultValue);
+        for (const int stored : {INT_MIN, INT_MAX}) {
+            engine::Preferences::Get().SetInt(pref.key, stored);  // as read from the file
+            EXPECT_EQ(GetPref(pref), stored < 0 ? pref.minValue : pref.maxValue);
+        }
+        EXPECT_EQ(AddToIntPref(pref.key, 1), pref.maxValue);
+        EXPECT_EQ(engine::Preferences::Get().GetInt(pref.key), pref.maxValue);
+        SetPref(pref, INT_MIN);
+        EXPECT_EQ(engine::Preferences::Get().GetInt(pref.key), pref.minValue);
+    }
+    // A key outside the table keeps to the range of int.
+    engine::Preferences::Get().SetInt("someCount", INT_MAX);
+    EXPECT_EQ(AddToIntPref("someCount", 1), INT_MAX);
 }
 
 TEST_F(PreferenceKeysTest, DeleteAllKeysWipesEveryKeyButNotTheProgressFiles) {

@@ -2,6 +2,7 @@
 
 #include "engine/io/Preferences.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::dodge {
 
@@ -44,8 +45,8 @@ DodgeKeys AfterWin(DodgeKeys keys, int slot) {
 }
 
 DodgeKeys ReadDodgeKeys() {
-    engine::Preferences& prefs = engine::Preferences::Get();
-    return {prefs.GetInt(kRobotKey, 0), prefs.GetInt(kBombKey, 0), prefs.GetInt(kTargetKey, 0)};
+    return {save::GetIntPref(kRobotKey, 0), save::GetIntPref(kBombKey, 0),
+            save::GetIntPref(kTargetKey, 0)};
 }
 
 void WriteWin(int slot) {

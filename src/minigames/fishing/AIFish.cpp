@@ -16,7 +16,6 @@
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/GoldManager.h"
-#include "save/DataManager.h"
 
 namespace minigames::fishing {
 
@@ -210,8 +209,7 @@ void AIFish::UpdateBeCatch() {
     if (PlayerController::exists()) PlayerController::Instance().Success();
     FishManager* manager = FishManager::exists() ? &FishManager::Instance() : nullptr;
     if (manager && !manager->over() && manager->IsMainFish(fishName)) {
-        save::DataManager::Instance().RequireFish(fishName, 1);
-        restaurant::GoldManager::Instance().AddGold(1);
+        restaurant::GoldManager::Instance().AddGoldForCatch(fishName);
     }
     if (manager) {
         manager->AddFish(gameObject());

@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/View.h"
-#include "engine/io/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::tower {
 
@@ -54,7 +54,7 @@ void TowerUI::SetClickable(int index, bool on) {
 
 void TowerUI::Start() {
     kit::MiniGame& game = kit::MiniGame::Instance();
-    if (engine::Preferences::Get().GetInt(kLevelKey, 0) <= 0) game.SetLevel(1);
+    if (save::GetIntPref(kLevelKey, 0) <= 0) game.SetLevel(1);
     openLevels_ = std::clamp(game.Level(), 1, kLevelCount);
     engine::Ref<TowerUI> self(this);
     for (int j = 0; j < kLevelCount; ++j) SetClickable(j, false);

@@ -11,6 +11,7 @@
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
 #include "minigames/fishing/PlayerController.h"
+#include "save/SaveFiles.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -128,6 +129,21 @@ TEST_F(FishingTest, ALandedStockFishAddsOneToItsStockAndOneCoinAndAnOtherKindNot
             },
             10));
     }
+}
+
+TEST_F(FishingTest, ALandedFishAndItsCoinAreOneWrite) {
+    fi::AIFish& fish = AFish();
+    fish.fishName = "鱿鱼";
+    HookUp(fish);
+    const std::string before = savetest::ReadBytes(Data().gameDataPath).value_or("");
+    fish.fishState = fi::AIFish::FishState::beCatch;
+    ASSERT_TRUE(
+        RunUntil([&] { return Rod().fishingState != fi::Fishing::FishingState::hookup; }, 5));
+    Frames(2);
+    EXPECT_EQ(Data().GetFishData("鱿鱼")->number, 101);
+    EXPECT_EQ(Data().GetGameData().gold, 1);
+    // The file before the landing is the backup: no write in between held the fish alone.
+    EXPECT_TRUE(savetest::ReadBytes(Data().BackupPath()) == before);
 }
 
 TEST_F(FishingTest, AFishThatComesOutAfterTheTimeIsUpCountsForNothing) {

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/io/Preferences.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
@@ -16,14 +15,11 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
 #include "restaurant/GoldManager.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::fruit {
 
 namespace {
-
-engine::Preferences& Prefs() {
-    return engine::Preferences::Get();
-}
 
 void SetNumber(const engine::Ref<engine::SpriteRenderer>& label, int value) {
     if (engine::SpriteRenderer* text = label.get()) text->SetText(std::to_string(value));
@@ -33,7 +29,7 @@ void SetNumber(const engine::Ref<engine::SpriteRenderer>& label, int value) {
 
 void FruitGameManager::Awake() {
     RegisterInstance();
-    difficulty = Prefs().GetInt(kDifficultyKey, 0);
+    difficulty = save::GetIntPref(kDifficultyKey, 0);
 }
 
 void FruitGameManager::Start() {
@@ -60,9 +56,9 @@ void FruitGameManager::Update() {
 
     engine::Clock& clock = engine::Engine::Get().clock();
     if (shootNumNow >= fruitTargetNumber) {
-        difficulty += 1;
+        difficulty = save::GrownInRange(kDifficultyKey, difficulty, 1);
         SpawnEffect({0, 0}, "⭐", 30);
-        Prefs().SetInt(kDifficultyKey, difficulty);
+        save::SetIntPref(kDifficultyKey, difficulty);
         shootNumNow = 0;
         clock.SetTimeScale(0);
         restaurant::GoldManager::Instance().AddGold(kCoinsForAWin);

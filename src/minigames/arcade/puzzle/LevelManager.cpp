@@ -12,6 +12,7 @@
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzleTips.h"
 #include "restaurant/AdBreak.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::puzzle {
 
@@ -33,7 +34,7 @@ std::string LevelManager::FormatTime(float seconds) {
 
 void LevelManager::Start() {
     if (Prefs().HasKey(kLevelKey))
-        curLevel = Prefs().GetInt(kLevelKey, 1);
+        curLevel = save::GetIntPref(kLevelKey, 1);
     else
         Prefs().SetInt(kLevelKey, 1);
     const int count = static_cast<int>(prefLevels.levels.size());
