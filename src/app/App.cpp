@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -40,14 +41,13 @@ namespace {
 
 // Exit status of a start that found the data folder in use by another copy of the game.
 constexpr int kFolderInUseExit = 3;
+// A window's frame lasts at least this long (a clock that did not move between two frames).
+constexpr double kShortestFrameSeconds = 1e-6;
 // How long a second copy with a window shows why it does not start.
 constexpr double kFolderInUseSeconds = 4.0;
 
 int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
-    std::string known;
-    for (const auto& n : scenes.Names()) known += (known.empty() ? "" : ", ") + n;
-    std::cerr << "sushi: unknown scene '" << bot::EscapeForMessage(name)
-              << "'; known scenes: " << known << "\n";
+    std::cerr << "sushi: " << UnknownSceneMessage(name, scenes.Names()) << "\n";
     return 2;
 }
 
@@ -256,7 +256,8 @@ int RunApp(int argc, char** argv) {
         double dt = engine::Engine::kHeadlessFrameSeconds;
         if (!headless) {
             const double now = engine.platform()->NowSeconds();
-            dt = now - last;
+            // Never a frame of no time: a recording could not play it back.
+            dt = std::max(now - last, kShortestFrameSeconds);
             last = now;
         }
         if (replay)

@@ -35,6 +35,14 @@ std::string Shown(std::string_view value) {
 
 }  // namespace
 
+std::string UnknownSceneMessage(std::string_view name, const std::vector<std::string>& known) {
+    std::string list;
+    for (const std::string& n : known)
+        list +=
+            (list.empty() ? "" : ", ") + bot::EscapeForMessage(n, 4 * n.size() + 1);  // never cut
+    return "unknown scene " + Shown(name) + "; known scenes: " + list;
+}
+
 std::string HelpText() {
     return "usage: sushi [options]\n"
            "  --data-dir DIR     folder of the save files, preferences and log\n"
@@ -176,8 +184,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                 return r.error = std::string(arg) + " needs a whole number from 1 to " +
                                  std::to_string(most) + ", not " + Shown(value),
                        r;
-            (arg == "--repeat" ? o.repeat : arg == "--report-every" ? o.reportEvery : o.drawEvery) =
-                static_cast<int>(n);
+            (arg == "--repeat"         ? o.repeat
+             : arg == "--report-every" ? o.reportEvery
+                                       : o.drawEvery) = static_cast<int>(n);
         } else {
             r.error = "unknown option " + Shown(arg) + " (see --help)";
             return r;

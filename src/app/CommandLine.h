@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -26,7 +28,7 @@ struct Options {
     int drawEvery = 0;                  // headless: every n-th frame is drawn offscreen
     std::optional<std::uint32_t> seed;  // the random source's seed; a fresh one when absent
     std::string record;                 // write the run's touches and frame times to this file
-    std::string host;  // "desktop" or "scripted:OUTCOME"; empty: the desktop host
+    std::string host;                   // "desktop" or "scripted:OUTCOME"; empty: the desktop host
     bool bench = false;
     bool help = false;
 };
@@ -38,5 +40,11 @@ struct ParseResult {
 
 [[nodiscard]] ParseResult ParseCommandLine(int argc, const char* const* argv);
 [[nodiscard]] std::string HelpText();
+
+// The line for a --scene (or a recording's scene) that is none of `known`: the name and the
+// known ones, each with control characters and bytes that are not UTF-8 escaped and readable
+// text (Chinese included) as it is.
+[[nodiscard]] std::string UnknownSceneMessage(std::string_view name,
+                                              const std::vector<std::string>& known);
 
 }  // namespace app

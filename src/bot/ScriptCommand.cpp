@@ -180,9 +180,9 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
     } else if (verb == "wait" || verb == "wait-real") {
         c.kind = verb == "wait" ? ScriptCommand::Kind::wait : ScriptCommand::Kind::waitReal;
         const auto s = words.size() == 2 ? Number(words[1]) : std::nullopt;
-        if (!s || *s < 0)
-            return fail(std::string(verb) +
-                        " needs one number of seconds, 0 or more: " + Quoted(body));
+        if (!s || *s < 0 || *s > kMostWaitSeconds)
+            return fail(std::string(verb) + " needs one number of seconds, 0 to " +
+                        std::to_string(static_cast<long>(kMostWaitSeconds)) + ": " + Quoted(body));
         c.seconds = *s;
     } else if (verb == "agree") {
         c.kind = ScriptCommand::Kind::agree;
@@ -211,7 +211,7 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
             const auto [end, ec] =
                 std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
             ok = ec == std::errc{} && end == words[1].data() + words[1].size() &&
-                 std::isfinite(seconds) && seconds >= 0 && seconds <= 1;
+                 std::isfinite(seconds) && seconds > 0 && seconds <= 1;
         }
         if (ok && words.size() == 3) {
             const auto [end, ec] =
@@ -220,8 +220,8 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
         }
         if (!ok)
             return fail(
-                "frame needs the seconds of a frame (0 to 1) and, optionally, a count of "
-                "frames: " +
+                "frame needs the seconds of a frame (above 0, at most 1) and, optionally, a "
+                "count of frames: " +
                 Quoted(body));
         c.frameSeconds = seconds;
         c.frames = count;
@@ -262,6 +262,7 @@ ScriptParseResult ParseScript(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int line = 0;
     bool fingerDown = false;  // the finger state is known line by line, so misuse shows here
+    long frames = 0;          // given by frame lines so far
     for (std::size_t pos = 0;;) {
         ++line;
         const auto end = text.find('\n', pos);
@@ -278,6 +279,18 @@ ScriptParseResult ParseScript(std::string_view text) {
                 result.error = "line " + std::to_string(line) + ": " + why;
                 result.commands.clear();
                 return result;
+            }
+            if (r.parsed.kind == ScriptCommand::Kind::frame) {
+                frames += r.parsed.frames;
+                if (frames > kMostScriptFrames) {
+                    result.error = "line " + std::to_string(line) +
+                                   ": the frames add up to more "
+                                   "than " +
+                                   std::to_string(kMostScriptFrames) +
+                                   " (a day at 60 frames a second), the most a script plays";
+                    result.commands.clear();
+                    return result;
+                }
             }
             result.commands.push_back(std::move(r.parsed));
         }

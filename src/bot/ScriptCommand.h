@@ -19,7 +19,7 @@
 // A recording (--record) replays a run exactly with four more commands:
 //   seed N               the random source's seed (read before the game starts)
 //   scene NAME           the scene the run started in (read before the game starts)
-//   frame SECONDS [K]    the next K frames (1 by default) last SECONDS each
+//   frame SECONDS [K]    the next K frames (1 by default) last SECONDS each (above 0, at most 1)
 //   pointer down|move|up ID X Y   a touch event in design screen pixels, taking effect at the
 //                        start of the frame that follows it
 #include <cstdint>
@@ -30,6 +30,11 @@
 #include "engine/Math.h"
 
 namespace bot {
+
+// The most frames a script or a recording plays (a day at 60 frames a second), and the longest
+// wait one line may ask for: no script can make a run that never ends.
+inline constexpr long kMostScriptFrames = 24L * 60 * 60 * 60;
+inline constexpr double kMostWaitSeconds = 24.0 * 60 * 60;
 
 struct ScriptCommand {
     enum class Kind {

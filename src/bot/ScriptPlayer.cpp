@@ -73,6 +73,14 @@ std::optional<double> ScriptPlayer::TakeFrameSeconds() {
 }
 
 void ScriptPlayer::Frame() {
+    if (done_) return;
+    // However its lines add up, a script ends: waits on a stopped clock, one after another.
+    if (++framesPlayed_ > kMostScriptFrames) {
+        Fail(commands_[std::min(index_, commands_.size() - 1)],
+             "the script has played " + std::to_string(kMostScriptFrames) +
+                 " frames (a day at 60 frames a second), the most a script plays");
+        return;
+    }
     // The frames of a frame command are stepped before the commands after it run.
     if (framesGiven_ > 0) return;
     while (!done_) {

@@ -80,6 +80,7 @@ class ScriptPlayer : public Driver {
     bool failed_ = false;
     std::string message_;
     int framesGiven_ = 0;  // frames of the last frame command not yet stepped
+    long framesPlayed_ = 0;
     double frameSeconds_ = 0;
 };
 

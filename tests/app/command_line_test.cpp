@@ -114,6 +114,23 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     EXPECT_EQ(r.options.drawEvery, 60);
 }
 
+// Known scene names are shown as text (Chinese as it is); only what a terminal would act on, or
+// bytes that are not text, are escaped.
+TEST(CommandLineTest, TheUnknownSceneLineShowsTheKnownScenesReadably) {
+    const std::string line = app::UnknownSceneMessage(
+        "寿司x\x1b[2J",
+        {"DodgeGame", "寿司游戏入口", "餐馆内部", "bad\x1b]0;title\x07", "cut\xe5\xaf"});
+    EXPECT_EQ(line,
+              "unknown scene '寿司x\\x1b[2J'; known scenes: DodgeGame, 寿司游戏入口, 餐馆内部, "
+              "bad\\x1b]0;title\\x07, cut\\xe5\\xaf");
+    // The whole game's list, as a start with an unknown name prints it.
+    const RunResult r =
+        RunGame("--headless --frames 1 --scene nowhere --data-dir " + FreshDir("scene").string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("寿司游戏入口"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("\\x"), std::string::npos) << r.output;
+}
+
 TEST(CommandLineTest, HeadlessRunExitsCleanlyAndLeavesALog) {
     const auto dir = FreshDir("log");
     const RunResult r = RunGame("--headless --frames 120 --data-dir " + dir.string());

@@ -61,6 +61,13 @@ TEST(ScriptCommandTest, BadLinesNameTheirNumberAndTheFault) {
         {"back 2", "back takes nothing"},
         {"tap-object", "tap-object needs a name"},
         {"expect-scene   # nothing", "expect-scene needs a name"},
+        // No run that never ends: a frame of no time, a wait past a day.
+        {"frame 0", "frame needs the seconds of a frame (above 0"},
+        {"frame 0 2000000000", "frame needs the seconds of a frame (above 0"},
+        {"frame -0.0 5", "frame needs the seconds of a frame (above 0"},
+        {"frame 1.5", "frame needs the seconds of a frame (above 0"},
+        {"wait 86401", "wait needs one number of seconds, 0 to 86400"},
+        {"wait-real 1e30", "wait-real needs one number of seconds, 0 to 86400"},
     };
     for (const auto& [text, why] : cases) {
         const bot::ScriptLineResult r = bot::ParseScriptLine(text, 12);
@@ -133,6 +140,16 @@ TEST(ScriptCommandTest, ScriptKeepsLineNumbersAndChecksTheFinger) {
         EXPECT_TRUE(r.commands.empty());
         EXPECT_NE(r.error.find(why), std::string::npos) << r.error;
     }
+}
+
+TEST(ScriptCommandTest, FramesAddingUpToMoreThanADayAreRefused) {
+    const bot::ScriptParseResult fine =
+        bot::ParseScript("frame 0.016 2592000\nframe 0.016 2592000\n");
+    EXPECT_TRUE(fine.error.empty()) << fine.error;
+    const bot::ScriptParseResult r =
+        bot::ParseScript("seed 1\nframe 0.016 2592000\nframe 0.016 2592000\nframe 0.016 1\n");
+    EXPECT_EQ(r.error.rfind("line 4: the frames add up to more than 5184000", 0), 0u) << r.error;
+    EXPECT_TRUE(r.commands.empty());
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(ScriptPlayerTest, WaitsCountGameTimeAndNeverHangOnAStoppedClock) {
     }
 }
 
+// Waits on a clock that never runs again, one after another, still end: after a day of frames
+// the script fails, naming the line it was on.
+TEST_F(ScriptPlayerTest, NoScriptPlaysMoreThanADayOfFrames) {
+    eng().clock().SetTimeScale(0);
+    auto script = Script("wait 86400\nwait 86400\nwait 86400\n");
+    EXPECT_EQ(FramesUntilDone(*script, static_cast<int>(bot::kMostScriptFrames) + 10),
+              bot::kMostScriptFrames + 1);
+    EXPECT_TRUE(script->failed());
+    EXPECT_NE(script->message().find("line 1: the script has played 5184000 frames"),
+              std::string::npos)
+        << script->message();
+}
+
 TEST_F(ScriptPlayerTest, NamesFromTheScriptAreShownEscapedInFailures) {
     auto script = Script("tap-object \x1b[31mred\x1b[0m\n");
     ASSERT_EQ(FramesUntilDone(*script, 10), 1);
