@@ -4,9 +4,9 @@
 #include "ads/MoreOfUsCanvas.h"
 #include "ads/PopupTemplates.h"
 #include "ads/RateUsCanvas.h"
-#include "ads/UI_AdmobBanner.h"
-#include "ads/UI_ExitGame.h"
-#include "ads/UI_ShowAd.h"
+#include "ads/UIAdmobBanner.h"
+#include "ads/UIExitGame.h"
+#include "ads/UIShowAd.h"
 
 namespace ads {
 
@@ -17,11 +17,11 @@ void RegisterPopupTemplates() {
 
 void StartServices() {
     RegisterPopupTemplates();
-    (void)UI_ShowAd::Instance();
-    (void)UI_AdmobBanner::Instance();
+    (void)UIShowAd::Instance();
+    (void)UIAdmobBanner::Instance();
     (void)LoadMoreOfUs::Instance();
     (void)MoreOfUsCanvas::Instance();
-    (void)UI_ExitGame::Instance();
+    (void)UIExitGame::Instance();
 }
 
 }  // namespace ads

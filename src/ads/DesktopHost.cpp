@@ -27,11 +27,11 @@ void DesktopHost::Call(const std::string& method, const std::vector<std::string>
             });
         });
     } else if (method == HostMethod::kLoadOppoRewardVideoAD) {
-        due_.push_back(answer(HostReceiver::kUI_RewardVideo, kShowRemind));
+        due_.push_back(answer(HostReceiver::kUIRewardVideo, kShowRemind));
     } else if (method == HostMethod::kShowOppoRewardVideoAD) {
         due_.push_back([] {
             VideoAdCard::Play(
-                [] { HostBridge::Answer(HostReceiver::kUI_RewardVideo, kRewardAndUnlock); });
+                [] { HostBridge::Answer(HostReceiver::kUIRewardVideo, kRewardAndUnlock); });
         });
     } else if (method == HostMethod::kLoadMyNativeAd) {
         // The promotions are the game's own: nothing to fetch.

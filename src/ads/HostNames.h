@@ -21,7 +21,7 @@ inline constexpr const char* kOpenWebPage = "OpenWebPage";  // the maker's web p
 
 namespace HostReceiver {
 inline constexpr const char* kWatchVideoContinue = "WatchVideoContinue";
-inline constexpr const char* kUI_RewardVideo = "UI_RewardVideo";
+inline constexpr const char* kUIRewardVideo = "UI_RewardVideo";
 }  // namespace HostReceiver
 
 namespace HostAnswer {
@@ -32,7 +32,7 @@ inline constexpr const char* kLoadSuccessForContinue = "LoadSuccessForContinue";
 inline constexpr const char* kLoadFailForContinue = "LoadFailForContinue";
 inline constexpr const char* kShowLoadFail = "ShowLoadFail";  // both receivers
 inline constexpr const char* kCloseWatchVideo = "CloseWatchVideo";
-// UI_RewardVideo
+// UIRewardVideo
 inline constexpr const char* kShowRemind = "ShowRemind";
 inline constexpr const char* kRewardAndUnlock = "RewardAndUnlock";
 inline constexpr const char* kCancelAndContinue = "CancleAndContinue";

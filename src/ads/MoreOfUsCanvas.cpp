@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "save/PreferenceKeys.h"
 
 namespace ads {

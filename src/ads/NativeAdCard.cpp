@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace ads {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace ads {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "presentation/VoiceManager.h"
 
 namespace ads {

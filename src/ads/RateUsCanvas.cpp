@@ -6,7 +6,7 @@
 #include "ads/HostNames.h"
 #include "ads/PanelBuild.h"
 #include "ads/UIMoreGameConfig.h"
-#include "ads/UIMoreGameItemMgr.h"
+#include "ads/UIMoreGameItemManager.h"
 #include "core/MessageCenter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,7 +15,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "presentation/VoiceManager.h"
 
 namespace ads {
@@ -28,7 +28,7 @@ RateUsCanvas& RateUsCanvas::Make() {
     m.mask->SetName("RateUsCanvas");
     auto& rate = root.AddComponent<RateUsCanvas>();
     rate._goMask = m.mask;
-    rate._goRateUsPannel = m.plate;
+    rate._goRateUsPanel = m.plate;
     ui::MakeLabel("RateUsStars", *m.plate, {1000, 180}, {0, 180}, "⭐⭐⭐⭐⭐", 130);
     ui::MakeLabel("RateUsText", *m.plate, {1100, 120}, {0, -10},
                   Lines("可以给我们五个星星支持吗？", "Would you give us five stars?"), 56);
@@ -48,7 +48,7 @@ RateUsCanvas& RateUsCanvas::Make() {
 
 void RateUsCanvas::Show() {
     presentation::VoiceManager::Instance().PlayVoices(kVoice);
-    presentation::SetShown(_goRateUsPannel, true);
+    presentation::SetShown(_goRateUsPanel, true);
     presentation::SetShown(_goMask, true);
     engine::LogWarning("RateUsCanvas-》Show");
 }
@@ -71,7 +71,8 @@ void MakeRecommendPopup() {
     ui::MakeLabel("RecommendTitle", *m.plate, {1300, 100}, {0, 310},
                   Lines("这些游戏也很好玩哦！", "These games are fun too!"), 60);
     const std::vector<SpreadUINode>& games = UIMoreGameConfig::Get().SpreadUIList();
-    const std::vector<int> order = UIMoreGameItemMgr::RandomTheNum(static_cast<int>(games.size()));
+    const std::vector<int> order =
+        UIMoreGameItemManager::RandomTheNum(static_cast<int>(games.size()));
     const int shown = std::min<int>(3, static_cast<int>(games.size()));
     for (int i = 0; i < shown; ++i) {
         const SpreadUINode& game =

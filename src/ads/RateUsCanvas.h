@@ -12,7 +12,7 @@ class RateUsCanvas : public engine::Component {
   public:
     static constexpr const char* kVoice = "可以给我们五个星星支持吗";
     engine::ObjectHandle _goMask;
-    engine::ObjectHandle _goRateUsPannel;
+    engine::ObjectHandle _goRateUsPanel;
 
     void Show();
     void Like();

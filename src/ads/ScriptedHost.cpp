@@ -20,7 +20,7 @@ void Continue(const char* op) {
     HostBridge::Answer(HostReceiver::kWatchVideoContinue, op);
 }
 void Reward(const char* op) {
-    HostBridge::Answer(HostReceiver::kUI_RewardVideo, op);
+    HostBridge::Answer(HostReceiver::kUIRewardVideo, op);
 }
 
 }  // namespace

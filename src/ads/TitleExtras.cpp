@@ -1,18 +1,18 @@
 #include "ads/TitleExtras.h"
 
 #include "ads/PanelBuild.h"
-#include "ads/UIAboutUsMgr.h"
-#include "ads/UIMoreGameItemMgr.h"
-#include "ads/UIMoreGamePanelMgr.h"
-#include "ads/UIMoreMgr.h"
+#include "ads/UIAboutUsManager.h"
+#include "ads/UIContactUs.h"
+#include "ads/UIHideOrShowBanner.h"
+#include "ads/UILikeUs.h"
+#include "ads/UIMoreGameItemManager.h"
+#include "ads/UIMoreGamePanelManager.h"
+#include "ads/UIMoreManager.h"
 #include "ads/UINotifier.h"
-#include "ads/UI_ContactUs.h"
-#include "ads/UI_HideOrShowBanner.h"
-#include "ads/UI_LikeUs.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace ads {
 
@@ -29,22 +29,21 @@ constexpr engine::Vec2 kStripBottom{860, -610};
 }  // namespace
 
 void BuildTitleExtras() {
-    UIMoreGamePanelMgr& gamesPanel = BuildMoreGamePanel();
-    UI_ContactUs& contact = BuildContactPanel();
-    UI_LikeUs& like = BuildLikeUsPanel();
-    UIAboutUsMgr& about = BuildAboutUsPanel();
+    UIMoreGamePanelManager& gamesPanel = BuildMoreGamePanel();
+    UIContactUs& contact = BuildContactPanel();
+    UILikeUs& like = BuildLikeUsPanel();
+    UIAboutUsManager& about = BuildAboutUsPanel();
 
     auto& canvas = ui::MakeCanvas("TitleExtrasCanvas", kTitleExtrasOrder);
     canvas.AddComponent<UINotifier>();
-    canvas.AddComponent<UI_HideOrShowBanner>().bannerStatus =
-        UI_HideOrShowBanner::BannerStatus::Show;
+    canvas.AddComponent<UIHideOrShowBanner>().bannerStatus = UIHideOrShowBanner::BannerStatus::Show;
 
     auto& group = ui::MakeWidget("MoreGroup", canvas, {10, 10}, kMoreButtonAt);
-    auto& mgr = group.AddComponent<UIMoreMgr>();
-    engine::Ref<UIMoreGamePanelMgr> games(&gamesPanel);
-    engine::Ref<UI_ContactUs> contactRef(&contact);
-    engine::Ref<UI_LikeUs> likeRef(&like);
-    engine::Ref<UIAboutUsMgr> aboutRef(&about);
+    auto& mgr = group.AddComponent<UIMoreManager>();
+    engine::Ref<UIMoreGamePanelManager> games(&gamesPanel);
+    engine::Ref<UIContactUs> contactRef(&contact);
+    engine::Ref<UILikeUs> likeRef(&like);
+    engine::Ref<UIAboutUsManager> aboutRef(&about);
     struct Item {
         const char* name;
         const char* glyph;
@@ -75,7 +74,7 @@ void BuildTitleExtras() {
         mgr._Items.push_back(&button.gameObject());
         mgr._trans.push_back({-kItemStepX * static_cast<float>(++i), 0, 0});
     }
-    engine::Ref<UIMoreMgr> self(&mgr);
+    engine::Ref<UIMoreManager> self(&mgr);
     ui::MakeButton("MoreButton", group, {160, 160}, {}, "➕", "", [self] {
         if (self) self->Toggle();
     });

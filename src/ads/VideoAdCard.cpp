@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/AudioManager.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace ads {
 

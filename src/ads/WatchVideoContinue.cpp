@@ -15,7 +15,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/LocalizedPicture.h"
 #include "presentation/ShownObjects.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace ads {
 

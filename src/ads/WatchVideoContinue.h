@@ -8,7 +8,7 @@
 //   ads::ContinueGame game;
 //   game.declined = [] { DodgeGameUI::Instance().OnNinjaDown(); };      // no / no video
 //   game.videoFailed = [] { DodgeGameUI::Instance().OnNinjaDown(); };   // the video failed
-//   game.resume = [](int index) { ... CreateLevels(index); SetPlayerContinue(); };
+//   game.resume = [](int index) { ... CreateLevels(index); SetNinjaContinue(); };
 //   ads::BuildWatchVideoContinue(std::move(game), /*watchVideoContinue=*/true);
 //   ...
 //   if (auto* offer = ads::WatchVideoContinue::Instance()) offer->SetContinueUI(index);

@@ -11,7 +11,7 @@
 #include "ads/DesktopHost.h"
 #include "ads/HostBridge.h"
 #include "ads/ScriptedHost.h"
-#include "ads/UI_Agreement.h"
+#include "ads/UIAgreement.h"
 #include "app/Bench.h"
 #include "app/CommandLine.h"
 #include "app/RunStats.h"
@@ -32,7 +32,7 @@
 #include "engine/io/Resources.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SdlUrlOpener.h"
-#include "presentation/LanguageMgr.h"
+#include "presentation/LanguageManager.h"
 #include "presentation/SaveNotice.h"
 
 namespace app {
@@ -157,7 +157,7 @@ int RunApp(int argc, char** argv) {
             roots += (roots.empty() ? "" : ", ") + r;
         engine::Log("assets from " + roots);
     }
-    presentation::LanguageMgr::ApplyLanguageOption(opt.lang);
+    presentation::LanguageManager::ApplyLanguageOption(opt.lang);
 
     // Scripts and the bot are checked before any window opens.
     std::unique_ptr<bot::ScriptPlayer> script;
@@ -179,7 +179,7 @@ int RunApp(int argc, char** argv) {
         bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
         first = opt.autoplay;
     // The first start of a data folder opens on the agreement screen, which leads to the title.
-    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UI_Agreement::Agreed())
+    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UIAgreement::Agreed())
         first = presentation::SceneNames::kAgreement;
     {
         engine::Scenes probe;

@@ -1,6 +1,6 @@
 #include "app/SceneTable.h"
 
-#include "ads/UI_Agreement.h"
+#include "ads/UIAgreement.h"
 #include "bot/AgreementPlayer.h"
 #include "bot/RestaurantPlayer.h"
 #include "bot/TitlePlayer.h"

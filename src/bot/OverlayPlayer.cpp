@@ -2,7 +2,7 @@
 
 #include "ads/NativeAdCard.h"
 #include "ads/ParentalGate.h"
-#include "ads/UI_ExitGame.h"
+#include "ads/UIExitGame.h"
 #include "ads/VideoAdCard.h"
 
 namespace bot {
@@ -32,7 +32,7 @@ constexpr Closer kClosers[] = {
 bool OverlayUp() {
     if (ads::VideoAdCard::Showing() || ads::ParentalGate::Open() || ads::NativeAdCard::Showing())
         return true;
-    if (const ads::UI_ExitGame* exit = ads::UI_ExitGame::Find(); exit && exit->shown()) return true;
+    if (const ads::UIExitGame* exit = ads::UIExitGame::Find(); exit && exit->shown()) return true;
     auto& world = engine::Engine::Get().world();
     for (const Closer& c : kClosers)
         if (const engine::GameObject* o = world.Find(c.panel); o && o->activeInHierarchy())

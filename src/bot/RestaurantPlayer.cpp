@@ -1,6 +1,6 @@
 #include "bot/RestaurantPlayer.h"
 
-#include "ads/UI_RewardVideo.h"
+#include "ads/UIRewardVideo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "hub/FishBowl.h"
@@ -28,7 +28,7 @@ void RestaurantPlayer::Begin(BotActions& act) {
 }
 
 bool RestaurantPlayer::playsWhileClockStopped() const {
-    const ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    const ads::UIRewardVideo* panel = ads::UIRewardVideo::Find();
     return panel && panel->shown();
 }
 
@@ -89,7 +89,7 @@ bool RestaurantPlayer::PlayFishBowl(BotActions& act) {
 }
 
 bool RestaurantPlayer::PlayUnlock(BotActions& act) {
-    const ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    const ads::UIRewardVideo* panel = ads::UIRewardVideo::Find();
     if (!panel) return false;
     if (panel->waiting()) {
         act.Note("waiting for the host's answer about the video for " + dish_);

@@ -7,8 +7,8 @@
 #include "hub/MiniGameClickMe.h"
 #include "hub/SmallGameIcon.h"
 #include "hub/SmallGameManager.h"
-#include "hub/UIMiniGameMgr.h"
-#include "presentation/UiBuild.h"
+#include "hub/UIMiniGameManager.h"
+#include "presentation/UIBuild.h"
 
 namespace hub {
 
@@ -65,10 +65,10 @@ void BuildMiniGameEntrances(bool withHint) {
         x += kIconStepX;
     }
 
-    auto& menu = canvas.AddComponent<UIMiniGameMgr>();
-    const Entrance games[] = {{UIMiniGameMgr::kGame1, "🧩"},
-                              {UIMiniGameMgr::kGame2, "🏗️"},
-                              {UIMiniGameMgr::kGame3, "🥷"}};
+    auto& menu = canvas.AddComponent<UIMiniGameManager>();
+    const Entrance games[] = {{UIMiniGameManager::kGame1, "🧩"},
+                              {UIMiniGameManager::kGame2, "🏗️"},
+                              {UIMiniGameManager::kGame3, "🥷"}};
     engine::Ref<engine::Button>* slots[] = {&menu._btnGame1, &menu._btnGame2, &menu._btnGame3};
     for (int i = 0; i < 3; ++i) {
         auto& button =

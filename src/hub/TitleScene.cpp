@@ -9,7 +9,7 @@
 #include "hub/ShopFront.h"
 #include "hub/StartSushi.h"
 #include "hub/WalkerTemplates.h"
-#include "presentation/EntranceItemLangMgr.h"
+#include "presentation/EntranceItemLanguageManager.h"
 #include "presentation/SpreadUI.h"
 #include "save/DataManager.h"
 
@@ -44,7 +44,8 @@ void BuildTitleScene() {
     controller.objs = std::move(figures);
 
     // The title shows its language and mutes the Chinese voice lines in English.
-    world.CreateObject("EntranceItemLangMgr").AddComponent<presentation::EntranceItemLangMgr>();
+    world.CreateObject("EntranceItemLangMgr")
+        .AddComponent<presentation::EntranceItemLanguageManager>();
 
     presentation::BuildSpreadUI();
     // After the first order, and every third one after it, the hint points at the games.

@@ -6,12 +6,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace presentation {
 
@@ -55,7 +55,7 @@ void GameUI::Return(const std::string& sceneName) {
 
 void GameUI::Start() {
     // The buttons need the interface's event system.
-    (void)engine::Engine::Get().System<engine::UiSystem>();
+    (void)engine::Engine::Get().System<engine::UISystem>();
     if (engine::GameObject* picture = _img.get())
         ApplyPicture(*picture, LanguageLocalization::GetImg(picture->name()), true);
 }
@@ -72,9 +72,9 @@ GameUI& BuildGameUI(const std::string& returnScene, engine::Vec2 buttonPixels) {
     gameUI.objPauseButton = &pause.gameObject();
 
     // The panel: a mask over the frozen scene and a plate with the three ways out.
-    auto& panel = ui::MakeImage("PausePanel", canvas,
-                                {engine::View::kLongPixels, engine::View::kLongPixels}, {},
-                                ui::kMaskColor, engine::ShapeKind::Rect, 0);
+    auto& panel =
+        ui::MakeImage("PausePanel", canvas, {engine::View::kLongPixels, engine::View::kLongPixels},
+                      {}, ui::kMaskColor, engine::ShapeKind::Rect, 0);
     engine::GameObject& panelObject = panel.gameObject();
     gameUI.objUI = &panelObject;
     auto& plate = ui::MakeImage("Plate", panelObject, {1100, 560}, {}, ui::kPanelColor,

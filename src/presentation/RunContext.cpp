@@ -5,7 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/LanguageMgr.h"
+#include "presentation/LanguageManager.h"
 #include "presentation/SceneLoader.h"
 
 namespace presentation {
@@ -26,8 +26,8 @@ bool RunContext::Reset(const RunSettings& settings) {
 
     // The language last: its tables are read from the roots set above.
     LanguageLocalization::Reset();
-    LanguageMgr::ResetRun();
-    return settings.lang.empty() || LanguageMgr::ApplyLanguageOption(settings.lang);
+    LanguageManager::ResetRun();
+    return settings.lang.empty() || LanguageManager::ApplyLanguageOption(settings.lang);
 }
 
 }  // namespace presentation

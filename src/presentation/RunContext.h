@@ -18,7 +18,7 @@ namespace presentation {
 
 struct RunSettings {
     std::string dataFolder{};  // saves, preferences, log; "" the user's data folder when asked
-    // The run's language as --lang gives it ("zh", "en"); "" the first scene's LanguageMgr
+    // The run's language as --lang gives it ("zh", "en"); "" the first scene's LanguageManager
     // decides (Chinese by default).
     std::string lang{};
     // An unknown scene name stops the program (always logged). Tests of the logged path and

@@ -11,7 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TextTable.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "save/DataManager.h"
 
 namespace presentation {

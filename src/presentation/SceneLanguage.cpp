@@ -13,7 +13,7 @@ void SceneLanguage::Start() {
         if (engine::GameObject* o = handle.get()) ApplyText(*o);
     for (std::size_t i = 0; i < images.size() && i < pictureNames.size(); ++i)
         if (engine::GameObject* o = images[i].get()) ApplyPicture(*o, pictureNames[i]);
-    for (const auto& handle : _chanese)
+    for (const auto& handle : _chinese)
         if (engine::GameObject* o = handle.get()) ApplyLanguageOnly(Language::Chinese, *o);
     for (const auto& handle : _english)
         if (engine::GameObject* o = handle.get()) ApplyLanguageOnly(Language::English, *o);
@@ -34,7 +34,7 @@ void SceneLanguage::AddPicture(engine::GameObject& object, std::string name) {
 }
 
 void SceneLanguage::AddLanguageOnly(Language language, engine::GameObject& object) {
-    (language == Language::Chinese ? _chanese : _english).emplace_back(&object);
+    (language == Language::Chinese ? _chinese : _english).emplace_back(&object);
     if (started_) ApplyLanguageOnly(language, object);
 }
 

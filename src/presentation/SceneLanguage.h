@@ -19,7 +19,7 @@ class SceneLanguage : public engine::Component {
     std::vector<engine::ObjectHandle> images;  // images[i] shows the picture pictureNames[i]
     std::vector<std::string> pictureNames;
     bool naturalSize = false;                    // pictures take their natural size
-    std::vector<engine::ObjectHandle> _chanese;  // shown in Chinese only
+    std::vector<engine::ObjectHandle> _chinese;  // shown in Chinese only
     std::vector<engine::ObjectHandle> _english;  // shown in English only
     // The other language's objects are destroyed (else they are left as they are).
     bool destroyOtherLanguage = false;

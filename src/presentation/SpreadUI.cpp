@@ -8,8 +8,8 @@
 #include "engine/ui/Toggle.h"
 #include "presentation/AudioManager.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UI_LanguageMgr.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
+#include "presentation/UILanguageManager.h"
 #include "presentation/VoiceCaption.h"
 
 namespace presentation {

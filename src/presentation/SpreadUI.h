@@ -1,6 +1,6 @@
 #pragma once
 // The settings panel: three sound toggles (music, effects, voices; on = heard), the captions
-// switch (VoiceCaption) and the language choice (UI_LanguageMgr) on a panel that slides in
+// switch (VoiceCaption) and the language choice (UILanguageManager) on a panel that slides in
 // from the top over a screen-covering mask.
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "save/PreferenceKeys.h"
 
 namespace presentation {

@@ -1,5 +1,5 @@
 #pragma once
-// A natural break at which the ad pacing service (ads/UI_ShowAd) may show a native ad.
+// A natural break at which the ad pacing service (ads/UIShowAd) may show a native ad.
 namespace restaurant {
 
 // `nextAdDelay`: the request comes from the cooking flow (the pacing service's date gate).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/Widget.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "save/Counters.h"
 #include "save/DataManager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "restaurant/CameraOverlay.h"
 #include "restaurant/RestaurantLayers.h"
 #include "restaurant/SceneSprites.h"

@@ -1,6 +1,6 @@
 #include "restaurant/RestaurantDish.h"
 
-#include "ads/UI_RewardVideo.h"
+#include "ads/UIRewardVideo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "presentation/AudioManager.h"
@@ -56,7 +56,7 @@ void RestaurantDish::Refresh() {
 }
 
 void RestaurantDish::OfferUnlock() {
-    ads::UI_RewardVideo* panel = ads::UI_RewardVideo::Find();
+    ads::UIRewardVideo* panel = ads::UIRewardVideo::Find();
     if (!panel) {
         engine::LogWarning("menu: no rewarded-video panel in the scene; " + dishName +
                            " stays locked");

@@ -4,7 +4,7 @@
 // stations are not all in the game yet is shown greyed ("coming soon") and cannot be chosen;
 // a dish short of a fish opens the fish bowl with the missing kinds highlighted instead of
 // starting. A locked dish shows its lock and the video offer: its choose button asks the
-// rewarded-video question (ads/UI_RewardVideo) instead of choosing; a watched video unlocks and
+// rewarded-video question (ads/UIRewardVideo) instead of choosing; a watched video unlocks and
 // saves the dish, which can then be chosen; a cancel or no video leaves it locked and the menu
 // open for the other dishes.
 //

@@ -6,12 +6,12 @@
 #include "AdsFixture.h"
 #include "ads/HostNames.h"
 #include "ads/UIMoreGameConfig.h"
-#include "ads/UIMoreGameItemMgr.h"
-#include "ads/UIMoreGamePanelMgr.h"
+#include "ads/UIMoreGameItemManager.h"
+#include "ads/UIMoreGamePanelManager.h"
 #include "core/MessageCenter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(MoreGamesTest, TheStripShowsDifferentGamesAndStaysEmptyWhenTheListIsShort
         SCOPED_TRACE(slots);
         EmptyScene("条" + std::to_string(slots));
         auto& canvas = ui::MakeCanvas("Canvas", 10);
-        UIMoreGameItemMgr& strip = BuildMoreGameStrip(canvas, {0, -600}, slots);
+        UIMoreGameItemManager& strip = BuildMoreGameStrip(canvas, {0, -600}, slots);
         Seconds(2);
         const bool enough =
             UIMoreGameConfig::Get().SpreadUIList().size() >= static_cast<std::size_t>(slots);
@@ -78,7 +78,7 @@ TEST_F(MoreGamesTest, TheStripShowsDifferentGamesAndStaysEmptyWhenTheListIsShort
 
 TEST_F(MoreGamesTest, TheFullPanelMakesItsCardsOnceWithTheSecondLookOnOddCards) {
     EmptyScene();
-    UIMoreGamePanelMgr& panel = BuildMoreGamePanel();
+    UIMoreGamePanelManager& panel = BuildMoreGamePanel();
     Frames(1);
     panel.Open();
     Frames(1);
@@ -89,8 +89,8 @@ TEST_F(MoreGamesTest, TheFullPanelMakesItsCardsOnceWithTheSecondLookOnOddCards) 
         engine::GameObject* card = group->children()[i];
         EXPECT_EQ(card->name(), games[i].Name);
         const engine::Color name = card->FindChild("Name")->GetComponent<engine::Text>()->color;
-        EXPECT_EQ(name.r == UIMoreGamePanelMgr::kOddNameColor.r &&
-                      name.g == UIMoreGamePanelMgr::kOddNameColor.g,
+        EXPECT_EQ(name.r == UIMoreGamePanelManager::kOddNameColor.r &&
+                      name.g == UIMoreGamePanelManager::kOddNameColor.g,
                   i % 2 == 1)
             << i;
     }

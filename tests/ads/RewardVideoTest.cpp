@@ -3,7 +3,7 @@
 
 #include "AdsFixture.h"
 #include "ads/HostNames.h"
-#include "ads/UI_RewardVideo.h"
+#include "ads/UIRewardVideo.h"
 #include "save/DataManager.h"
 
 namespace {
@@ -18,14 +18,14 @@ class RewardVideoTest : public AdsTest {
 
 TEST_F(RewardVideoTest, TheRewardUnlocksTheDishOfTheQuestionAndNothingElse) {
     EmptyScene();
-    UI_RewardVideo& panel = BuildRewardVideoPanel();
+    UIRewardVideo& panel = BuildRewardVideoPanel();
     host().SetOutcome(HostMethod::kShowOppoRewardVideoAD, Outcome::silent);
     Data().SaveSelectDish("虾生寿司");
     panel.RewardVideoUnit_IWannaToUnlock();
     Frames(1);
     ASSERT_TRUE(panel.shown());
     EXPECT_EQ(panel.curDishName, "虾生寿司");
-    panel.UI_RewardVideo_Yes();
+    panel.Accept();
     // Another dish is selected while the video plays: the reward is still the asked one's.
     Data().SaveSelectDish("三文鱼牛油果青瓜卷寿司");
     panel.RewardAndUnlock();

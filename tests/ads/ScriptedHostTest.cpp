@@ -13,7 +13,7 @@ class ScriptedHostTest : public AdsTest {
     void SetUp() override {
         AdsTest::SetUp();
         for (const char* receiver :
-             {HostReceiver::kWatchVideoContinue, HostReceiver::kUI_RewardVideo}) {
+             {HostReceiver::kWatchVideoContinue, HostReceiver::kUIRewardVideo}) {
             HostBridge::Operations ops;
             for (const char* op :
                  {HostAnswer::kAfterVideoForContinue, HostAnswer::kFailVideoForContinue,
@@ -30,7 +30,7 @@ class ScriptedHostTest : public AdsTest {
 };
 
 TEST_F(ScriptedHostTest, EachOutcomeAnswersEachVideoCall) {
-    const std::string c = HostReceiver::kWatchVideoContinue, r = HostReceiver::kUI_RewardVideo;
+    const std::string c = HostReceiver::kWatchVideoContinue, r = HostReceiver::kUIRewardVideo;
     const struct {
         Outcome outcome;
         const char* method;

@@ -7,11 +7,11 @@
 #include "ads/HostNames.h"
 #include "ads/HostSettings.h"
 #include "ads/ParentalGate.h"
-#include "ads/UIAboutUsMgr.h"
-#include "ads/UI_Agreement.h"
-#include "ads/UI_ContactUs.h"
-#include "ads/UI_ExitGame.h"
-#include "ads/UI_LikeUs.h"
+#include "ads/UIAboutUsManager.h"
+#include "ads/UIAgreement.h"
+#include "ads/UIContactUs.h"
+#include "ads/UIExitGame.h"
+#include "ads/UILikeUs.h"
 #include "ads/VideoAdCard.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Canvas.h"
@@ -57,12 +57,12 @@ TEST_F(ServicePanelsTest, DisagreeingQuits) {
     Frames(2);
     TapWidget("btnDisAgree");
     EXPECT_TRUE(eng().quitRequested());
-    EXPECT_FALSE(UI_Agreement::Agreed());
+    EXPECT_FALSE(UIAgreement::Agreed());
 }
 
 TEST_F(ServicePanelsTest, TheBackKeyOpensTheExitPanelWithANewGameEachPress) {
     EmptyScene();
-    UI_ExitGame& exit = UI_ExitGame::Instance();
+    UIExitGame& exit = UIExitGame::Instance();
     Frames(1);
     EXPECT_FALSE(exit.shown());
     std::set<int> picked;
@@ -114,7 +114,7 @@ TEST_F(ServicePanelsTest, TheBackKeyDuringASceneChangeOpensNoPanelUnderTheCover)
         engine::CreateMainCamera(engine::Color::Hex(0xFFFFFF));
         engine::Engine::Get().world().CreateObject("Shower").AddComponent<ShowSceneLater>();
     });
-    UI_ExitGame& exit = UI_ExitGame::Instance();
+    UIExitGame& exit = UIExitGame::Instance();
     presentation::SceneLoader& loader = presentation::SceneLoader::Instance();
     loader.LoadScene("新场景", true, false);
     // Pressed in the cover's second, at the change and while the new scene is set up.
@@ -141,7 +141,7 @@ TEST_F(ServicePanelsTest, WhileTheExitPanelIsUpTheClockStaysStoppedWhateverEndsU
     for (const bool videoCard : {true, false}) {
         SCOPED_TRACE(videoCard ? "a video card ends" : "a run is continued");
         EmptyScene();
-        UI_ExitGame& exit = UI_ExitGame::Instance();
+        UIExitGame& exit = UIExitGame::Instance();
         bool watched = false;
         if (videoCard) VideoAdCard::Play([&] { watched = true; });
         eng().input().InjectBack();
@@ -165,7 +165,7 @@ TEST_F(ServicePanelsTest, WhileTheExitPanelIsUpTheClockStaysStoppedWhateverEndsU
 
 TEST_F(ServicePanelsTest, WithNoGamesTheExitPanelShowsNoneAndGoDoesNothing) {
     EmptyScene();
-    UI_ExitGame& exit = UI_ExitGame::Instance();
+    UIExitGame& exit = UIExitGame::Instance();
     exit._spreadUIList.clear();
     eng().input().InjectBack();
     Frames(1);
@@ -177,8 +177,8 @@ TEST_F(ServicePanelsTest, WithNoGamesTheExitPanelShowsNoneAndGoDoesNothing) {
 
 TEST_F(ServicePanelsTest, ContactAndLikeUsGoThroughTheGateWithTheSettings) {
     EmptyScene();
-    UI_ContactUs& contact = BuildContactPanel();
-    UI_LikeUs& like = BuildLikeUsPanel();
+    UIContactUs& contact = BuildContactPanel();
+    UILikeUs& like = BuildLikeUsPanel();
     const HostSettings& s = HostSettings::Get();
     const struct {
         const char* button;
@@ -216,7 +216,7 @@ TEST_F(ServicePanelsTest, AboutUsShowsThePrivacyNoticeInTheRunsLanguage) {
         SCOPED_TRACE(chinese);
         presentation::LanguageLocalization::IsChinese = chinese;
         EmptyScene(chinese ? "中文" : "英文");
-        UIAboutUsMgr& about = BuildAboutUsPanel();
+        UIAboutUsManager& about = BuildAboutUsPanel();
         about.Show();
         TapWidget("隐私协议");
         EXPECT_EQ(Up("PrivacyCn"), chinese);
@@ -252,7 +252,7 @@ namespace {
 
 TEST_F(ServicePanelsTest, TheExitPanelFollowsALanguageSwitch) {
     EmptyScene();
-    ads::UI_ExitGame& exit = ads::UI_ExitGame::Instance();
+    ads::UIExitGame& exit = ads::UIExitGame::Instance();
     auto label = [&] {
         return Find("ExitGameClose")->FindChild("继续玩")->GetComponent<engine::Text>()->text;
     };

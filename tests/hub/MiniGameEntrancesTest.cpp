@@ -4,7 +4,7 @@
 #include "hub/MiniGameClickMe.h"
 #include "hub/MiniGameEntrances.h"
 #include "hub/SmallGameManager.h"
-#include "hub/UIMiniGameMgr.h"
+#include "hub/UIMiniGameManager.h"
 #include "presentation/SceneLoader.h"
 
 namespace {
@@ -47,17 +47,18 @@ TEST_F(MiniGameEntranceTest, TheButtonOpensAndClosesTheIconRowAndAVisitStartsClo
 }
 
 TEST_F(MiniGameEntranceTest, AnEntranceLoadsItsGameAndOneNotInTheBuildOnlySoundsSoftly) {
-    RegisterEmptyScene(hub::UIMiniGameMgr::kGame1);  // the puzzle is in this build; the others not
+    RegisterEmptyScene(
+        hub::UIMiniGameManager::kGame1);  // the puzzle is in this build; the others not
     Build();
-    TapWidget(Menu(hub::UIMiniGameMgr::kGame2));
+    TapWidget(Menu(hub::UIMiniGameManager::kGame2));
     Frames(2);
     EXPECT_TRUE(Logged("即将推出HighRisers"));
     EXPECT_FALSE(presentation::SceneLoader::Instance().coverShown());
 
-    TapWidget(Menu(hub::UIMiniGameMgr::kGame1));
+    TapWidget(Menu(hub::UIMiniGameManager::kGame1));
     EXPECT_TRUE(presentation::SceneLoader::Instance().coverShown());
     Seconds(3);
-    EXPECT_EQ(eng().scenes().activeScene(), hub::UIMiniGameMgr::kGame1);
+    EXPECT_EQ(eng().scenes().activeScene(), hub::UIMiniGameManager::kGame1);
 }
 
 TEST_F(MiniGameEntranceTest, TheHintSpeaksSlidesItsFingerAndIsGoneAfterFourSeconds) {

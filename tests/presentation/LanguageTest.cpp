@@ -8,19 +8,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
-#include "presentation/EntranceItemLangMgr.h"
+#include "presentation/EntranceItemLanguageManager.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/LanguageMgr.h"
+#include "presentation/LanguageManager.h"
 #include "presentation/SceneLanguage.h"
 #include "presentation/TextTable.h"
-#include "presentation/UI_LanguageMgr.h"
+#include "presentation/UILanguageManager.h"
 #include "presentation/VoiceManager.h"
 
 namespace {
 
 using presentation::Language;
 using presentation::LanguageLocalization;
-using presentation::LanguageMgr;
+using presentation::LanguageManager;
 
 TEST(TextTableTest, LinesFollowTheTableFormat) {
     struct Case {
@@ -118,9 +118,9 @@ TEST_F(LanguageTest, SceneComponentsShowTheirLanguage) {
     auto& sushi = root.AddComponent<presentation::SushiIsChinese>();
     sushi.texts = {&label, &unknown};
     sushi.images = {&picture};
-    sushi._chanese = {&cnOnly};
+    sushi._chinese = {&cnOnly};
     sushi._english = {&enOnly};
-    auto& entrance = root.AddComponent<presentation::EntranceItemLangMgr>();
+    auto& entrance = root.AddComponent<presentation::EntranceItemLanguageManager>();
     entrance.CNItems = {&cnOnly};
     entrance.ENGItems = {&enOnly};
     Frames(1);
@@ -168,7 +168,7 @@ TEST_F(LanguageTest, EachGameSetUpShowsItsPicturesAndKeepsOrDropsTheOtherLanguag
         auto& cnOnly = world().CreateObject("CN", &root);
         presentation::SceneLanguage& pass = *c.add(root);
         pass.images = {&picture};
-        pass._chanese = {&cnOnly};
+        pass._chinese = {&cnOnly};
         Frames(1);
         EXPECT_EQ(sprite.text, c.firstPicture);
         EXPECT_EQ(sprite.size != (engine::Vec2{1, 1}), c.naturalSize);
@@ -188,7 +188,7 @@ TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsNotKeptForTheNextRun) {
     eng().scenes().Load("标题");
     Frames(2);
     ASSERT_EQ(builds, 1);
-    auto* chooser = world().FindFirstOfType<presentation::UI_LanguageMgr>();
+    auto* chooser = world().FindFirstOfType<presentation::UILanguageManager>();
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->_togCN->isOn());
     EXPECT_FALSE(chooser->_togENG->isOn());
@@ -201,32 +201,32 @@ TEST_F(LanguageTest, LanguageChoiceReloadsOnceAndIsNotKeptForTheNextRun) {
     Frames(2);
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(LanguageLocalization::IsChinese);
-    chooser = world().FindFirstOfType<presentation::UI_LanguageMgr>();
+    chooser = world().FindFirstOfType<presentation::UILanguageManager>();
     EXPECT_TRUE(chooser->_togENG->isOn());
     EXPECT_EQ(LanguageLocalization::GetSubtitle("欢迎光临"), "Welcome!");
 
     // The choice is not kept: the next run starts in the scene's language, and only the first
-    // LanguageMgr of a run sets it.
+    // LanguageManager of a run sets it.
     StartRun();
     engine::Preferences::Get().Open(file);
     EXPECT_FALSE(engine::Preferences::Get().HasKey("CurrentLanguage"));
-    world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);
+    world().CreateObject("LanguageMgr").AddComponent<LanguageManager>(Language::Chinese);
     EXPECT_TRUE(LanguageLocalization::IsChinese);
-    world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::English);
+    world().CreateObject("LanguageMgr").AddComponent<LanguageManager>(Language::English);
     EXPECT_TRUE(LanguageLocalization::IsChinese);
     engine::Preferences::Get().CloseForTests();
 }
 
 TEST_F(LanguageTest, CommandLineLanguageHoldsForTheRun) {
-    EXPECT_FALSE(LanguageMgr::ApplyLanguageOption("fr"));
+    EXPECT_FALSE(LanguageManager::ApplyLanguageOption("fr"));
     EXPECT_TRUE(LanguageLocalization::IsChinese);
-    EXPECT_TRUE(LanguageMgr::ApplyLanguageOption("en"));
+    EXPECT_TRUE(LanguageManager::ApplyLanguageOption("en"));
     EXPECT_FALSE(LanguageLocalization::IsChinese);
     EXPECT_EQ(LanguageLocalization::GetLanguage("返回"), "Back");
-    EXPECT_EQ(LanguageMgr::RunLanguage(), Language::English);
+    EXPECT_EQ(LanguageManager::RunLanguage(), Language::English);
     EXPECT_FALSE(engine::Preferences::Get().HasKey("CurrentLanguage"));
-    // A scene's LanguageMgr does not undo it.
-    world().CreateObject("LanguageMgr").AddComponent<LanguageMgr>(Language::Chinese);
+    // A scene's LanguageManager does not undo it.
+    world().CreateObject("LanguageMgr").AddComponent<LanguageManager>(Language::Chinese);
     EXPECT_FALSE(LanguageLocalization::IsChinese);
     // An English run hears the English recordings from its start, whatever its scene, and
     // never a Chinese one.

@@ -11,7 +11,7 @@
 
 #include "engine/io/Resources.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/LanguageMgr.h"
+#include "presentation/LanguageManager.h"
 #include "presentation/SceneLoader.h"
 #include "support/GameFixture.h"
 

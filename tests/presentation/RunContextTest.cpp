@@ -5,7 +5,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Resources.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/LanguageMgr.h"
+#include "presentation/LanguageManager.h"
 #include "presentation/RunContext.h"
 #include "presentation/SceneLoader.h"
 
@@ -31,7 +31,7 @@ TEST_F(RunContextTest, ResetForgetsWhatTheEarlierRunSet) {
     StartRun();
     EXPECT_TRUE(LanguageLocalization::IsChinese);
     EXPECT_EQ(LanguageLocalization::GetLanguage("返回"), "返回");  // the Chinese table again
-    EXPECT_TRUE(presentation::LanguageMgr::_isFirstTimeSetLanguage);
+    EXPECT_TRUE(presentation::LanguageManager::_isFirstTimeSetLanguage);
     EXPECT_FALSE(presentation::SceneLoader::failLoudOnUnknown);
     EXPECT_EQ(engine::DataFolder(), folder_.string());
     EXPECT_EQ(engine::Resources::Get().roots(), RunForTest().assetRoots);

@@ -7,7 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(SceneLoaderTest, CoverHidesTheChangeAndTheNewSceneWaitsFrozenForShowScene
                item->size.y >= 1080 && item->color.a == 1.0f;
     });
     EXPECT_TRUE(fullScreenCover);
-    const auto hits = eng().System<engine::UiSystem>().RaycastAll({960, 540});
+    const auto hits = eng().System<engine::UISystem>().RaycastAll({960, 540});
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front(), &loader.cover()->gameObject());
 

@@ -4,7 +4,7 @@
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
 #include "ads/ScriptedHost.h"
-#include "ads/UI_RewardVideo.h"
+#include "ads/UIRewardVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "hub/FishBowl.h"
@@ -117,7 +117,7 @@ TEST_F(MenuTest, ALockedDishIsOfferedTheVideoAndOnlyTheRewardUnlocksIt) {
     ASSERT_TRUE(Data().GetDishData("虾生寿司")->isLock);
     EXPECT_TRUE(Shown(shrimp.objLock));
     EXPECT_TRUE(Shown(shrimp.objUnlockOffer));
-    auto& panel = ads::UI_RewardVideo::Instance();
+    auto& panel = ads::UIRewardVideo::Instance();
     auto locked = [&] { return Data().GetDishData("虾生寿司")->isLock; };
     auto question = [&] {
         engine::GameObject* t = Find("RewardVideoText");

@@ -60,8 +60,8 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames) {
         envelopeSum_ += static_cast<double>(envelope_) - envelopes_[envelopePos_];
         envelopes_[envelopePos_] = envelope_;
         envelopePos_ = (envelopePos_ + 1) % window_;
-        if (++sinceResum_ >= kResumFrames) {
-            sinceResum_ = 0;
+        if (++sinceResume_ >= kResumFrames) {
+            sinceResume_ = 0;
             envelopeSum_ = 0;
             for (float e : envelopes_) envelopeSum_ += e;
         }

@@ -52,7 +52,7 @@ class PeakLimiter {
     std::vector<float> envelopes_;
     std::size_t envelopePos_ = 0;
     double envelopeSum_;
-    std::size_t sinceResum_ = 0;
+    std::size_t sinceResume_ = 0;
     float lastGain_ = 1.0f;
 };
 

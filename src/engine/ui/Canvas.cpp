@@ -3,12 +3,12 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 void Canvas::Awake() {
-    Engine::Get().System<UiSystem>().Register(*this);
+    Engine::Get().System<UISystem>().Register(*this);
     if (!gameObject().GetComponent<GraphicRaycaster>())
         gameObject().AddComponent<GraphicRaycaster>();
     SyncToCamera();

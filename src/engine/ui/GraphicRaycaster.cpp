@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 std::vector<GameObject*> GraphicRaycaster::Raycast(Vec2 screen) const {
-    UiSystem& ui = Engine::Get().System<UiSystem>();
+    UISystem& ui = Engine::Get().System<UISystem>();
     if (const Canvas* canvas = Canvas::Of(gameObject())) return ui.Raycast(*canvas, screen);
     return ui.RaycastAll(screen);
 }

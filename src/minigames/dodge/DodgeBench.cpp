@@ -14,7 +14,7 @@ void StartBenchFight() {
     ui->OnStart("");
     ui->OnStartTime("");
     if (DodgeManager* manager = DodgeManager::Find())
-        if (DodgeNinja* ninja = manager->player())
+        if (DodgeNinja* ninja = manager->ninja())
             if (auto* area = ninja->gameObject().GetComponent<engine::Collider2D>())
                 area->SetEnabled(false);
 }

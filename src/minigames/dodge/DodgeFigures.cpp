@@ -76,7 +76,7 @@ engine::GameObject& Burst(const char* name, engine::GameObject* parent, const ch
 
 engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& layout,
                                const DodgeTuning& tuning) {
-    auto& ninja = Empty(kPlayer, &level, {layout.player, 0});
+    auto& ninja = Empty(kNinjaObject, &level, {layout.player, 0});
     // Child 0: the body.
     auto& body = Empty("body", &ninja);
     auto& figure = sp::Glyph("figure", &body, {0, 0.05f, 0}, 1.25f, "🥷", layer::kNinja, 2);
@@ -108,10 +108,10 @@ engine::GameObject& BuildNinja(engine::GameObject& level, const TemplateSpec& la
     player._lineRederer = [beamSeconds](engine::GameObject* parent) -> engine::GameObject& {
         return MakeBeam(parent, beamSeconds);
     };
-    player._texiao = [](engine::GameObject* parent) -> engine::GameObject& {
+    player._effect = [](engine::GameObject* parent) -> engine::GameObject& {
         return MakeSpark(parent);
     };
-    player._selftexiao = [](engine::GameObject* parent) -> engine::GameObject& {
+    player._selfEffect = [](engine::GameObject* parent) -> engine::GameObject& {
         return MakePuff(parent);
     };
     return ninja;

@@ -19,7 +19,7 @@ void DodgeGameLevel::Start() {
 }
 
 void DodgeGameLevel::FindParts() {
-    if (!_player) _player = gameObject().FindChild(kPlayer);
+    if (!_ninja) _ninja = gameObject().FindChild(kNinjaObject);
     if (!_enemys) _enemys = gameObject().FindChild(kEnemys);
 }
 
@@ -33,7 +33,7 @@ void DodgeGameLevel::Victory() {
         EndOnce();
         return;
     }
-    if (engine::GameObject* ninja = _player.get())
+    if (engine::GameObject* ninja = _ninja.get())
         if (auto* area = ninja->GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);
     // Every enemy explodes, the last one too: with one enemy left the win panel must still come.
     const std::vector<engine::GameObject*> enemies = group->children();
@@ -48,7 +48,7 @@ void DodgeGameLevel::Victory() {
                                              this);
             exploding_.emplace_back(enemy);
         }
-        PlaceCopy(_texiao, body ? body->transform().position() : enemy->transform().position());
+        PlaceCopy(_effect, body ? body->transform().position() : enemy->transform().position());
     }
     // A bomb may rush out of the arena before its explosion has played: once every exploding
     // enemy is gone, the ending runs all the same.

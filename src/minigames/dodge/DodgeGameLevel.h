@@ -15,10 +15,10 @@ class DodgeGameLevel : public engine::Component {
   public:
     static constexpr float kPanelDelaySeconds = 1.0f;
 
-    engine::ObjectHandle _player;
+    engine::ObjectHandle _ninja;
     engine::ObjectHandle _enemys;
     engine::ObjectHandle _child;  // scratch
-    ObjectTemplate _texiao;       // explosion
+    ObjectTemplate _effect;       // explosion
 
     void Awake() override;
     void Start() override;

@@ -4,7 +4,7 @@
 
 namespace minigames::dodge {
 
-void DodgeGameScrollRect::Suo() {
+void DodgeGameScrollRect::OnLockedTap() {
     presentation::AudioManager::Instance().PlayEffect("error");
 }
 

@@ -6,7 +6,7 @@ namespace minigames::dodge {
 
 class DodgeGameScrollRect : public engine::Component {
   public:
-    void Suo();
+    void OnLockedTap();
 };
 
 }  // namespace minigames::dodge

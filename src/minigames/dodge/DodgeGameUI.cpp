@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ads/UI_ShowAd.h"
+#include "ads/UIShowAd.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -31,7 +31,7 @@ void SetTimeScale(float scale) {
 
 // Leaving or restarting the game's screens takes a native ad that is up away.
 void HideNative() {
-    ads::UI_ShowAd::Instance().HideNative();
+    ads::UIShowAd::Instance().HideNative();
 }
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
@@ -116,7 +116,7 @@ void DodgeGameUI::OnLevelButton(int button) {
         return;
     }
     PlayVSDB(level->introKind, level->countdownSeconds, level->slot);
-    UmentStartLevel(button);
+    UmengStartLevel(button);
 }
 
 void DodgeGameUI::PlayVSDB(int index, float time, int Dgindex) {
@@ -260,7 +260,7 @@ void DodgeGameUI::OnNext() {
         self->OpenButton(opened);
         Sound("razar");
         if (engine::Button* b = self->_levelbtns[static_cast<std::size_t>(opened)].get()) {
-            const auto& burst = self->_texiao[opened < 6 ? 0 : 1];
+            const auto& burst = self->_effect[opened < 6 ? 0 : 1];
             if (burst) burst(b->gameObject());
         }
     });
@@ -308,7 +308,7 @@ void DodgeGameUI::OnTargetFoughtBack() {
     }
     restaurant::LoadNShow(false);
     levelhp -= 1;
-    if (DodgeNinja* ninja = DodgeManager::Instance().SetPlayerContinue()) ninja->ReduceHp();
+    if (DodgeNinja* ninja = DodgeManager::Instance().SetNinjaContinue()) ninja->ReduceHp();
     core::WaitToDoSomething::Instance().DoThis(kTargetRetrySeconds, retry);
     if (levelhp > 0) return;
     SetTimeScale(1);
@@ -331,7 +331,7 @@ void DodgeGameUI::ContinueAfterVideo() {
     _isStart = true;
     SetHp();
     DodgeManager::Instance().CreateLevels(_index);
-    DodgeManager::Instance().SetPlayerContinue();
+    DodgeManager::Instance().SetNinjaContinue();
 }
 
 void DodgeGameUI::OnAgain() {
@@ -436,7 +436,7 @@ void DodgeGameUI::OnReturn() {
     kit::MiniGame::Instance().ReturnToTitle();
 }
 
-void DodgeGameUI::UmentStartLevel(int level) {
+void DodgeGameUI::UmengStartLevel(int level) {
     _levelindex = level;
     engine::Log("Level_DodgeGame_" + std::to_string(level));
 }

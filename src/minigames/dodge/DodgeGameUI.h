@@ -52,7 +52,7 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     engine::ObjectHandle _nextUI;
     engine::Ref<engine::Button> _nextbtn;
     // Unlock bursts placed on a button: [0] for buttons 4..6, [1] for 7..9.
-    std::array<std::function<void(engine::GameObject& button)>, 2> _texiao;
+    std::array<std::function<void(engine::GameObject& button)>, 2> _effect;
     int _dgindex = 0;                  // progress slot of the level in play
     bool _watchVideoContinue = false;  // the continue-after-video offer on the first failure
     int _watchvideocontinue = 0;       // failures of the level in play
@@ -86,7 +86,7 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     void OnTargetFoughtBack();
     void OnNinjaDown();
     void SetnextUI();
-    void UmentStartLevel(int level);
+    void UmengStartLevel(int level);
     void UmengEndLevel(int level);
     void SetContinueUI(int index);
     // After a watched video: the countdown goes on with the level made afresh and the shield.

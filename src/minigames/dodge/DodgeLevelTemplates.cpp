@@ -29,7 +29,7 @@ engine::World& World() {
 engine::GameObject& LevelRoot(engine::GameObject* parent, int index) {
     auto& level = World().CreateObject("Level" + std::to_string(index), parent);
     auto& victory = level.AddComponent<DodgeGameLevel>();
-    victory._texiao = [](engine::GameObject* p) -> engine::GameObject& { return MakeExplosion(p); };
+    victory._effect = [](engine::GameObject* p) -> engine::GameObject& { return MakeExplosion(p); };
     return level;
 }
 

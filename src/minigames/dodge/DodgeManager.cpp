@@ -70,16 +70,16 @@ void DodgeManager::VictoryManager() {
     if (auto* victory = level ? level->GetComponent<DodgeGameLevel>() : nullptr) victory->Victory();
 }
 
-DodgeNinja* DodgeManager::player() const {
+DodgeNinja* DodgeManager::ninja() const {
     engine::GameObject* level = _level.get();
-    engine::GameObject* ninja = level ? level->FindChild(kPlayer) : nullptr;
+    engine::GameObject* ninja = level ? level->FindChild(kNinjaObject) : nullptr;
     return ninja ? ninja->GetComponent<DodgeNinja>() : nullptr;
 }
 
-DodgeNinja* DodgeManager::SetPlayerContinue() {
-    DodgeNinja* ninja = player();
-    if (ninja) ninja->SetPlayerContinue();
-    return ninja;
+DodgeNinja* DodgeManager::SetNinjaContinue() {
+    DodgeNinja* found = ninja();
+    if (found) found->SetNinjaContinue();
+    return found;
 }
 
 }  // namespace minigames::dodge

@@ -27,10 +27,10 @@ class DodgeManager : public core::SceneRole<DodgeManager> {
     void MoveDoor();
     void VictoryManager();
     // Gives the ninja of the level in play its continue state; null when there is none.
-    DodgeNinja* SetPlayerContinue();
+    DodgeNinja* SetNinjaContinue();
 
     // The ninja of the level in play (null when none).
-    [[nodiscard]] DodgeNinja* player() const;
+    [[nodiscard]] DodgeNinja* ninja() const;
 
   private:
     void MoveDoors(float leftX, float rightX);

@@ -30,9 +30,9 @@ inline constexpr const char* kReadyGo = "TipsDB";
 inline constexpr const char* kManager = "DodgeManager";
 inline constexpr const char* kDoorLeft = "DoorLeft";
 inline constexpr const char* kDoorRight = "DoorRight";
-inline constexpr const char* kPlayer = "Player";  // the ninja, a child of every level
-inline constexpr const char* kEnemys = "Enemys";  // the group of every enemy of a level
-inline constexpr const char* kWalls = "Walls";    // where a beam that misses ends
+inline constexpr const char* kNinjaObject = "Player";  // the ninja, a child of every level
+inline constexpr const char* kEnemys = "Enemys";       // the group of every enemy of a level
+inline constexpr const char* kWalls = "Walls";         // where a beam that misses ends
 // Tags: everything that hurts the ninja, and every target.
 inline constexpr const char* kEnemyTag = "Enemy1";
 // Named body parts.

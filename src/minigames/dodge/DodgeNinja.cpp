@@ -29,11 +29,11 @@ void Sound(const char* name) {
 void DodgeNinja::Start() {
     _selfY = gameObject().transform().localPosition.y;
     const auto& children = gameObject().children();
-    if (!children.empty()) _playerDB = children[0]->GetComponent<engine::SkeletonAnimation>();
+    if (!children.empty()) _ninjaDB = children[0]->GetComponent<engine::SkeletonAnimation>();
     _point = localPosition();
     glideTo_ = _point;
     ShowShield(_hp > 0);
-    if (engine::SkeletonAnimation* body = _playerDB.get())
+    if (engine::SkeletonAnimation* body = _ninjaDB.get())
         body->onComplete.AddListener([this](const std::string& clip) { OnAgainUI(clip); }, this);
     PlayBody(_levelindex == 3 ? "IdleBack" : "Idle", true);
 }
@@ -126,7 +126,7 @@ void DodgeNinja::Shoot() {
                         line->points = {from, hit.point};
                     }
                 }
-                PlaceCopy(_texiao, {hit.point, 0});
+                PlaceCopy(_effect, {hit.point, 0});
                 if (hit.collider->CompareTag(kEnemyTag)) {
                     if (auto* target =
                             hit.collider->gameObject().GetComponentInParent<DodgeTarget>())
@@ -156,10 +156,10 @@ void DodgeNinja::OnTriggerEnter2D(engine::Collider2D& other) {
     // while it falls.
     if (DodgeGameUI* ui = DodgeGameUI::Find()) ui->SetStart(false);
     PlayBody("Die", false);
-    PlaceCopy(_selftexiao, gameObject().transform().position());
+    PlaceCopy(_selfEffect, gameObject().transform().position());
 }
 
-void DodgeNinja::SetPlayerContinue() {
+void DodgeNinja::SetNinjaContinue() {
     _hp = 2;
     ShowShield(true);
 }
@@ -179,7 +179,7 @@ void DodgeNinja::ShowShield(bool shown) {
 }
 
 void DodgeNinja::PlayBody(const std::string& clip, bool loop) {
-    if (engine::SkeletonAnimation* body = _playerDB.get()) body->PlayAnimation(clip, loop ? 0 : 1);
+    if (engine::SkeletonAnimation* body = _ninjaDB.get()) body->PlayAnimation(clip, loop ? 0 : 1);
 }
 
 void DodgeNinja::GlideTo(engine::Vec2 target, float seconds) {

@@ -28,10 +28,10 @@ class DodgeNinja : public engine::Component {
     int _levelindex = 1;     // control mode
     engine::Vec2 _startPos;  // world point of the pointer at the last drag step
     engine::Vec2 _point;     // local target position
-    engine::Ref<engine::SkeletonAnimation> _playerDB;
+    engine::Ref<engine::SkeletonAnimation> _ninjaDB;
     ObjectTemplate _lineRederer;  // the beam (carries DodgeGameLine and a line renderer)
-    ObjectTemplate _texiao;       // burst at the beam's end
-    ObjectTemplate _selftexiao;   // burst when the ninja dies
+    ObjectTemplate _effect;       // burst at the beam's end
+    ObjectTemplate _selfEffect;   // burst when the ninja dies
     int _hp = 0;                  // hits left: 0 means the first hit is fatal
 
     void Start() override;
@@ -39,7 +39,7 @@ class DodgeNinja : public engine::Component {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     // Two hits with the shield shown (after a continue); ReduceHp hides the shield.
-    void SetPlayerContinue();
+    void SetNinjaContinue();
     void ReduceHp();
     void MouseClick();
     void Move();

@@ -8,9 +8,9 @@
 #include "engine/ui/Widget.h"
 #include "minigames/dodge/DodgeGameScrollRect.h"
 #include "minigames/dodge/DodgeNames.h"
-#include "minigames/dodge/UiStarBurst.h"
+#include "minigames/dodge/UIStarBurst.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 
 namespace minigames::dodge {
 
@@ -65,7 +65,7 @@ void BuildLevelButton(DodgeGameUI& ui, DodgeGameScrollRect& panel, engine::GameO
         ui::MakeImage(kLock, plate.gameObject(), {300, 160}, {}, Color::Hex(0x5B5B6B, 0.55f));
     engine::Ref<DodgeGameScrollRect> sounder(&panel);
     lock.gameObject().AddComponent<engine::Button>().onClick.AddListener([sounder] {
-        if (sounder) sounder->Suo();
+        if (sounder) sounder->OnLockedTap();
     });
     ui::MakeGlyph("padlock", lock.gameObject(), {100, 100}, {}, "🔒");
     // Child 1: what the open button shows.
@@ -160,9 +160,9 @@ void BuildDodgeInterface(engine::GameObject& canvas, DodgeGameUI& ui, kit::MiniG
                      DodgeGameUI::kAgainBoardHiddenY, DodgeGameUI::kAgainButtonHiddenY, ui._againUI,
                      ui._againbtn, game, Color::Hex(0xFF9F43));
     BuildPauseMenu(canvas, ui, game);
-    ui._texiao[0] = [](engine::GameObject& button) { UiStarBurst{}.PlayOn(button); };
-    ui._texiao[1] = [](engine::GameObject& button) {
-        UiStarBurst{.glyph = "🌟", .count = 14, .distancePixels = 210, .sizePixels = 64}.PlayOn(
+    ui._effect[0] = [](engine::GameObject& button) { UIStarBurst{}.PlayOn(button); };
+    ui._effect[1] = [](engine::GameObject& button) {
+        UIStarBurst{.glyph = "🌟", .count = 14, .distancePixels = 210, .sizePixels = 64}.PlayOn(
             button);
     };
 }

@@ -93,7 +93,7 @@ void DodgePlayer::Play(bot::BotActions& act) {
         act.Note("waiting for the dodge game");
         return;
     }
-    DodgeNinja* ninja = manager->player();
+    DodgeNinja* ninja = manager->ninja();
     const engine::GameObject* panel = ui->levelPanel.get();
     if (!ninja && panel && panel->activeInHierarchy()) {
         if (!ui->ButtonOpen(level_ - 1)) {
@@ -121,7 +121,7 @@ void DodgePlayer::Play(bot::BotActions& act) {
 }
 
 void DodgePlayer::Dodge(bot::BotActions& act) {
-    DodgeNinja& ninja = *DodgeManager::Find()->player();
+    DodgeNinja& ninja = *DodgeManager::Find()->ninja();
     const engine::Vec2 at = ninja.transform().position().xy();
     // How far the ninja went for the last slide of the finger tells how it follows.
     if (measuring_) {
@@ -172,7 +172,7 @@ void DodgePlayer::Dodge(bot::BotActions& act) {
 }
 
 void DodgePlayer::ShootTargets(bot::BotActions& act) {
-    DodgeNinja& ninja = *DodgeManager::Find()->player();
+    DodgeNinja& ninja = *DodgeManager::Find()->ninja();
     const double now = engine::Engine::Get().clock().time();
     const DodgeTarget* first = nullptr;
     double firstSeen = 0;

@@ -10,7 +10,7 @@
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgePanels.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "restaurant/SceneSprites.h"
 
 namespace minigames::dodge {

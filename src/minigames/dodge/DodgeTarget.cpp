@@ -74,7 +74,7 @@ void DodgeTarget::ShowZap() {
     engine::GameObject* zap = gameObject().FindChild("zap");
     auto* line = zap ? zap->GetComponent<engine::LineRenderer>() : nullptr;
     const DodgeManager* manager = DodgeManager::Find();
-    const DodgeNinja* ninja = manager ? manager->player() : nullptr;
+    const DodgeNinja* ninja = manager ? manager->ninja() : nullptr;
     if (!line || !ninja) return;
     line->useWorldSpace = true;
     line->points = {transform().position().xy(), ninja->transform().position().xy()};

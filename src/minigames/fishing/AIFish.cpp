@@ -9,10 +9,10 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
+#include "minigames/fishing/Angler.h"
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
-#include "minigames/fishing/PlayerController.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
 #include "restaurant/GoldManager.h"
@@ -122,7 +122,7 @@ void AIFish::OnTriggerEnter2D(engine::Collider2D& other) {
         if (!Fishing::exists() || !Fishing::Instance().IsShoot()) return;
         RemoveTimers();
         BeHookup();
-        if (PlayerController::exists()) PlayerController::Instance().Hookup();
+        if (Angler::exists()) Angler::Instance().Hookup();
         Fishing::Instance().Hookup(gameObject());
         RecalcStruggleDirection();
         curTurnTime = baseTurnDirectionTime;
@@ -134,7 +134,7 @@ void AIFish::OnTriggerEnter2D(engine::Collider2D& other) {
         PlayEndless(fishBone, "Move");
         presentation::SetShown(objStruggle, false);
         fishState = FishState::beCatch;
-        if (PlayerController::exists()) PlayerController::Instance().Success();
+        if (Angler::exists()) Angler::Instance().Success();
     }
 }
 
@@ -160,7 +160,7 @@ void AIFish::UpdateBeHookup() {
         CloseFinger();
         RunFast();
         if (Fishing::exists()) Fishing::Instance().Suspend();
-        if (PlayerController::exists()) PlayerController::Instance().Fail();
+        if (Angler::exists()) Angler::Instance().Fail();
     }
     curTurnTime -= frame;
     if (curTurnTime <= 0) {
@@ -191,8 +191,8 @@ void AIFish::RecalcStruggleDirection() {
     engine::Log(gameObject().name() + " " + std::to_string(dt));
 }
 
-void AIFish::OnHookupClick(float demage) {
-    curStruggleTime = std::max(0.0f, curStruggleTime + demage);
+void AIFish::OnHookupClick(float damage) {
+    curStruggleTime = std::max(0.0f, curStruggleTime + damage);
 }
 
 void AIFish::UpdateBeCatch() {
@@ -206,7 +206,7 @@ void AIFish::UpdateBeCatch() {
     const engine::Vec2 gap = p.xy() - tip;
     if (std::sqrt(gap.x * gap.x + gap.y * gap.y + p.z * p.z) > kLandedWithin) return;
     rod.Suspend();
-    if (PlayerController::exists()) PlayerController::Instance().Success();
+    if (Angler::exists()) Angler::Instance().Success();
     FishManager* manager = FishManager::exists() ? &FishManager::Instance() : nullptr;
     if (manager && !manager->over() && manager->IsMainFish(fishName)) {
         restaurant::GoldManager::Instance().AddGoldForCatch(fishName);

@@ -44,7 +44,7 @@ class AIFish : public engine::Component {
     void BeHookup();
     void RunFast();
     void RecalcStruggleDirection();
-    void OnHookupClick(float demage);
+    void OnHookupClick(float damage);
 
   private:
     void UpdateMove();

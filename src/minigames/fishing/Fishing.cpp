@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "minigames/fishing/AIFish.h"
-#include "minigames/fishing/PlayerController.h"
+#include "minigames/fishing/Angler.h"
 
 namespace minigames::fishing {
 
@@ -110,7 +110,7 @@ void Fishing::FixedUpdate() {
             const engine::Vec3 gap = p - originPos;
             if (std::sqrt(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z) <= kBackWithin) {
                 MoveHook(originPos);
-                if (PlayerController::exists()) PlayerController::Instance().Init();
+                if (Angler::exists()) Angler::Instance().Init();
             }
             break;
         }
@@ -132,7 +132,7 @@ void Fishing::Suspend() {
     velocity = {};
     fishingState = FishingState::suspend;
     LineFromTip();
-    if (PlayerController::exists()) PlayerController::Instance().Fail();
+    if (Angler::exists()) Angler::Instance().Fail();
 }
 
 engine::Vec2 Fishing::GetFishhookDirection() const {

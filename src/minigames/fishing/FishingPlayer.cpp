@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "kit/SceneResult.h"
 #include "minigames/fishing/AIFish.h"
+#include "minigames/fishing/Angler.h"
 #include "minigames/fishing/Arrow.h"
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
-#include "minigames/fishing/PlayerController.h"
 
 namespace minigames::fishing {
 
@@ -60,7 +60,7 @@ void FishingPlayer::Play(bot::BotActions& act) {
         }
         return;
     }
-    if (!PlayerController::exists() || !Arrow::exists() || !Fishing::exists()) {
+    if (!Angler::exists() || !Arrow::exists() || !Fishing::exists()) {
         act.Note("waiting for the rod");
         return;
     }
@@ -69,14 +69,14 @@ void FishingPlayer::Play(bot::BotActions& act) {
         act.Note("no lake to touch");
         return;
     }
-    const auto state = PlayerController::Instance().playerState;
+    const auto state = Angler::Instance().anglerState;
     const int landed = FishManager::exists() ? FishManager::Instance().landed() : 0;
-    if (state == PlayerController::PlayerState::hookup) {
+    if (state == Angler::AnglerState::hookup) {
         act.Note("reeling in (" + std::to_string(landed) + " landed)");
         act.Tap(*lake);
         return;
     }
-    if (state != PlayerController::PlayerState::wait) {
+    if (state != Angler::AnglerState::wait) {
         act.Note("waiting for the hook to come back (" + std::to_string(landed) + " landed)");
         return;
     }

@@ -14,16 +14,16 @@
 #include "kit/MiniGame.h"
 #include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
+#include "minigames/fishing/Angler.h"
 #include "minigames/fishing/Arrow.h"
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/FishTips.h"
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
-#include "minigames/fishing/PlayerController.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "restaurant/GoldManager.h"
 #include "restaurant/SceneSprites.h"
 
@@ -247,7 +247,7 @@ void BuildFishingScene() {
     Fishing& rod = rodObject.AddComponent<Fishing>();
     engine::GameObject& hook = BuildRod(rod);
     BuildArrow();
-    World().CreateObject(kInputArea).AddComponent<PlayerController>();
+    World().CreateObject(kInputArea).AddComponent<Angler>();
 
     auto& canvas = presentation::ui::MakeCanvas("FishingCanvas", 300);
     restaurant::GoldManager::Build(canvas);

@@ -48,7 +48,7 @@ void TowerBuilder::StartAddLength(float x, float y, int safety) {
     }
 }
 
-void TowerBuilder::AddLength(bool b, float playerY) {
+void TowerBuilder::AddLength(bool b, float runnerY) {
     if (_fault && b && core::Random::Range(0, 10) == 9)
         _ran =
             core::Random::Range(0, 2) == 1 ? core::Random::Range(6, 9) : core::Random::Range(4, 6);
@@ -95,7 +95,7 @@ void TowerBuilder::AddLength(bool b, float playerY) {
     const std::vector<engine::GameObject*> now = Pieces();
     if (now.empty()) return;
     const float lowest = now.front()->transform().position().y;
-    if (playerY - lowest < removeBelow) return;
+    if (runnerY - lowest < removeBelow) return;
     engine::GameObject* candidate = now.front();
     if (engine::GameObject* remembered = _child.get();
         remembered && !remembered->destroyPending()) {
@@ -103,7 +103,7 @@ void TowerBuilder::AddLength(bool b, float playerY) {
         candidate = now.size() > 1 ? now[1] : nullptr;
     }
     _child = candidate;
-    RemoveFarProps(playerY - removeBelow);
+    RemoveFarProps(runnerY - removeBelow);
 }
 
 void TowerBuilder::RemoveFarProps(float belowY) {
@@ -129,11 +129,11 @@ void TowerBuilder::DesChild() {
     _child = {};
 }
 
-void TowerBuilder::RebuildAfterTeleport(engine::Vec3 playerpos, int x) {
+void TowerBuilder::RebuildAfterTeleport(engine::Vec3 runnerpos, int x) {
     _hith = 0;
     DesChild();
     _bglength = 30;
-    const engine::Vec3 local = playerpos - transform().position();
+    const engine::Vec3 local = runnerpos - transform().position();
     engine::Ref<TowerBuilder> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(0.2f).Do([self, local, x] {
         if (!self) return;

@@ -33,9 +33,9 @@ class TowerBuilder : public core::SceneRole<TowerBuilder> {
     void Start() override;
 
     void StartAddLength(float x, float y, int safety);
-    // One piece; `b` is true for a piece asked for by a jump, playerY the runner's height.
-    void AddLength(bool b, float playerY);
-    void RebuildAfterTeleport(engine::Vec3 playerpos, int x);
+    // One piece; `b` is true for a piece asked for by a jump, runnerY the runner's height.
+    void AddLength(bool b, float runnerY);
+    void RebuildAfterTeleport(engine::Vec3 runnerpos, int x);
     void DesChild();
     void Prop();
     void SetFault(bool fault) { _fault = _propbool = fault; }

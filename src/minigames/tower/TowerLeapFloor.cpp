@@ -17,11 +17,11 @@ void TowerLeapFloor::Leap() {
 }
 
 void TowerLeapFloor::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (collision.CompareTag(kPlayerTag)) Leap();
+    if (collision.CompareTag(kRunnerTag)) Leap();
 }
 
 void TowerLeapFloor::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.CompareTag(kPlayerTag)) Leap();
+    if (other.CompareTag(kRunnerTag)) Leap();
     if (other.CompareTag(kWall2Tag)) {
         gone_ = true;
         DestroySelf();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "ads/UI_ShowAd.h"
+#include "ads/UIShowAd.h"
 #include "ads/WatchVideoContinue.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -27,8 +27,8 @@ void TowerManager::Start() {
         if (engine::GameObject* o = world.Find(kBuilder)) _bg = o->GetComponent<TowerBuilder>();
     if (!_ui)
         if (engine::GameObject* o = world.Find(kCanvas)) _ui = o->GetComponent<TowerUI>();
-    if (!_player)
-        if (engine::GameObject* o = world.Find(kRunner)) _player = o->GetComponent<TowerRunner>();
+    if (!_runner)
+        if (engine::GameObject* o = world.Find(kRunner)) _runner = o->GetComponent<TowerRunner>();
     engine::Engine::Get().clock().SetTimeScale(1);
 }
 
@@ -53,20 +53,20 @@ void TowerManager::NextLevel(int index) {
         bg->_endY = row.endY;
         if (row.fault) bg->SetFault(true);
     }
-    if (TowerRunner* player = _player.get()) {
+    if (TowerRunner* player = _runner.get()) {
         player->SetDrop(row.drop, row.droptime, row.maxHigh);
-        player->SetPlayerSpeed(row.speed);
+        player->SetRunnerSpeed(row.speed);
     }
     engine::Log("HighRisers: level " + std::to_string(index + 1) + " starts, goal " +
                 std::to_string(row.goal));
 }
 
-void TowerManager::AddBGLength(float playerY) {
-    if (TowerBuilder* bg = _bg.get()) bg->AddLength(true, playerY);
+void TowerManager::AddBGLength(float runnerY) {
+    if (TowerBuilder* bg = _bg.get()) bg->AddLength(true, runnerY);
 }
 
-void TowerManager::RebuildAfterTeleport(engine::Vec3 playerpos, int x) {
-    if (TowerBuilder* bg = _bg.get()) bg->RebuildAfterTeleport(playerpos, x);
+void TowerManager::RebuildAfterTeleport(engine::Vec3 runnerpos, int x) {
+    if (TowerBuilder* bg = _bg.get()) bg->RebuildAfterTeleport(runnerpos, x);
 }
 
 void TowerManager::SetHighText(float high) {
@@ -105,13 +105,13 @@ void TowerManager::SetReturn() {
 void TowerManager::ShowLoss(bool full) {
     if (full) presentation::AudioManager::Instance().PlayEffect("失败界面");
     if (TowerUI* ui = _ui.get()) ui->SetReturnUI();
-    if (full) ads::UI_ShowAd::Instance().LoadNShow(false);
+    if (full) ads::UIShowAd::Instance().LoadNShow(false);
     kit::MiniGame::Instance().Finish(false);
 }
 
 void TowerManager::Continue() {
     if (TowerUI* ui = _ui.get()) ui->SetPauseShown(true);
-    if (TowerRunner* player = _player.get()) player->Continue();
+    if (TowerRunner* player = _runner.get()) player->Continue();
 }
 
 }  // namespace minigames::tower

@@ -20,7 +20,7 @@ class TowerManager : public core::SceneRole<TowerManager> {
   public:
     engine::Ref<TowerBuilder> _bg;
     engine::Ref<TowerUI> _ui;
-    engine::Ref<TowerRunner> _player;
+    engine::Ref<TowerRunner> _runner;
     bool _watchVideoContinue = false;  // continue-after-video wanted (scene value)
     int _watchvideocontinue = 0;       // failures in this scene
     int _maxhigh = 50;
@@ -33,8 +33,8 @@ class TowerManager : public core::SceneRole<TowerManager> {
     void Start() override;
 
     void NextLevel(int index);
-    void AddBGLength(float playerY);
-    void RebuildAfterTeleport(engine::Vec3 playerpos, int x);
+    void AddBGLength(float runnerY);
+    void RebuildAfterTeleport(engine::Vec3 runnerpos, int x);
     void SetHighText(float high);
     void SetNext();
     void SetReturn();

@@ -44,7 +44,7 @@ inline constexpr const char* kBoostTag = "Multistage";
 inline constexpr const char* kUpTag = "DeliveryUp";
 inline constexpr const char* kDownTag = "DeliveryDown";
 inline constexpr const char* kCameraFollowTag = "CameraFollowing ";
-inline constexpr const char* kPlayerTag = "Player";
+inline constexpr const char* kRunnerTag = "Player";
 inline constexpr const char* kWall2Tag = "Wall2";
 
 // Preference key: the number of open levels (1..3).

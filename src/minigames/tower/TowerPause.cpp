@@ -1,6 +1,6 @@
 #include "minigames/tower/TowerPause.h"
 
-#include "ads/UI_ShowAd.h"
+#include "ads/UIShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/View.h"
@@ -102,7 +102,7 @@ void TowerPause::OnReturn() {
         presentation::SetShown(self->_images[0], false);
         engine::View::SetOrientation(engine::ViewOrientation::landscape);
         kit::MiniGame::Instance().ReturnToTitle();
-        ads::UI_ShowAd::Instance().HideNative();
+        ads::UIShowAd::Instance().HideNative();
     };
     if (!board) {
         leave();

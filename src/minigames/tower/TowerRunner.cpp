@@ -47,8 +47,8 @@ void TowerRunner::Awake() {
     v = transform().position() + engine::Vec3{0, 2, 0};
     _isupdate = true;
     _jumpTime = Tuning().firstJumpSeconds;
-    if (engine::GameObject* b = body()) _playerDB = b->GetComponent<engine::SkeletonAnimation>();
-    if (engine::SkeletonAnimation* skel = _playerDB.get()) {
+    if (engine::GameObject* b = body()) _runnerDB = b->GetComponent<engine::SkeletonAnimation>();
+    if (engine::SkeletonAnimation* skel = _runnerDB.get()) {
         engine::Ref<TowerRunner> self(this);
         skel->onComplete.AddListener([self](const std::string& clip) {
             if (self) self->OnRun(clip);
@@ -94,10 +94,10 @@ void TowerRunner::Update() {
     CheckAreas();
     if (rb) {
         // Pressed against a wall whose touch came while a turn was not allowed: turn now.
-        if (riseLeft_ <= 0 && std::abs(rb->velocity().x) < 0.05f * std::abs(_playerspeed) &&
+        if (riseLeft_ <= 0 && std::abs(rb->velocity().x) < 0.05f * std::abs(_runnerspeed) &&
             TouchingWallAhead())
             ChangeDirection();
-        rb->SetVelocity({_playerspeed, rb->velocity().y});
+        rb->SetVelocity({_runnerspeed, rb->velocity().y});
     }
     OnClick();
     SetHighText();
@@ -106,7 +106,7 @@ void TowerRunner::Update() {
     } else if (_landPitch != 1) {
         // The streak is over: jumps start slow again.
         _force = 1.5f;
-        if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->timeScale = 1;
+        if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->timeScale = 1;
         _jumpTime = Tuning().streakJumpSeconds;
         _landPitch = 1;
     }
@@ -125,7 +125,7 @@ void TowerRunner::OnClick() {
 void TowerRunner::Jump(engine::Vec2 screenPixels) {
     if (!_isjump) return;
     presentation::AudioManager::Instance().StopEffect(_run);
-    if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->PlayAnimation("Jump2", 1);
+    if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->PlayAnimation("Jump2", 1);
     if (engine::Camera* cam = camera.get()) {
         const engine::Vec2 at = cam->ScreenToWorld(screenPixels);
         CreateEffect({at, 0}, 2, &cam->gameObject());
@@ -136,7 +136,7 @@ void TowerRunner::Jump(engine::Vec2 screenPixels) {
     _landPitch += 2 * dt;
     _force += 5 * dt;
     if (_jumpTime > Tuning().minJumpSeconds) {
-        if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->timeScale += dt;
+        if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->timeScale += dt;
         _jumpTime -= dt;
     }
     _isjump = false;
@@ -168,7 +168,7 @@ void TowerRunner::StartRise() {
     riseSpeed_ = (riseTarget_ - y) / riseLeft_;
     if (rb) {
         rb->SetGravityScale(0);
-        rb->SetVelocity({_playerspeed, riseSpeed_});
+        rb->SetVelocity({_runnerspeed, riseSpeed_});
     }
 }
 
@@ -335,10 +335,10 @@ bool TowerRunner::TouchingWallAhead() const {
 void TowerRunner::ChangeDirection() {
     if (!_isDir) return;
     _isDir = false;
-    if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->PlayAnimation("Jump2", 1);
+    if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->PlayAnimation("Jump2", 1);
     Sound("kick");
     _dir = -_dir;
-    _playerspeed = -_playerspeed;
+    _runnerspeed = -_runnerspeed;
     transform().localScale = {static_cast<float>(_dir), 1, 1};
     engine::Ref<TowerRunner> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(0.3f).Do([self] {
@@ -399,7 +399,7 @@ void TowerRunner::CreateEffect(engine::Vec3 position, int species, engine::GameO
 
 void TowerRunner::OnRun(const std::string& clip) {
     if (clip == "Run") return;
-    if (engine::SkeletonAnimation* skel = _playerDB.get()) skel->PlayAnimation("Run", 0);
+    if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->PlayAnimation("Run", 0);
 }
 
 void TowerRunner::JumpBy(float dy) {

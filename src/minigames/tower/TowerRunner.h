@@ -17,9 +17,9 @@ namespace minigames::tower {
 
 class TowerRunner : public engine::Component {
   public:
-    float _playerspeed = 4;  // signed horizontal speed, units/s
-    engine::Vec3 _maxplayerhigh{};
-    engine::Ref<engine::SkeletonAnimation> _playerDB;  // the body's skeleton (child 0)
+    float _runnerspeed = 4;  // signed horizontal speed, units/s
+    engine::Vec3 _maxrunnerhigh{};
+    engine::Ref<engine::SkeletonAnimation> _runnerDB;  // the body's skeleton (child 0)
     bool _isupdate = true;
     float _timeOnClick = 0;
     std::string _run = "跑步";  // looping running sound
@@ -52,7 +52,7 @@ class TowerRunner : public engine::Component {
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    void SetPlayerSpeed(float speed) { _playerspeed = static_cast<float>(_dir) * speed; }
+    void SetRunnerSpeed(float speed) { _runnerspeed = static_cast<float>(_dir) * speed; }
     void SetDrop(bool drop, float droptime, float maxHigh);
     // One tap at a screen point (logical pixels).
     void Jump(engine::Vec2 screenPixels);

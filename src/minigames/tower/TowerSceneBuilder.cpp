@@ -26,7 +26,7 @@
 #include "minigames/tower/TowerUI.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/PulsingHand.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "restaurant/SceneSprites.h"
 
 namespace minigames::tower {
@@ -107,7 +107,7 @@ engine::SkeletonAnimation& Figure(GameObject& object, const std::string& glyph, 
 
 TowerRunner& BuildRunner(engine::Camera& camera) {
     auto& runner = World().CreateObject(kRunner);
-    runner.SetTag(kPlayerTag);
+    runner.SetTag(kRunnerTag);
     runner.transform().localPosition = {
         0, kFirstFloorY + kSlabThickness * 0.5f + kRunnerHeight * 0.5f + 0.05f, 0};
     auto& body = World().CreateObject(kRunnerBody, &runner);
@@ -148,7 +148,7 @@ TowerRunner& BuildRunner(engine::Camera& camera) {
     auto& player = runner.AddComponent<TowerRunner>();
     player.camera = &camera;
     player._endDB = &heroSkel;
-    player.SetPlayerSpeed(Tuning().startSpeed);
+    player.SetRunnerSpeed(Tuning().startSpeed);
     // The teleport gates and the veil ride on the camera.
     GameObject& cam = camera.gameObject();
     const char* gateGlyphs[2] = {"🚪", "🌀"};
@@ -399,7 +399,7 @@ void BuildTowerScene() {
     auto& manager = managerObject.AddComponent<TowerManager>();
     manager._bg = &builder;
     manager._ui = &hud;
-    manager._player = &runner;
+    manager._runner = &runner;
     manager._bj = std::move(scenery);
     // The first fall offers a continue after a video.
     manager._watchVideoContinue = true;

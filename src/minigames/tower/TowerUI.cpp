@@ -4,7 +4,7 @@
 #include <string>
 
 #include <algorithm>
-#include "ads/UI_ShowAd.h"
+#include "ads/UIShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/View.h"
@@ -31,7 +31,7 @@ void Sound(const char* name) {
 }
 
 void HideNative() {
-    ads::UI_ShowAd::Instance().HideNative();
+    ads::UIShowAd::Instance().HideNative();
 }
 
 }  // namespace

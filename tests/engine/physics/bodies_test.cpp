@@ -137,7 +137,7 @@ TEST_F(PhysicsBodyTest, ColliderWithoutBodyFollowsItsTransformAndShape) {
     Frames(2);
 }
 
-TEST_F(PhysicsBodyTest, RigidbodyAddedLaterTakesOverItsObjectsAndChildrensColliders) {
+TEST_F(PhysicsBodyTest, RigidbodyAddedLaterTakesOverItsObjectsAndChildrenColliders) {
     auto& root = Box(world(), "Figure", {0, 5});
     auto& arm = Box(world(), "Arm", {0, 0}, {0.5f, 0.5f});
     arm.SetParent(&root, false);

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Widget.h"
 #include "support/EngineFixture.h"
 
@@ -41,7 +41,7 @@ struct EventRecorder : engine::Component, engine::PointerHandler {
     void OnPointerExit(const engine::PointerEventData&) override { events.push_back("exit"); }
 };
 
-class UiTest : public EngineTest {
+class UITest : public EngineTest {
   protected:
     GameObject& MakeCanvas(int sortingOrder = 0) {
         auto& o = world().CreateObject("Canvas");
@@ -81,7 +81,7 @@ class UiTest : public EngineTest {
     bool consumed() { return eng().input().consumedByWidget(); }
 };
 
-TEST_F(UiTest, PressOverButtonIsTakenBeforeTheSceneAndClicksOnRelease) {
+TEST_F(UITest, PressOverButtonIsTakenBeforeTheSceneAndClicksOnRelease) {
     auto& probe = world().CreateObject("scene").AddComponent<SceneProbe>();
     auto& canvas = MakeCanvas();
     int clicks = 0;
@@ -98,11 +98,11 @@ TEST_F(UiTest, PressOverButtonIsTakenBeforeTheSceneAndClicksOnRelease) {
     EXPECT_FALSE(consumed());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(probe.consumedOnDown, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(eng().System<engine::UiSystem>().IsPointerOverWidget({100, 100}));
-    EXPECT_TRUE(eng().System<engine::UiSystem>().IsPointerOverWidget({1050, 580}));  // corner
+    EXPECT_FALSE(eng().System<engine::UISystem>().IsPointerOverWidget({100, 100}));
+    EXPECT_TRUE(eng().System<engine::UISystem>().IsPointerOverWidget({1050, 580}));  // corner
 }
 
-TEST_F(UiTest, DraggingOffThePressedWidgetExitsAndCancelsTheClick) {
+TEST_F(UITest, DraggingOffThePressedWidgetExitsAndCancelsTheClick) {
     auto& canvas = MakeCanvas();
     int clicks = 0;
     auto& button = MakeButton(canvas, clicks);
@@ -126,7 +126,7 @@ TEST_F(UiTest, DraggingOffThePressedWidgetExitsAndCancelsTheClick) {
               (std::vector<std::string>{"enter", "down", "exit", "enter", "up", "click", "exit"}));
 }
 
-TEST_F(UiTest, InactiveOrDisabledWidgetsTakeNothing) {
+TEST_F(UITest, InactiveOrDisabledWidgetsTakeNothing) {
     struct Case {
         const char* what;
         std::function<void(GameObject& canvas, engine::Button&)> disable;
@@ -181,7 +181,7 @@ TEST_F(UiTest, InactiveOrDisabledWidgetsTakeNothing) {
     EXPECT_FALSE(button.IsInteractable()) << "the group still says no";
 }
 
-TEST_F(UiTest, TopmostWidgetTakesThePressAndLabelsPressTheirButton) {
+TEST_F(UITest, TopmostWidgetTakesThePressAndLabelsPressTheirButton) {
     int low = 0, high = 0, first = 0, second = 0;
     auto& top = MakeCanvas(5);  // made first, drawn above
     auto& bottom = MakeCanvas(0);
@@ -205,12 +205,12 @@ TEST_F(UiTest, TopmostWidgetTakesThePressAndLabelsPressTheirButton) {
     Tap({1460, 540});
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1) << "a press on the label reaches the button under it";
-    auto hits = eng().System<engine::UiSystem>().RaycastAll({1460, 540});
+    auto hits = eng().System<engine::UISystem>().RaycastAll({1460, 540});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0], &label);
 }
 
-TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheckmark) {
+TEST_F(UITest, ToggleFlipsOnClickAndShowsItsCheckmark) {
     auto& canvas = MakeCanvas();
     auto& toggle = MakeWidget(canvas, "toggle", {}, {120, 120}).AddComponent<engine::Toggle>();
     auto& mark = MakeWidget(toggle.gameObject(), "mark", {}, {80, 80});
@@ -234,7 +234,7 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheckmark) {
     EXPECT_EQ(toggle.onValueChanged.listenerCount(), 1u);
 }
 
-TEST_F(UiTest, ScrollViewDragsContentClampsAndSpringsBack) {
+TEST_F(UITest, ScrollViewDragsContentClampsAndSpringsBack) {
     auto& canvas = MakeCanvas();
     auto& viewport = MakeWidget(canvas, "scroll", {}, {400, 300});
     auto& scroll = viewport.AddComponent<engine::ScrollView>();
@@ -291,7 +291,7 @@ TEST_F(UiTest, ScrollViewDragsContentClampsAndSpringsBack) {
     EXPECT_GE(content.transform().localPosition.x, -1000 - 0.5f) << "and still stops at the end";
 }
 
-TEST_F(UiTest, DrawSubmitsScreenItemsParentFirstWithGroupAlphaAndClip) {
+TEST_F(UITest, DrawSubmitsScreenItemsParentFirstWithGroupAlphaAndClip) {
     auto& canvas = MakeCanvas(3);
     canvas.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
     auto& panel = MakeWidget(canvas, "panel", {100, 200}, {300, 200});
@@ -329,7 +329,7 @@ TEST_F(UiTest, DrawSubmitsScreenItemsParentFirstWithGroupAlphaAndClip) {
     EXPECT_NEAR(clipped.clip.h, 200, 1e-3);
 }
 
-TEST_F(UiTest, WidgetWorldPositionIsTheWorldPointUnderIt) {
+TEST_F(UITest, WidgetWorldPositionIsTheWorldPointUnderIt) {
     auto& cam = world().CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     auto& camera = cam.AddComponent<engine::Camera>();

@@ -23,7 +23,7 @@ class DodgeTest : public StationTest {
     minigames::dodge::DodgeGameUI& UI() { return minigames::dodge::DodgeGameUI::Instance(); }
     minigames::dodge::DodgeManager& Manager() { return minigames::dodge::DodgeManager::Instance(); }
     // The ninja of the level in play (null when none).
-    minigames::dodge::DodgeNinja* Ninja() { return Manager().player(); }
+    minigames::dodge::DodgeNinja* Ninja() { return Manager().ninja(); }
     engine::Preferences& Prefs() { return engine::Preferences::Get(); }
 
     void SetKeys(const minigames::dodge::DodgeKeys& keys) {

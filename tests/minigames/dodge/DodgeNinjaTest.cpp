@@ -130,7 +130,7 @@ TEST_F(DodgeNinjaTest, TheFirstHitKillsUnlessTheShieldTakesIt) {
     const engine::GameObject* shield = ninja.gameObject().children()[1];
     EXPECT_FALSE(shield->activeSelf());
 
-    ninja.SetPlayerContinue();
+    ninja.SetNinjaContinue();
     EXPECT_TRUE(shield->activeSelf());
     ninja.OnTriggerEnter2D(area);
     EXPECT_FALSE(ninja.dead());

@@ -6,11 +6,11 @@
 #include "kit/SceneResult.h"
 #include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
+#include "minigames/fishing/Angler.h"
 #include "minigames/fishing/Arrow.h"
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
-#include "minigames/fishing/PlayerController.h"
 #include "save/SaveFiles.h"
 #include "stations/StationFixture.h"
 
@@ -54,11 +54,7 @@ TEST_F(FishingTest, AReleaseWithoutChargeThrowsAtTheAimAndALongHoldNoFartherThan
     EXPECT_NEAR(end.y, aimAt.y, oneFrame);
 
     ASSERT_TRUE(RunUntil(
-        [&] {
-            return fi::PlayerController::Instance().playerState ==
-                   fi::PlayerController::PlayerState::wait;
-        },
-        10));
+        [&] { return fi::Angler::Instance().anglerState == fi::Angler::AnglerState::wait; }, 10));
     Press();
     Seconds(Aim().maxWaitTime + 1.5);
     EXPECT_FLOAT_EQ(Aim().waitTime, Aim().maxWaitTime);
@@ -123,10 +119,7 @@ TEST_F(FishingTest, ALandedStockFishAddsOneToItsStockAndOneCoinAndAnOtherKindNot
         EXPECT_EQ(Data().GetGameData().gold, c.gold);
         EXPECT_EQ(fi::FishManager::Instance().landed(), c.counted);
         ASSERT_TRUE(RunUntil(
-            [&] {
-                return fi::PlayerController::Instance().playerState ==
-                       fi::PlayerController::PlayerState::wait;
-            },
+            [&] { return fi::Angler::Instance().anglerState == fi::Angler::AnglerState::wait; },
             10));
     }
 }

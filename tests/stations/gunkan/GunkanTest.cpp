@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/UI_ExitGame.h"
+#include "ads/UIExitGame.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
@@ -15,8 +15,8 @@
 #include "stations/sushi/gunkan/AddEventListener.h"
 #include "stations/sushi/gunkan/Cucumber.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/Manager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 
@@ -32,11 +32,11 @@ class GunkanTest : public StationTest {
         Load(g::kSceneName);
     }
 
-    g::Manager& Manager() { return *g::Manager::Instance(); }
-    g::Scoop& Scoop() { return *Manager().scoop; }
+    g::GunkanManager& GunkanManager() { return *g::GunkanManager::Instance(); }
+    g::Scoop& Scoop() { return *GunkanManager().scoop; }
     engine::Vec2 ScoopTouch() { return Scoop().objTouch->transform().position().xy(); }
-    engine::Vec2 PieceAt() { return Manager().CurrentPiece()->transform().position().xy(); }
-    engine::Vec2 TubAt() { return Manager().CurrentTub()->transform().position().xy(); }
+    engine::Vec2 PieceAt() { return GunkanManager().CurrentPiece()->transform().position().xy(); }
+    engine::Vec2 TubAt() { return GunkanManager().CurrentTub()->transform().position().xy(); }
     std::string PlayingVoice() {
         const engine::AudioPlayer* player = presentation::VoiceManager::Instance().voiceSource();
         return player && player->clip ? player->clip->name() : "";
@@ -47,7 +47,7 @@ class GunkanTest : public StationTest {
         Drag(ScoopTouch(), to);
         RunUntil([&] {
             return Scoop().scoopState == ScoopState::wait ||
-                   (Scoop().scoopState == ScoopState::disable && Manager().toDest == 5);
+                   (Scoop().scoopState == ScoopState::disable && GunkanManager().toDest == 5);
         });
     }
     // Both helpings onto the current piece; waits until the slices are laid out.
@@ -61,21 +61,21 @@ class GunkanTest : public StationTest {
     }
     // Both slices onto the current piece; waits until it is in its box.
     void SlicesOn() {
-        const int piece = Manager().sushiIndex;
+        const int piece = GunkanManager().sushiIndex;
         for (const char* n : {"2", "1"}) Drag(WorldOf(g::kSlicePrefix + std::string(n)), PieceAt());
-        ASSERT_TRUE(RunUntil([&] { return Manager().sushiIndex == piece + 1; }));
+        ASSERT_TRUE(RunUntil([&] { return GunkanManager().sushiIndex == piece + 1; }));
     }
 };
 
 TEST_F(GunkanTest, TheScoopFillsInTheTubAndPoursOnThePieceOnlyInThatOrder) {
     const engine::Vec3 rest = Scoop().transform().position();
     EXPECT_EQ(rest, g::kScoopRest);
-    EXPECT_EQ(Manager().toDest, 1);
+    EXPECT_EQ(GunkanManager().toDest, 1);
 
     // The empty scoop onto the piece: nothing; let go, it is back at rest.
     Drag(ScoopTouch(), PieceAt());
     EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
-    EXPECT_EQ(Manager().toDest, 1);
+    EXPECT_EQ(GunkanManager().toDest, 1);
     EXPECT_EQ(Scoop().transform().position(), rest);
 
     // Into the tub: it settles there and fills, the tub plays along, then it glides back.
@@ -84,19 +84,19 @@ TEST_F(GunkanTest, TheScoopFillsInTheTubAndPoursOnThePieceOnlyInThatOrder) {
     EXPECT_EQ(Scoop().sushiState, g::Scoop::SushiState::fill);
     EXPECT_EQ(Scoop().transform().position(), Scoop().place1);
     EXPECT_EQ(Scoop().bone->currentClip(), g::kFillUrchin);
-    EXPECT_EQ(Manager().CurrentTub()->currentClip(), g::kTubFill);
+    EXPECT_EQ(GunkanManager().CurrentTub()->currentClip(), g::kTubFill);
     ASSERT_TRUE(RunUntil([&] { return Scoop().scoopState == ScoopState::wait; }));
-    EXPECT_EQ(Manager().toDest, 2);
+    EXPECT_EQ(GunkanManager().toDest, 2);
     EXPECT_EQ(Scoop().transform().position(), rest);
 
     // The full scoop back into the tub: nothing.
     Drag(ScoopTouch(), TubAt());
-    EXPECT_EQ(Manager().toDest, 2);
+    EXPECT_EQ(GunkanManager().toDest, 2);
     EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
 
     // Onto the piece: it pours; the piece's first helping waits at its start until the pour
     // has ended, then shows.
-    engine::SkeletonAnimation& piece = *Manager().CurrentPiece();
+    engine::SkeletonAnimation& piece = *GunkanManager().CurrentPiece();
     Drag(ScoopTouch(), PieceAt());
     ASSERT_TRUE(RunUntil([&] { return Scoop().scoopState == ScoopState::disable; }));
     EXPECT_EQ(Scoop().transform().position(), Scoop().place2);
@@ -104,7 +104,7 @@ TEST_F(GunkanTest, TheScoopFillsInTheTubAndPoursOnThePieceOnlyInThatOrder) {
     Frames(20);
     EXPECT_EQ(piece.currentClip(), g::kFill1);
     EXPECT_NEAR(piece.trackTime(), 0, 1e-4f);
-    ASSERT_TRUE(RunUntil([&] { return Manager().toDest == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return GunkanManager().toDest == 3; }));
     ASSERT_TRUE(RunUntil([&] { return piece.isCompleted(); }));
     EXPECT_EQ(piece.currentClip(), g::kFill1);
     EXPECT_TRUE(Logged("Fill1"));
@@ -112,7 +112,7 @@ TEST_F(GunkanTest, TheScoopFillsInTheTubAndPoursOnThePieceOnlyInThatOrder) {
     // The second helping; then the scoop is put aside.
     ScoopTo(TubAt());
     ScoopTo(PieceAt());
-    EXPECT_EQ(Manager().toDest, 5);
+    EXPECT_EQ(GunkanManager().toDest, 5);
     EXPECT_EQ(Scoop().scoopState, ScoopState::disable);
     EXPECT_EQ(Scoop().bone->drawOrder(), g::Scoop::kAsideOrder);
 }
@@ -161,8 +161,8 @@ TEST_F(GunkanTest, TwoSlicesFinishAPieceWhichFliesIntoItsBoxAndTheNextComesUp) {
     Load(g::kSceneName);
     ToppingOn();
     EXPECT_EQ(PlayingVoice(), "加上青瓜");
-    EXPECT_FALSE(Manager().CurrentTub()->gameObject().activeSelf());
-    EXPECT_EQ(Manager().toDest, 1);
+    EXPECT_FALSE(GunkanManager().CurrentTub()->gameObject().activeSelf());
+    EXPECT_EQ(GunkanManager().toDest, 1);
     // Laid out fanned from the anchor, one behind the other.
     for (int i = 0; i < g::kSlicesPerPiece; ++i) {
         const float k = static_cast<float>(i);
@@ -170,44 +170,44 @@ TEST_F(GunkanTest, TwoSlicesFinishAPieceWhichFliesIntoItsBoxAndTheNextComesUp) {
         EXPECT_EQ(Find(g::kSlicePrefix + std::to_string(i + 1))->transform().position(), expected);
     }
 
-    engine::SkeletonAnimation& piece = *Manager().CurrentPiece();
+    engine::SkeletonAnimation& piece = *GunkanManager().CurrentPiece();
     Drag(WorldOf(g::kSlicePrefix + std::string("2")), PieceAt());
     EXPECT_EQ(Find(g::kSlicePrefix + std::string("2")), nullptr);
-    EXPECT_EQ(Manager().doCucumberNum, 1);
+    EXPECT_EQ(GunkanManager().doCucumberNum, 1);
     // The first slice is shown in place while the piece waits for the second.
     Frames(30);
     EXPECT_EQ(piece.currentClip(), g::kFill3);
     EXPECT_NEAR(piece.trackTime(), 0, 1e-4f);
-    EXPECT_TRUE(Manager().nowShouldPlayAnim);
+    EXPECT_TRUE(GunkanManager().nowShouldPlayAnim);
 
     // The scoop cannot be taken while the piece is on its way.
     const engine::Vec2 touch = ScoopTouch();
     Drag(WorldOf(g::kSlicePrefix + std::string("1")), PieceAt());
-    EXPECT_TRUE(Manager().isFinishSushi);
+    EXPECT_TRUE(GunkanManager().isFinishSushi);
     TapAt(touch);
     EXPECT_NE(Scoop().scoopState, ScoopState::moving);
 
     // It shrinks steadily on its way and ends in the first box at 0.3 of its size.
     float last = piece.transform().localScale.x;
     bool steady = true;
-    while (Manager().sushiIndex == 0 && Manager().isFinishSushi) {
+    while (GunkanManager().sushiIndex == 0 && GunkanManager().isFinishSushi) {
         Frames(1);
         const float now = piece.transform().localScale.x;
         steady = steady && now <= last + 1e-5f && last - now < 0.1f;
         last = now;
     }
     EXPECT_TRUE(steady);
-    EXPECT_EQ(Manager().sushiIndex, 1);
-    EXPECT_EQ(piece.gameObject().parent(), Manager().box[0].get());
-    EXPECT_NEAR(piece.transform().localScale.x, g::Manager::kBoxScale, 1e-5f);
+    EXPECT_EQ(GunkanManager().sushiIndex, 1);
+    EXPECT_EQ(piece.gameObject().parent(), GunkanManager().box[0].get());
+    EXPECT_NEAR(piece.transform().localScale.x, g::GunkanManager::kBoxScale, 1e-5f);
     EXPECT_FALSE(piece.gameObject().GetComponent<engine::Collider2D>()->enabled());
-    ASSERT_TRUE(RunUntil([&] { return !Manager().nowShouldPlayAnim; }));
+    ASSERT_TRUE(RunUntil([&] { return !GunkanManager().nowShouldPlayAnim; }));
     EXPECT_EQ(piece.currentClip(), g::kFill4);
 
     // The next piece and tub, and the scoop ready again.
-    engine::SkeletonAnimation& next = *Manager().CurrentPiece();
+    engine::SkeletonAnimation& next = *GunkanManager().CurrentPiece();
     EXPECT_TRUE(next.gameObject().activeSelf());
-    EXPECT_TRUE(Manager().CurrentTub()->gameObject().activeSelf());
+    EXPECT_TRUE(GunkanManager().CurrentTub()->gameObject().activeSelf());
     EXPECT_NE(next.gameObject().GetComponent<g::AddEventListener>(), nullptr);
     EXPECT_EQ(next.currentClip(), g::kPieceIdle);
     EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
@@ -229,14 +229,14 @@ TEST_F(GunkanTest, ThreePiecesGoIntoTheCarriedBoxesThePhaseFlowIsToldOnceAndTheP
     }
     EXPECT_EQ(LogCount("AddEventListener_MoveToBox"), 2u);
     EXPECT_TRUE(Logged("全部完成"));
-    EXPECT_TRUE(Manager().finished());
+    EXPECT_TRUE(GunkanManager().finished());
     EXPECT_FALSE(restaurant::SushiMakeTimer::Instance().IsStart);
     EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);
     restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
     for (int i = 0; i < g::kPieces; ++i) {
         const engine::GameObject* holder =
             &carried.objContainers[static_cast<std::size_t>(i)]->sushiToEat->gameObject();
-        EXPECT_EQ(holder, Manager().box[static_cast<std::size_t>(i)].get());
+        EXPECT_EQ(holder, GunkanManager().box[static_cast<std::size_t>(i)].get());
         ASSERT_EQ(holder->children().size(), 1u) << i;
         EXPECT_EQ(holder->children().front()->name(), g::kPiecePrefix + std::to_string(i + 1));
     }
@@ -284,7 +284,7 @@ TEST_F(GunkanTest, EachGunkanDishShowsItsOwnTopping) {
         // Caviar is drawn as beads, sea urchin as lobes, in the scoop and on the piece.
         const bool beads = c.look == g::ToppingLook::caviar;
         for (engine::GameObject* shown :
-             {&Manager().CurrentPiece()->gameObject(), &Scoop().gameObject()}) {
+             {&GunkanManager().CurrentPiece()->gameObject(), &Scoop().gameObject()}) {
             EXPECT_EQ(shown->FindDescendant("bead") != nullptr, beads) << shown->name();
             EXPECT_EQ(shown->FindDescendant("lobe") != nullptr, !beads) << shown->name();
         }
@@ -296,7 +296,7 @@ TEST_F(GunkanTest, EachGunkanDishShowsItsOwnTopping) {
 namespace {
 
 TEST_F(GunkanTest, AScoopDraggedWhenTheExitPanelOpensIsLetGo) {
-    (void)ads::UI_ExitGame::Instance();  // the run's exit panel, as the game starts it
+    (void)ads::UIExitGame::Instance();  // the run's exit panel, as the game starts it
     const engine::Vec3 rest = Scoop().transform().position();
     const engine::Vec2 from = ScoopTouch();
     const engine::Vec2 tub = TubAt();
@@ -307,7 +307,7 @@ TEST_F(GunkanTest, AScoopDraggedWhenTheExitPanelOpensIsLetGo) {
     ASSERT_EQ(Scoop().scoopState, ScoopState::moving);
     eng().input().InjectBack();
     Frames(2);
-    ASSERT_TRUE(ads::UI_ExitGame::Instance().shown());
+    ASSERT_TRUE(ads::UIExitGame::Instance().shown());
     EXPECT_EQ(Scoop().scoopState, ScoopState::wait);
     // The finger that stays down and slides on to the tub moves nothing under the panel.
     for (int i = 1; i <= 10; ++i) {

@@ -27,7 +27,7 @@ class NoodleMachineTest : public StationTest {
 TEST_F(NoodleMachineTest, OnlyATapOnceTheStrandIsLongEnoughCutsItAndThePortionFliesIntoItsBowl) {
     Load(nm::kSceneName);
     WaitFor(State::making);
-    EXPECT_EQ(Cut().mechine->currentClip(), nm::CutNoodle::kMakeClip);
+    EXPECT_EQ(Cut().machineSkeleton->currentClip(), nm::CutNoodle::kMakeClip);
     // Too short: taps are ignored, and there is no hint yet.
     ASSERT_LT(StrandScale(), nm::CutNoodle::kCutScale);
     TapAt({6, 3});
@@ -41,14 +41,14 @@ TEST_F(NoodleMachineTest, OnlyATapOnceTheStrandIsLongEnoughCutsItAndThePortionFl
     // A tap anywhere cuts; the cut runs six times as fast as normal.
     TapAt({7, -4});
     EXPECT_EQ(Cut().cutNoodleState, State::waitToCut);
-    EXPECT_FLOAT_EQ(Cut().mechine->timeScale, nm::CutNoodle::kCutSpeed);
-    EXPECT_EQ(Cut().mechine->currentClip(), nm::CutNoodle::kCutClip);
+    EXPECT_FLOAT_EQ(Cut().machineSkeleton->timeScale, nm::CutNoodle::kCutSpeed);
+    EXPECT_EQ(Cut().machineSkeleton->currentClip(), nm::CutNoodle::kCutClip);
 
     // The cut completes: the strand is gone, the portion hangs at the outlet, the machine is
     // back to normal speed and the finger is closed.
     ASSERT_TRUE(RunUntil([&] { return Find(nm::kPortionName) != nullptr; }, 1));
     EXPECT_EQ(Find(nm::kStrandName), nullptr);
-    EXPECT_FLOAT_EQ(Cut().mechine->timeScale, 1);
+    EXPECT_FLOAT_EQ(Cut().machineSkeleton->timeScale, 1);
     EXPECT_FALSE(FingerShown());
     engine::GameObject* portion = Find(nm::kPortionName);
     EXPECT_EQ(portion->parent(), Find(nm::kOutletName));

@@ -61,7 +61,7 @@ void FruitAttribute::DestroyItself() {
 }
 
 void FruitAttribute::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().tag() != kPlayerTag) return;
+    if (other.gameObject().tag() != kCannonTag) return;
     if (counted_) return;
     // Touching the cannon counts as a hit; the fruit is gone at once.
     counted_ = true;

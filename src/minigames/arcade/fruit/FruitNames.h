@@ -15,7 +15,7 @@ inline constexpr const char* kBulletHolder = "bulletHolder";
 inline constexpr const char* kFruitName = "fruit";  // every fruit
 // Tags.
 inline constexpr const char* kEnemyTag = "Enemy";
-inline constexpr const char* kPlayerTag = "Player";
+inline constexpr const char* kCannonTag = "Player";
 inline constexpr const char* kAirWallTag = "AirWall";
 // Preference keys.
 inline constexpr const char* kDifficultyKey = "difficulty";

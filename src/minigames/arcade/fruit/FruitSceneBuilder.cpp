@@ -14,7 +14,7 @@
 #include "minigames/arcade/fruit/FruitsManager.h"
 #include "minigames/arcade/fruit/GunFollow.h"
 #include "presentation/LanguageLocalization.h"
-#include "presentation/UiBuild.h"
+#include "presentation/UIBuild.h"
 #include "restaurant/GoldManager.h"
 #include "restaurant/SceneSprites.h"
 
@@ -51,7 +51,7 @@ engine::GameObject& BuildRim() {
 
 engine::GameObject& BuildGun() {
     auto& gun = World().CreateObject(kGun);
-    gun.SetTag(kPlayerTag);
+    gun.SetTag(kCannonTag);
     sp::Shape("base", &gun, {0, -0.15f, 0}, {1.5f, 1.5f}, Color::Hex(0x4FA3E0), kGunLayer,
               engine::ShapeKind::Circle, 0);
     sp::Shape("barrel", &gun, {0, 0.55f, 0}, {0.55f, 1.1f}, Color::Hex(0x2D6FA3), kGunLayer,

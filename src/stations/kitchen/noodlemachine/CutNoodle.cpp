@@ -13,16 +13,16 @@
 namespace stations::noodlemachine {
 
 void CutNoodle::Start() {
-    if (engine::SkeletonAnimation* machine = mechine.get()) {
+    if (engine::SkeletonAnimation* machine = machineSkeleton.get()) {
         engine::Ref<CutNoodle> self(this);
         machine->onComplete.AddListener([self](const std::string& clip) {
             if (self) self->FinishedAnimation("complete", clip);
         });
     }
-    OpenMechine(kFirstStrandDelaySeconds);
+    OpenMachine(kFirstStrandDelaySeconds);
 }
 
-void CutNoodle::OpenMechine(float seconds) {
+void CutNoodle::OpenMachine(float seconds) {
     engine::Ref<CutNoodle> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(seconds).Do([self] {
         if (!self) return;
@@ -36,7 +36,8 @@ void CutNoodle::CreateNoodle() {
 }
 
 void CutNoodle::Making() {
-    if (engine::SkeletonAnimation* machine = mechine.get()) machine->PlayAnimation(kMakeClip, 0);
+    if (engine::SkeletonAnimation* machine = machineSkeleton.get())
+        machine->PlayAnimation(kMakeClip, 0);
     cutNoodleState = CutNoodleState::making;
 }
 
@@ -78,7 +79,7 @@ void CutNoodle::UpdateMaking() {
             finger.Show(outlet->transform().position());
     if (!core::TouchReleased()) return;
     presentation::AudioManager::Instance().PlayEffect("通用动作2");
-    if (engine::SkeletonAnimation* machine = mechine.get()) {
+    if (engine::SkeletonAnimation* machine = machineSkeleton.get()) {
         machine->timeScale = kCutSpeed;
         machine->PlayAnimation(kCutClip, 1);
     }
@@ -100,7 +101,7 @@ void CutNoodle::FinishedAnimation(const std::string& type, const std::string& an
     }
     if (engine::GameObject* bowl = Bowl(curPhase); bowl && outlet)
         originDis = bowl->transform().position().xy() - outlet->transform().position().xy();
-    if (engine::SkeletonAnimation* machine = mechine.get()) machine->timeScale = 1;
+    if (engine::SkeletonAnimation* machine = machineSkeleton.get()) machine->timeScale = 1;
     MoveToContainer(kFlyDelaySeconds);
     presentation::TipsFinger::Create().Close();
 }
@@ -123,7 +124,7 @@ void CutNoodle::UpdateCutting() {
     // The portion stays in its bowl; the next strand is a new object.
     objNoodle = engine::ObjectHandle{};
     if (curPhase < static_cast<int>(objContainers.size())) {
-        OpenMechine(kNextStrandDelaySeconds);
+        OpenMachine(kNextStrandDelaySeconds);
         return;
     }
     engine::Log("完成");

@@ -33,7 +33,7 @@ class CutNoodle : public engine::Component {
     // Scene data.
     restaurant::ObjectTemplate prefNoodle;     // the growing strand
     restaurant::ObjectTemplate prefCutNoodle;  // the cut portion (an Animator with "state")
-    engine::Ref<engine::SkeletonAnimation> mechine;
+    engine::Ref<engine::SkeletonAnimation> machineSkeleton;
     engine::ObjectHandle objParent;                   // the outlet
     std::vector<engine::ObjectHandle> objContainers;  // the bowls, filled in order
 
@@ -45,7 +45,7 @@ class CutNoodle : public engine::Component {
     void Start() override;
     void Update() override;
 
-    void OpenMechine(float seconds);
+    void OpenMachine(float seconds);
     void CreateNoodle();
     void Making();
     void MoveToContainer(float seconds);

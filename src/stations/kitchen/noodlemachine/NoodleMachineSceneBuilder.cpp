@@ -58,7 +58,7 @@ void BuildNoodleMachineScene() {
 
     auto& object = World().CreateObject("CutNoodle");
     auto& cut = object.AddComponent<CutNoodle>();
-    cut.mechine = &machine;
+    cut.machineSkeleton = &machine;
     cut.objParent = &outlet;
     const Vec3 outletAt = outlet.transform().position();
     cut.prefNoodle = [outletAt]() -> engine::GameObject& { return BuildStrand(outletAt); };

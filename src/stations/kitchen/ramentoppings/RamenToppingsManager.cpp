@@ -31,14 +31,14 @@ void RamenToppingsManager::OnDestroy() {
 void RamenToppingsManager::Update() {
     if (finished) return;
     if (matchedNum >= needToMatchedNum && finishBottle == 0)
-        presentation::SetShown(congHuaBottle, true);
+        presentation::SetShown(scallionShaker, true);
     if (finishBottle == 1) {
-        presentation::SetShown(congHuaBottle, false);
-        presentation::SetShown(yuMiBottle, true);
+        presentation::SetShown(scallionShaker, false);
+        presentation::SetShown(cornShaker, true);
     }
     if (finishBottle != 2) return;
-    presentation::SetShown(congHuaBottle, false);
-    presentation::SetShown(yuMiBottle, false);
+    presentation::SetShown(scallionShaker, false);
+    presentation::SetShown(cornShaker, false);
     finished = true;
     engine::Log("完成");
     WaitForAnimation(kFinishDelaySeconds);

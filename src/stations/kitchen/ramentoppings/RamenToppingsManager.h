@@ -15,9 +15,9 @@ class RamenToppingsManager : public engine::Component {
     static constexpr float kFinishDelaySeconds = 2;
 
     // Scene data.
-    engine::ObjectHandle congHuaBottle;  // hidden at first
-    engine::ObjectHandle yuMiBottle;     // hidden at first
-    engine::ObjectHandle bowl;           // goes to the carried food when finished
+    engine::ObjectHandle scallionShaker;  // hidden at first
+    engine::ObjectHandle cornShaker;      // hidden at first
+    engine::ObjectHandle bowl;            // goes to the carried food when finished
 
     int matchedNum = 0;
     int needToMatchedNum = kNeedToMatchedNum;

@@ -82,9 +82,9 @@ void BuildRamenToppingsScene() {
     auto& object = world.CreateObject("JigsawPuzzleManager");
     auto& manager = object.AddComponent<RamenToppingsManager>();
     manager.bowl = &bowl;
-    manager.congHuaBottle = &BuildShakerOf(kScallionShakerName, Bits::scallion, "拖动瓶子撒上葱花",
-                                           hideScallion, holder);
-    manager.yuMiBottle =
+    manager.scallionShaker = &BuildShakerOf(kScallionShakerName, Bits::scallion, "拖动瓶子撒上葱花",
+                                            hideScallion, holder);
+    manager.cornShaker =
         &BuildShakerOf(kCornShakerName, Bits::corn, "拖动瓶子撒上玉米", hideCorn, holder);
 
     // The finished bowl is carried to the customer in a slot of its own.

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
-#include "stations/sushi/gunkan/Manager.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 
 namespace stations::gunkan {
 
@@ -20,7 +20,7 @@ void AddEventListener::Start() {
 
 void AddEventListener::MoveToBox(const std::string& clip) {
     // The piece goes on to other scenes with this listener: there it has nothing to do.
-    Manager* manager = Manager::Instance();
+    GunkanManager* manager = GunkanManager::Instance();
     if (!manager) return;
     if (clip == kFill2 && manager->doCucumberNum == 0) {
         manager->LayOutCucumbers(false);

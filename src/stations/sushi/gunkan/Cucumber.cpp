@@ -5,8 +5,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "presentation/AudioManager.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/Manager.h"
 
 namespace stations::gunkan {
 
@@ -58,8 +58,9 @@ void Cucumber::Meet(engine::Collider2D& other) {
 
 void Cucumber::UpdateMoveToDest() {
     cucumberState = CucumberState::disable;
-    if (Manager* manager = Manager::Instance()) {
-        if (++manager->doCucumberNum == Manager::kSlicesPerPiece) manager->isFinishSushi = true;
+    if (GunkanManager* manager = GunkanManager::Instance()) {
+        if (++manager->doCucumberNum == GunkanManager::kSlicesPerPiece)
+            manager->isFinishSushi = true;
         manager->nowShouldPlayAnim = true;
     }
     gameObject().Destroy();

@@ -1,6 +1,6 @@
 #pragma once
 // A cucumber slice. Pressed, it follows the finger, drawn over everything; meeting the piece
-// it is taken (it disappears and the piece shows it: Manager counts it); let go anywhere else
+// it is taken (it disappears and the piece shows it: GunkanManager counts it); let go anywhere else
 // it jumps back towards where it was laid out by at most `step`.
 #include "engine/Component.h"
 #include "engine/Math.h"

@@ -4,13 +4,13 @@
 #include "engine/Engine.h"
 #include "presentation/TipsDirection.h"
 #include "stations/sushi/gunkan/Cucumber.h"
-#include "stations/sushi/gunkan/Manager.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
 namespace stations::gunkan {
 
 bool GunkanHint::DragDue(engine::Vec2& from, engine::Vec2& to) {
-    const Manager* manager = Manager::Instance();
+    const GunkanManager* manager = GunkanManager::Instance();
     if (!manager || manager->isFinishSushi || manager->finished()) return false;
     const engine::SkeletonAnimation* piece = manager->CurrentPiece();
     if (!piece) return false;

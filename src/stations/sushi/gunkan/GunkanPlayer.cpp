@@ -3,8 +3,8 @@
 #include <string>
 
 #include "stations/sushi/gunkan/Cucumber.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/Manager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
 namespace stations {
@@ -22,7 +22,7 @@ void GunkanPlayer::Begin(bot::BotActions& act) {
 
 void GunkanPlayer::Play(bot::BotActions& act) {
     if (PlayPhasePanel(act)) return;
-    const g::Manager* manager = g::Manager::Instance();
+    const g::GunkanManager* manager = g::GunkanManager::Instance();
     if (!manager) {
         act.Note("waiting for the station to come up");
         return;

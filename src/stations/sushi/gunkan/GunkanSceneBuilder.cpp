@@ -18,8 +18,8 @@
 #include "save/DataManager.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
 #include "stations/sushi/gunkan/GunkanHint.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/Manager.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
 namespace stations {
@@ -92,7 +92,7 @@ void BuildGunkanScene() {
     BuildCounter();
 
     auto& object = World().CreateObject("Manager");
-    auto& manager = object.AddComponent<g::Manager>();
+    auto& manager = object.AddComponent<g::GunkanManager>();
     for (int i = 1; i <= g::kPieces; ++i) {
         manager.sauce.emplace_back(g::BuildTub(look, i).GetComponent<engine::SkeletonAnimation>());
         manager.sushi.emplace_back(

@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.h"
 #include "presentation/AudioManager.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
+#include "stations/sushi/gunkan/GunkanManager.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
-#include "stations/sushi/gunkan/Manager.h"
 
 namespace stations::gunkan {
 
@@ -36,7 +36,7 @@ void Scoop::Start() {
             },
             this);
     }
-    Manager* manager = Manager::Instance();
+    GunkanManager* manager = GunkanManager::Instance();
     if (engine::SkeletonAnimation* first =
             manager && !manager->sushi.empty() ? manager->sushi.front().get() : nullptr)
         first->onComplete.AddListener(
@@ -90,7 +90,7 @@ void Scoop::UpdateMoving() {
 
 void Scoop::Meet(engine::Collider2D& other) {
     if (scoopState != ScoopState::moving) return;
-    const Manager* manager = Manager::Instance();
+    const GunkanManager* manager = GunkanManager::Instance();
     if (!manager) return;
     const bool toTub = manager->toDest % 2 == 1;
     if (other.CompareTag(kTubTag) && toTub) {
@@ -107,7 +107,7 @@ void Scoop::UpdateMoveToDest() {
     transform().SetPosition(place1);
     PlayEffect("通用动作1");
     if (engine::SkeletonAnimation* b = bone.get()) b->PlayAnimation(animation1, 1);
-    if (Manager* manager = Manager::Instance())
+    if (GunkanManager* manager = GunkanManager::Instance())
         if (engine::SkeletonAnimation* tub = manager->CurrentTub()) tub->PlayAnimation(kTubFill, 1);
     scoopState = ScoopState::disable;
     sushiState = SushiState::fill;
@@ -123,14 +123,14 @@ void Scoop::UpdateMoveToDest2() {
 
 void Scoop::MoveToDefaultPos(const std::string& clip) {
     if (!IsTakeOrPour(clip)) return;
-    if (Manager* manager = Manager::Instance()) ++manager->toDest;
+    if (GunkanManager* manager = GunkanManager::Instance()) ++manager->toDest;
     scoopState = ScoopState::moveToDefaultPos;
 }
 
 void Scoop::UpdateMoveToDefaultPos() {
     if (!engine::StepToward(transform(), defaultPos.xy(), kReturnSpeed)) return;
     transform().SetPosition(defaultPos);
-    const Manager* manager = Manager::Instance();
+    const GunkanManager* manager = GunkanManager::Instance();
     if (manager && manager->toDest == kDoneToDest && !manager->isFinishSushi) {
         // Both helpings are on: the scoop is put aside until the next piece.
         scoopState = ScoopState::disable;
@@ -141,7 +141,7 @@ void Scoop::UpdateMoveToDefaultPos() {
 }
 
 void Scoop::PlayPieceHelping() {
-    Manager* manager = Manager::Instance();
+    GunkanManager* manager = GunkanManager::Instance();
     if (!manager || manager->isFinishSushi) return;
     engine::SkeletonAnimation* piece = manager->CurrentPiece();
     if (!piece) return;
@@ -155,7 +155,7 @@ void Scoop::PlayPieceHelping() {
 }
 
 void Scoop::MoveToBox(const std::string& clip) {
-    Manager* manager = Manager::Instance();
+    GunkanManager* manager = GunkanManager::Instance();
     if (manager && clip == kFill2 && manager->doCucumberNum == 0) manager->LayOutCucumbers(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scoop. Pressed on its touch part it follows the finger; meeting the tub while it has to
-// go there (Manager::toDest odd) it takes a helping, meeting the piece while full (even) it
+// go there (GunkanManager::toDest odd) it takes a helping, meeting the piece while full (even) it
 // pours it; each time it settles quickly onto its place there (place1, place2: a short glide
 // rather than a jump), plays its own animation and then glides back to its rest position. After the
 // second pour it is put aside until the next piece. Let go anywhere else it jumps back towards its
