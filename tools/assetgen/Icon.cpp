@@ -40,27 +40,31 @@ float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-std::vector<std::uint8_t> Draw(int size) {
+std::vector<std::uint8_t> Draw(int size, bool maskable) {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size * size * 4));
-    const float px = 1.0f / static_cast<float>(size);
+    // A maskable icon is all plate, the sushi at 80 % in the middle.
+    const float scale = maskable ? 0.8f : 1.0f;
+    const float px = 1.0f / static_cast<float>(size) / scale;
     const Rgba plate{1.0f, 0.62f, 0.26f, 1}, rim{0.85f, 0.42f, 0.12f, 1};
     const Rgba rice{1, 0.99f, 0.95f, 1}, grain{0.9f, 0.88f, 0.82f, 1};
     const Rgba salmon{1.0f, 0.45f, 0.33f, 1}, stripe{1.0f, 0.8f, 0.7f, 1};
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i) {
             // Unit square, y up.
-            const float x = (static_cast<float>(i) + 0.5f) * px;
-            const float y = 1 - (static_cast<float>(j) + 0.5f) * px;
-            Rgba c{0, 0, 0, 0};
-            Blend(c, rim, Cover(RoundedBox(x, y, 0.5f, 0.5f, 0.47f, 0.47f, 0.2f), px));
-            Blend(c, plate, Cover(RoundedBox(x, y, 0.5f, 0.5f, 0.43f, 0.43f, 0.17f), px));
+            const float x = 0.5f + ((static_cast<float>(i) + 0.5f) * px * scale - 0.5f) / scale;
+            const float y = 0.5f - ((static_cast<float>(j) + 0.5f) * px * scale - 0.5f) / scale;
+            Rgba c = maskable ? plate : Rgba{0, 0, 0, 0};
+            if (!maskable) {
+                Blend(c, rim, Cover(RoundedBox(x, y, 0.5f, 0.5f, 0.47f, 0.47f, 0.2f), px));
+                Blend(c, plate, Cover(RoundedBox(x, y, 0.5f, 0.5f, 0.43f, 0.43f, 0.17f), px));
+            }
             Blend(c, rice, Cover(Ellipse(x, y, 0.5f, 0.42f, 0.3f, 0.16f), px));
             for (int g = 0; g < 5; ++g)
-                Blend(c, grain,
-                      0.6f * Cover(Ellipse(x, y, 0.3f + 0.1f * static_cast<float>(g),
-                                           0.36f + 0.03f * static_cast<float>(g % 2), 0.025f,
-                                           0.012f),
-                                   px));
+                Blend(
+                    c, grain,
+                    0.6f * Cover(Ellipse(x, y, 0.3f + 0.1f * static_cast<float>(g),
+                                         0.36f + 0.03f * static_cast<float>(g % 2), 0.025f, 0.012f),
+                                 px));
             const float topping = Ellipse(x, y, 0.5f, 0.56f, 0.34f, 0.13f);
             Blend(c, salmon, Cover(topping, px));
             if (topping < 0)
@@ -96,7 +100,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<std::uint8_t>(v >> s));
 }
 
-void Chunk(std::vector<std::uint8_t>& png, const char* type, const std::vector<std::uint8_t>& data) {
+void Chunk(std::vector<std::uint8_t>& png, const char* type,
+           const std::vector<std::uint8_t>& data) {
     Put32(png, static_cast<std::uint32_t>(data.size()));
     std::vector<std::uint8_t> body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
@@ -131,8 +136,8 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-bool WriteIcon(const std::string& path, int size, std::string& error) {
-    const std::vector<std::uint8_t> rgba = Draw(size);
+bool WriteIcon(const std::string& path, int size, std::string& error, bool maskable) {
+    const std::vector<std::uint8_t> rgba = Draw(size, maskable);
     std::vector<std::uint8_t> raw;
     raw.reserve(rgba.size() + static_cast<std::size_t>(size));
     for (int j = 0; j < size; ++j) {

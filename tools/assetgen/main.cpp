@@ -25,8 +25,9 @@ void Usage(std::ostream& out) {
            "                    espeak-ng's English)\n"
            "  --jobs N          worker threads (default: one per core)\n"
            "  --verbose         name every file made\n"
-           "   or: sushi-assetgen --icon FILE [--size PIXELS]\n"
-           "  --icon FILE       draw the application icon into the PNG file FILE (256 pixels)\n";
+           "   or: sushi-assetgen --icon FILE [--size PIXELS] [--maskable]\n"
+           "  --icon FILE       draw the application icon into the PNG file FILE (256 pixels)\n"
+           "  --maskable        with --icon: the full-square form a phone's home screen masks\n";
 }
 
 }  // namespace
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     bool verbose = false;
     std::string iconPath;
     int iconSize = 256;
+    bool maskable = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
                 std::cerr << "sushi-assetgen: --size needs a number from 16 to 1024\n";
                 return 2;
             }
+        } else if (arg == "--maskable") {
+            maskable = true;
         } else if (arg == "--check") {
             options.checkOnly = true;
         } else if (arg == "--verbose") {
@@ -85,7 +89,7 @@ int main(int argc, char** argv) {
     }
     if (!iconPath.empty()) {
         std::string error;
-        if (!assetgen::WriteIcon(iconPath, iconSize, error)) {
+        if (!assetgen::WriteIcon(iconPath, iconSize, error, maskable)) {
             std::cerr << "sushi-assetgen: " << error << '\n';
             return 1;
         }
