@@ -34,7 +34,9 @@ TEST(FruitRules, TargetsArenaAndSpawningFollowTheLevel) {
         float scale;
     };
     for (const Case& c : {Case{0, 3, 1.02f}, Case{1, 5, 1.0f}, Case{2, 7, 0.98f},
-                          Case{10, 23, 0.82f}, Case{60, 123, fruit::kMinCircleScale}}) {
+                          Case{10, 23, 0.82f}, Case{16, 35, 0.70f},
+                          // Past the hardest level the rules stay where they were.
+                          Case{17, 35, 0.70f}, Case{60, 35, 0.70f}, Case{2147483647, 35, 0.70f}}) {
         EXPECT_EQ(fruit::FruitGameManager::TargetFor(c.difficulty), c.target) << c.difficulty;
         EXPECT_NEAR(fruit::CircleAttribute::ScaleFor(c.difficulty), c.scale, 1e-5f) << c.difficulty;
     }
@@ -132,6 +134,23 @@ TEST_F(FruitGameTest, TheBotWinsRoundsTheLevelAndCoinsAddUpAndPlaysAreCounted) {
     EXPECT_EQ(Prefs().GetInt(fruit::kDifficultyKey), 2);
     EXPECT_EQ(Prefs().GetInt(fruit::kPlayTimesKey), 2);
     EXPECT_EQ(Data().GetGameData().gold, 2);
+}
+
+// A level reached by winning is won again: the bot wins every one of them from the first to far
+// past where the rules stop growing.
+TEST_F(FruitGameTest, EveryLevelUpTo200IsWonByTheBot) {
+    std::vector<int> lost;
+    for (int level = 1; level <= 200; ++level) {
+        Prefs().SetInt(fruit::kDifficultyKey, level);
+        eng().clock().SetTimeScale(1);
+        int code = -1;
+        const std::string line = PlayWithBot(fruit::kSceneName, &code);
+        if (code != 0 || Prefs().GetInt(fruit::kDifficultyKey) != level + 1) {
+            lost.push_back(level);
+            ADD_FAILURE() << "level " << level << ": " << line;
+        }
+    }
+    EXPECT_TRUE(lost.empty()) << lost.size() << " levels not won";
 }
 
 TEST_F(FruitGameTest, AFruitAtTheRimLosesAndKeepsTheLevel) {

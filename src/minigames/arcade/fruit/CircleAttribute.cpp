@@ -8,7 +8,7 @@
 namespace minigames::fruit {
 
 float CircleAttribute::ScaleFor(int difficulty) {
-    return std::max(kMinCircleScale, 1.0f - 0.02f * static_cast<float>(difficulty - 1));
+    return 1.0f - 0.02f * static_cast<float>(RulesLevel(difficulty) - 1);
 }
 
 void CircleAttribute::SetCircle(int difficulty) {

@@ -11,7 +11,7 @@ class CircleAttribute : public engine::Component {
     engine::Vec3 scale{1, 1, 0};
     float radius = 0;
 
-    // The rim's scale for `difficulty`: 1 - 0.02 x (difficulty - 1), never below the minimum.
+    // The rim's scale for `difficulty`: 1 - 0.02 x (difficulty - 1), up to the hardest level.
     void SetCircle(int difficulty);
     [[nodiscard]] engine::Vec3 GetCircle() const { return scale; }
     // The radius in world units (also stored in `radius`).

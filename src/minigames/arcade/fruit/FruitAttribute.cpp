@@ -34,7 +34,7 @@ void FruitAttribute::Update() {
 void FruitAttribute::Move() {
     const float dt = engine::Engine::Get().clock().deltaTime();
     const int difficulty = FruitGameManager::exists() ? FruitGameManager::Instance().difficulty : 0;
-    const float factor = static_cast<float>(difficulty / 30 + 1);
+    const float factor = static_cast<float>(RulesLevel(difficulty) / 30 + 1);
     engine::Transform& t = transform();
     const float radians = t.rotationZ() * 3.14159265f / 180.0f;
     const engine::Vec2 up{-std::sin(radians), std::cos(radians)};

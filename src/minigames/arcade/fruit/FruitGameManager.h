@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/arcade/fruit/FruitNames.h"
 
 namespace minigames::fruit {
 
@@ -36,8 +37,8 @@ class FruitGameManager : public core::SceneRole<FruitGameManager> {
     // Plays again from the start (for a play-again control).
     void ReplayButton();
 
-    // The hits needed at `difficulty`.
-    [[nodiscard]] static int TargetFor(int difficulty) { return difficulty * 2 + 3; }
+    // The hits needed at `difficulty` (3, 5, 7, ... up to the hardest level).
+    [[nodiscard]] static int TargetFor(int difficulty) { return RulesLevel(difficulty) * 2 + 3; }
     // The rim's radius now.
     [[nodiscard]] float Radius() const;
 

@@ -26,8 +26,16 @@ inline constexpr int kCoinsForAWin = 1;
 
 // The rim picture's width in world units at scale 1 (its radius is half of it).
 inline constexpr float kCircleWidth = 8.6f;
-// The rim never shrinks below this scale: the arena stays playable at any level.
-inline constexpr float kMinCircleScale = 0.4f;
+// Every rule that grows with the level (hits to make, the rim shrinking, the fruit's speed and
+// spawning) stops at this level: past it the rounds stay as hard as at it while the level number
+// goes on counting. Beyond about level 22 the rim is so small that a fruit reaches it in a second,
+// which the bot wins only sometimes and a child hardly ever; at the doubled speed of level 30 a
+// fruit reaches even the full-size rim in a second.
+inline constexpr int kHardestLevel = 16;
+// The level whose rules a round at `difficulty` is played by.
+[[nodiscard]] constexpr int RulesLevel(int difficulty) {
+    return difficulty < 0 ? 0 : difficulty > kHardestLevel ? kHardestLevel : difficulty;
+}
 inline constexpr float kFireSeconds = 0.25f;
 inline constexpr float kFruitTouchRadius = 0.5f;
 inline constexpr float kBulletTouchRadius = 0.18f;

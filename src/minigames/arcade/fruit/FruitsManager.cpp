@@ -26,6 +26,7 @@ void FruitsManager::ShowFruits() {
 }
 
 FruitsManager::Step FruitsManager::NextStep(int difficulty) {
+    difficulty = RulesLevel(difficulty);
     minCreateNum = 1;
     float wait = 0;
     if (difficulty < 5) {
