@@ -4,15 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "kit/order/ScrollDishTable.h"
 #include "minigames/arcade/puzzle/PuzzleBoard.h"
-#include "restaurant/ScrollDishTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return 0;
     try {
-        (void)j.get<restaurant::ScrollDishTable>();
+        (void)j.get<kit::ScrollDishTable>();
     } catch (const nlohmann::json::exception&) {
     }
     try {

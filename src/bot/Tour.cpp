@@ -1,7 +1,7 @@
 #include "bot/Tour.h"
 
 #include "bot/BotDirector.h"
-#include "restaurant/ScrollDishTable.h"
+#include "kit/order/ScrollDishTable.h"
 #include "save/InitialContent.h"
 
 namespace bot {
@@ -21,11 +21,11 @@ std::string DishProblem(const std::string& dishName, const kit::SceneTable& tabl
     bool known = false;
     for (const auto& d : save::InitialDishes()) known = known || d.name == dishName;
     if (!known) return "unknown dish or scene '" + dishName + "'; the dishes are: " + KnownDishes();
-    const restaurant::ScrollDishTable dishes = restaurant::ScrollDishTable::Load();
-    const restaurant::ScrollDishData* chain = dishes.Find(dishName);
+    const kit::ScrollDishTable dishes = kit::ScrollDishTable::Load();
+    const kit::ScrollDishData* chain = dishes.Find(dishName);
     if (!chain || chain->phaseData.empty())
         return "the dish '" + dishName + "' has no stations in the dish table";
-    for (const restaurant::ScrollPhaseData& phase : chain->phaseData)
+    for (const kit::ScrollPhaseData& phase : chain->phaseData)
         if (!BotDirector::CanPlay(table, phase.gameName))
             return "the bot cannot play the station '" + phase.gameName + "' of the dish '" +
                    dishName + "' yet";

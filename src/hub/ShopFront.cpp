@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "hub/FigureParts.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/figures/FigureParts.h"
 
 namespace hub {
 
@@ -13,9 +13,9 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
-using parts::Place;
+using presentation::parts::Place;
 
-constexpr int kScenery = parts::kSceneryLayer;
+constexpr int kScenery = presentation::parts::kSceneryLayer;
 
 constexpr Color kWood = Color::Hex(0x8B5A2B);
 constexpr Color kDarkWood = Color::Hex(0x6B3E26);
@@ -28,12 +28,12 @@ engine::GameObject& Root() {
 // A scenery sprite: a shape.
 void Block(engine::GameObject& parent, const char* name, Vec3 position, Vec2 size, Color color,
            int order, ShapeKind shape = ShapeKind::Rect) {
-    parts::Shape(Place{parent, name, position, kScenery, order}, size, color, shape);
+    presentation::parts::Shape(Place{parent, name, position, kScenery, order}, size, color, shape);
 }
 
 void Picture(engine::GameObject& parent, const char* name, Vec3 position, float side,
              const char* glyph, int order) {
-    parts::Glyph(Place{parent, name, position, kScenery, order}, side, glyph);
+    presentation::parts::Glyph(Place{parent, name, position, kScenery, order}, side, glyph);
 }
 
 engine::GameObject& Figure(engine::GameObject& parent, const char* name, Vec3 position) {
@@ -45,10 +45,11 @@ engine::GameObject& Figure(engine::GameObject& parent, const char* name, Vec3 po
 // The chef cat behind the counter of the left window, nodding and breathing.
 engine::GameObject& Chef(engine::GameObject& parent) {
     auto& chef = Figure(parent, "Chef", {-3.9f, -1.2f, 0});
-    parts::Shape(Place{chef, "body", {0, 0.35f, 0.02f}, kScenery, 4}, {1.25f, 1.1f}, engine::kWhite,
-                 ShapeKind::Circle);
-    parts::Glyph(Place{chef, "head", {0, 1.1f, 0.01f}, kScenery, 4}, 1.1f, "🐱");
-    parts::Shape(Place{chef, "hat", {0, 1.78f, 0}, kScenery, 4}, {0.75f, 0.5f}, engine::kWhite);
+    presentation::parts::Shape(Place{chef, "body", {0, 0.35f, 0.02f}, kScenery, 4}, {1.25f, 1.1f},
+                               engine::kWhite, ShapeKind::Circle);
+    presentation::parts::Glyph(Place{chef, "head", {0, 1.1f, 0.01f}, kScenery, 4}, 1.1f, "🐱");
+    presentation::parts::Shape(Place{chef, "hat", {0, 1.78f, 0}, kScenery, 4}, {0.75f, 0.5f},
+                               engine::kWhite);
     chef.AddComponent<engine::SkeletonAnimation>().AddClip(
         "Idle", 2.0f,
         engine::Pose().Breathe("body", 0.04f).Bob("head", 0.05f, 1).Swing("hat", 5, 1, 0.25f), 0);
@@ -58,9 +59,10 @@ engine::GameObject& Chef(engine::GameObject& parent) {
 // A paper lantern swinging gently on its cord.
 engine::GameObject& Lantern(engine::GameObject& parent, const char* name, float x) {
     auto& lantern = Figure(parent, name, {x, 1.25f, 0});
-    auto& swing = parts::Pivot(lantern, "swing", {0, 0.45f, 0});
-    parts::Shape(Place{swing, "cord", {0, -0.15f, 0.01f}, kScenery, 5}, {0.05f, 0.35f}, kDarkWood);
-    parts::Glyph(Place{swing, "lantern", {0, -0.7f, 0}, kScenery, 5}, 0.95f, "🏮");
+    auto& swing = presentation::parts::Pivot(lantern, "swing", {0, 0.45f, 0});
+    presentation::parts::Shape(Place{swing, "cord", {0, -0.15f, 0.01f}, kScenery, 5},
+                               {0.05f, 0.35f}, kDarkWood);
+    presentation::parts::Glyph(Place{swing, "lantern", {0, -0.7f, 0}, kScenery, 5}, 0.95f, "🏮");
     lantern.AddComponent<engine::SkeletonAnimation>().AddClip(
         "Idle", 2.4f, engine::Pose().Swing("swing", 7, 1), 0);
     return lantern;
@@ -69,9 +71,10 @@ engine::GameObject& Lantern(engine::GameObject& parent, const char* name, float 
 // The carp streamer on its pole by the right pillar, fluttering.
 engine::GameObject& Flag(engine::GameObject& parent) {
     auto& flag = Figure(parent, "Flag", {6.95f, 1.6f, 0});
-    parts::Shape(Place{flag, "pole", {0, 0, 0.01f}, kScenery, 5}, {0.1f, 2.4f}, kDarkWood);
-    auto& cloth = parts::Pivot(flag, "cloth", {0.05f, 1.0f, 0});
-    parts::Glyph(Place{cloth, "carp", {0.62f, -0.1f, 0}, kScenery, 5}, 1.2f, "🎏");
+    presentation::parts::Shape(Place{flag, "pole", {0, 0, 0.01f}, kScenery, 5}, {0.1f, 2.4f},
+                               kDarkWood);
+    auto& cloth = presentation::parts::Pivot(flag, "cloth", {0.05f, 1.0f, 0});
+    presentation::parts::Glyph(Place{cloth, "carp", {0.62f, -0.1f, 0}, kScenery, 5}, 1.2f, "🎏");
     flag.AddComponent<engine::SkeletonAnimation>().AddClip(
         "Idle", 1.8f, engine::Pose().Swing("cloth", 8, 2).Squash("carp", 0.06f, 2), 0);
     return flag;
@@ -80,10 +83,10 @@ engine::GameObject& Flag(engine::GameObject& parent) {
 // The door curtain, stirring in the breeze.
 engine::GameObject& Noren(engine::GameObject& parent) {
     auto& noren = Figure(parent, "Noren", {0, -0.1f, 0});
-    auto& cloth = parts::Pivot(noren, "cloth", {});
-    parts::Shape(Place{cloth, "curtain", {0, -0.45f, 0.01f}, kScenery, 4}, {2.3f, 0.9f},
-                 Color::Hex(0x2E4A7D));
-    parts::Glyph(Place{cloth, "mark", {0, -0.45f, 0}, kScenery, 5}, 0.6f, "🍣");
+    auto& cloth = presentation::parts::Pivot(noren, "cloth", {});
+    presentation::parts::Shape(Place{cloth, "curtain", {0, -0.45f, 0.01f}, kScenery, 4},
+                               {2.3f, 0.9f}, Color::Hex(0x2E4A7D));
+    presentation::parts::Glyph(Place{cloth, "mark", {0, -0.45f, 0}, kScenery, 5}, 0.6f, "🍣");
     noren.AddComponent<engine::SkeletonAnimation>().AddClip(
         "Idle", 2.2f, engine::Pose().Swing("cloth", 2.5f, 1), 0);
     return noren;
@@ -111,8 +114,9 @@ std::vector<engine::ObjectHandle> BuildShopFront() {
     Block(root, "roof", {0, 4.35f, 0}, {14.8f, 1.3f}, Color::Hex(0xC0392B), 2, ShapeKind::Triangle);
     Block(root, "awning", {0, 3.3f, 0}, {14.4f, 0.8f}, Color::Hex(0xE94F37), 3);
     Block(root, "sign", {0, 2.2f, 0}, {6.2f, 1.2f}, kDarkWood, 3, ShapeKind::RoundedRect);
-    parts::Label(Place{root, "signText", {0, 2.2f, 0}, kScenery, 4}, {6.0f, 1.1f}, 0.8f,
-                 presentation::LanguageLocalization::Text("游戏名"), Color::Hex(0xFFF4D6));
+    presentation::parts::Label(Place{root, "signText", {0, 2.2f, 0}, kScenery, 4}, {6.0f, 1.1f},
+                               0.8f, presentation::LanguageLocalization::Text("游戏名"),
+                               Color::Hex(0xFFF4D6));
 
     // The door, open, on its step at the kerb.
     Block(root, "doorFrame", {0, -1.6f, 0}, {2.6f, 3.6f}, kWood, 2);

@@ -5,9 +5,9 @@
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "hub/CustomerAnimation.h"
+#include "kit/carried/SushiContainers.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
-#include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
 namespace hub {
@@ -26,8 +26,8 @@ void StartSushi::Start() {
     presentation::AudioManager::Instance().PlayBGM(kMusic);
 
     // No carried food of an earlier dish may follow the player into the next visit.
-    for (restaurant::SushiContainers* carried :
-         engine::Engine::Get().world().FindAllOfType<restaurant::SushiContainers>(true))
+    for (kit::SushiContainers* carried :
+         engine::Engine::Get().world().FindAllOfType<kit::SushiContainers>(true))
         carried->gameObject().Destroy();
 
     presentation::SceneLoader::Instance().ShowScene();

@@ -4,8 +4,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "hub/CustomerAnimation.h"
-#include "hub/FigureParts.h"
-#include "restaurant/CustomerTemplates.h"
+#include "presentation/figures/CustomerFigure.h"
+#include "presentation/figures/FigureParts.h"
 
 namespace hub {
 
@@ -15,7 +15,7 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
-using parts::Place;
+using presentation::parts::Place;
 
 // What tells the animals apart from behind: ears and tail.
 struct BackLook {
@@ -26,7 +26,7 @@ struct BackLook {
     Color tailColor = engine::kWhite;
 };
 
-BackLook BackLookOf(const restaurant::CustomerLook& look) {
+BackLook BackLookOf(const presentation::CustomerLook& look) {
     BackLook back;
     back.tailColor = look.body;
     if (look.roleName == "小猴") {
@@ -60,23 +60,24 @@ Color Darker(Color c) {
 
 // A limb hanging from a pivot (hip or shoulder), so that swinging the pivot swings the limb.
 void Limb(engine::GameObject& parent, const std::string& name, Vec3 pivot, Vec2 size, Color color) {
-    auto& joint = parts::Pivot(parent, name, pivot);
-    parts::Shape(Place{joint, name + "Shape", {0, -size.y * 0.5f + 0.06f, 0}}, size, color);
+    auto& joint = presentation::parts::Pivot(parent, name, pivot);
+    presentation::parts::Shape(Place{joint, name + "Shape", {0, -size.y * 0.5f + 0.06f, 0}}, size,
+                               color);
 }
 
 engine::SkeletonAnimation& BuildSideView(engine::GameObject& root,
-                                         const restaurant::CustomerLook& look) {
+                                         const presentation::CustomerLook& look) {
     auto& view = engine::Engine::Get().world().CreateObject("animation", &root);
     const Color limbs = Darker(look.body);
     // Larger z is further back: the far leg, tail, near leg, body, arm, head.
     Limb(view, "legR", {0.18f, 0.3f, 0.05f}, {0.24f, 0.62f}, Darker(limbs));
-    parts::Shape(Place{view, "tail", {0.5f, 0.55f, 0.045f}}, {0.3f, 0.3f}, look.body,
-                 ShapeKind::Circle);
+    presentation::parts::Shape(Place{view, "tail", {0.5f, 0.55f, 0.045f}}, {0.3f, 0.3f}, look.body,
+                               ShapeKind::Circle);
     Limb(view, "legL", {-0.18f, 0.3f, 0.04f}, {0.24f, 0.62f}, limbs);
-    parts::Shape(Place{view, "body", {0, 0.72f, 0.03f}}, {1.05f, 1.05f}, look.body,
-                 ShapeKind::Circle);
+    presentation::parts::Shape(Place{view, "body", {0, 0.72f, 0.03f}}, {1.05f, 1.05f}, look.body,
+                               ShapeKind::Circle);
     Limb(view, "arm", {-0.05f, 0.98f, 0.02f}, {0.22f, 0.55f}, limbs);
-    parts::Glyph(Place{view, "head", {-0.12f, 1.55f, 0}}, 1.2f, look.face);
+    presentation::parts::Glyph(Place{view, "head", {-0.12f, 1.55f, 0}}, 1.2f, look.face);
 
     auto& skeleton = view.AddComponent<engine::SkeletonAnimation>();
     skeleton.AddClip(CustomerAnimation::kWalkClip, kSideWalkSeconds,
@@ -94,23 +95,25 @@ engine::SkeletonAnimation& BuildSideView(engine::GameObject& root,
 }
 
 engine::SkeletonAnimation& BuildBackView(engine::GameObject& root,
-                                         const restaurant::CustomerLook& look) {
+                                         const presentation::CustomerLook& look) {
     auto& view = engine::Engine::Get().world().CreateObject("roleWalkBack", &root);
-    auto& figure = parts::Pivot(view, "figure", {});
+    auto& figure = presentation::parts::Pivot(view, "figure", {});
     const Color limbs = Darker(look.body);
     const BackLook back = BackLookOf(look);
     // Seen from behind the tail is nearest, the ears behind the head.
     Limb(figure, "legL", {-0.22f, 0.3f, 0.05f}, {0.24f, 0.62f}, limbs);
     Limb(figure, "legR", {0.22f, 0.3f, 0.05f}, {0.24f, 0.62f}, limbs);
-    parts::Shape(Place{figure, "body", {0, 0.72f, 0.04f}}, {1.05f, 1.05f}, look.body,
-                 ShapeKind::Circle);
+    presentation::parts::Shape(Place{figure, "body", {0, 0.72f, 0.04f}}, {1.05f, 1.05f}, look.body,
+                               ShapeKind::Circle);
     const Vec2 ear = back.earPosition;
-    parts::Shape(Place{figure, "earL", {-ear.x, ear.y, 0.03f}}, back.earSize, limbs, back.earShape);
-    parts::Shape(Place{figure, "earR", {ear.x, ear.y, 0.03f}}, back.earSize, limbs, back.earShape);
-    parts::Shape(Place{figure, "head", {0, 1.55f, 0.02f}}, {0.98f, 0.95f}, look.body,
-                 ShapeKind::Circle);
-    parts::Shape(Place{figure, "tail", {0, 0.45f, 0}}, back.tailSize, back.tailColor,
-                 ShapeKind::Circle);
+    presentation::parts::Shape(Place{figure, "earL", {-ear.x, ear.y, 0.03f}}, back.earSize, limbs,
+                               back.earShape);
+    presentation::parts::Shape(Place{figure, "earR", {ear.x, ear.y, 0.03f}}, back.earSize, limbs,
+                               back.earShape);
+    presentation::parts::Shape(Place{figure, "head", {0, 1.55f, 0.02f}}, {0.98f, 0.95f}, look.body,
+                               ShapeKind::Circle);
+    presentation::parts::Shape(Place{figure, "tail", {0, 0.45f, 0}}, back.tailSize, back.tailColor,
+                               ShapeKind::Circle);
 
     auto& skeleton = view.AddComponent<engine::SkeletonAnimation>();
     engine::PartOffset inside;
@@ -134,7 +137,7 @@ std::string WalkerObjectName(const std::string& roleName) {
     return "Walker_" + roleName;
 }
 
-engine::GameObject& BuildWalker(const restaurant::CustomerLook& look) {
+engine::GameObject& BuildWalker(const presentation::CustomerLook& look) {
     auto& world = engine::Engine::Get().world();
     auto& root = world.CreateObject(WalkerObjectName(look.roleName));
     auto& walker = root.AddComponent<CustomerAnimation>();
@@ -155,7 +158,7 @@ engine::GameObject& BuildWalker(const restaurant::CustomerLook& look) {
 
 std::vector<StartSushi::WalkerTemplate> MakeWalkerTemplates() {
     std::vector<StartSushi::WalkerTemplate> templates;
-    for (const restaurant::CustomerLook& look : restaurant::CustomerLooks())
+    for (const presentation::CustomerLook& look : presentation::CustomerLooks())
         templates.emplace_back([look]() -> engine::GameObject& { return BuildWalker(look); });
     return templates;
 }

@@ -11,7 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "hub/StartSushi.h"
-#include "restaurant/CustomerFigure.h"
+#include "presentation/figures/CustomerFigure.h"
 
 namespace hub {
 
@@ -22,7 +22,7 @@ inline constexpr float kBackWalkSeconds = 1.2f;  // the walk in through the door
 
 [[nodiscard]] std::string WalkerObjectName(const std::string& roleName);
 // One fresh walker of `look` at the world origin.
-engine::GameObject& BuildWalker(const restaurant::CustomerLook& look);
+engine::GameObject& BuildWalker(const presentation::CustomerLook& look);
 // A template for every customer look, in the restaurant's order (dog, monkey, deer, raccoon,
 // rabbit).
 [[nodiscard]] std::vector<StartSushi::WalkerTemplate> MakeWalkerTemplates();

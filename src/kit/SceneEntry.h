@@ -1,13 +1,16 @@
 #pragma once
 // One row of the table of scenes: everything the game, the bot and the tests need to know about
-// a scene. A station or mini-game is one row plus its own folder; the scene registry, the bot
-// director, `--bench` and the test fixtures all read the same rows (app/SceneTable.cpp).
+// a scene. A station or mini-game is its own folder, which declares its row, plus one line of
+// app/SceneList.def; the scene registry, the bot director, `--bench` and the test fixtures all
+// read the same rows (app/SceneTable.cpp).
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "kit/bot/ScenePlayer.h"
+#include "kit/order/DishFacts.h"
 
 namespace kit {
 
@@ -46,6 +49,12 @@ struct SceneEntry {
     // The bot's player of this scene; null when the bot cannot play it. `goal` is what the bot
     // was asked to play (a dish name or a scene name).
     std::function<std::unique_ptr<bot::ScenePlayer>(const std::string& goal)> player;
+    // A station whose work is a carried piece of `pieceKind`: builds a finished piece of a dish
+    // with `facts` under `parent`, for a later station started on its own, which shows it in
+    // place of the piece it would have been carried (the plating's stand-in).
+    PieceKind pieceKind = PieceKind::none;
+    std::function<engine::GameObject&(const DishFacts& facts, engine::GameObject* parent)>
+        finishedPiece = {};
 };
 
 using SceneTable = std::vector<SceneEntry>;

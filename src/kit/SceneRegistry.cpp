@@ -5,7 +5,18 @@
 
 namespace kit {
 
+namespace {
+
+// The rows last registered, for what one scene asks of another scene's row.
+SceneTable& Registered() {
+    static SceneTable rows;
+    return rows;
+}
+
+}  // namespace
+
 void RegisterScenes(engine::Scenes& scenes, const SceneTable& table) {
+    Registered() = table;
     for (const SceneEntry& entry : table) {
         scenes.Register(entry.name, [entry] {
             if (entry.kind == SceneKind::station) BuildStation(entry);
@@ -13,6 +24,14 @@ void RegisterScenes(engine::Scenes& scenes, const SceneTable& table) {
             if (entry.build) entry.build();
         });
     }
+}
+
+engine::GameObject* BuildFinishedPiece(const DishFacts& facts, engine::GameObject* parent) {
+    if (facts.pieceKind == PieceKind::none) return nullptr;
+    for (const SceneEntry& entry : Registered())
+        if (entry.pieceKind == facts.pieceKind && entry.finishedPiece)
+            return &entry.finishedPiece(facts, parent);
+    return nullptr;
 }
 
 }  // namespace kit

@@ -4,13 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/io/Preferences.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/PhaseFlow.h"
+#include "kit/order/ScrollDishTable.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/VoiceManager.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/PhaseFlow.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "save/DataManager.h"
 
 namespace kit {
@@ -21,15 +21,14 @@ void Station::Start() {
     if (startTimerAtStart) StartTimer();
     if (onPhasePanel) {
         engine::Ref<Station> self(this);
-        restaurant::GameManager::Instance().onPanelShown = [self] {
+        GameManager::Instance().onPanelShown = [self] {
             if (self && self->onPhasePanel) self->onPhasePanel();
         };
     }
 }
 
 void Station::StartTimer() {
-    if (measuresTime && restaurant::SushiMakeTimer::exists())
-        restaurant::SushiMakeTimer::Instance().StartTimer();
+    if (measuresTime && SushiMakeTimer::exists()) SushiMakeTimer::Instance().StartTimer();
 }
 
 bool Station::FirstRun() const {
@@ -47,8 +46,8 @@ void Station::Complete() {
     }
     finished_ = true;
     finishedAt_ = engine::Engine::Get().clock().time();
-    if (measuresTime && restaurant::SushiMakeTimer::exists()) {
-        restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+    if (measuresTime && SushiMakeTimer::exists()) {
+        SushiMakeTimer& timer = SushiMakeTimer::Instance();
         timer.RecordTime();
         timer.StopTimer();
     }
@@ -57,7 +56,7 @@ void Station::Complete() {
         EndOnTitle();
         return;
     }
-    restaurant::GameManager::Instance().GameFinished();
+    GameManager::Instance().GameFinished();
 }
 
 void Station::CompleteAfter(float seconds) {
@@ -66,8 +65,7 @@ void Station::CompleteAfter(float seconds) {
         return;
     }
     completing_ = true;
-    if (measuresTime && restaurant::SushiMakeTimer::exists())
-        restaurant::SushiMakeTimer::Instance().PauseTimer();
+    if (measuresTime && SushiMakeTimer::exists()) SushiMakeTimer::Instance().PauseTimer();
     engine::Ref<Station> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(seconds).Do([self] {
         if (self) self->Complete();
@@ -76,11 +74,11 @@ void Station::CompleteAfter(float seconds) {
 
 bool Station::IsStepOfChosenDish() const {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
-    const restaurant::ScrollDishTable table = restaurant::ScrollDishTable::Load();
-    const restaurant::ScrollDishData* chain = table.Find(dish);
+        GameManager::kDefaultDish);
+    const ScrollDishTable table = ScrollDishTable::Load();
+    const ScrollDishData* chain = table.Find(dish);
     if (!chain) return false;
-    for (const restaurant::ScrollPhaseData& phase : chain->phaseData)
+    for (const ScrollPhaseData& phase : chain->phaseData)
         if (phase.gameName == sceneName) return true;
     return false;
 }
@@ -91,9 +89,9 @@ void Station::EndOnTitle() {
 }
 
 Station& BuildStation(const SceneEntry& entry) {
-    restaurant::AddPhaseFlow({.makeTimer = entry.measuresTime,
-                              .allTime = entry.allowanceSeconds,
-                              .pauseButton = entry.pauseButton});
+    AddPhaseFlow({.makeTimer = entry.measuresTime,
+                  .allTime = entry.allowanceSeconds,
+                  .pauseButton = entry.pauseButton});
     auto& object = engine::Engine::Get().world().CreateObject("Station");
     auto& station = object.AddComponent<Station>();
     station.sceneName = entry.name;

@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "presentation/drawing/DrawLayers.h"
 #include "restaurant/Gold.h"
-#include "restaurant/RestaurantLayers.h"
 #include "restaurant/RestaurantRole.h"
 
 namespace restaurant {
@@ -23,7 +23,7 @@ engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name,
     back.cornerRadius = 0.45f;
     back.size = {1.4f, 1.15f};
     back.color = engine::Color::Hex(0xFFFFFF, 0.95f);
-    back.sortingLayer = kBubbleLayer;
+    back.sortingLayer = presentation::kBubbleLayer;
     auto& tailObject = world.CreateObject("tail", &bubble);
     tailObject.transform().localPosition = {-0.45f, -0.6f, 0};
     tailObject.transform().localEulerAngles = {0, 0, 180};
@@ -31,12 +31,12 @@ engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name,
     tail.SetShape(engine::ShapeKind::Triangle);
     tail.size = {0.4f, 0.35f};
     tail.color = back.color;
-    tail.sortingLayer = kBubbleLayer;
+    tail.sortingLayer = presentation::kBubbleLayer;
     auto& iconObject = world.CreateObject("icon", &bubble);
     auto& icon = iconObject.AddComponent<engine::SpriteRenderer>();
     icon.SetGlyph(glyph);
     icon.size = {0.85f, 0.85f};
-    icon.sortingLayer = kBubbleLayer;
+    icon.sortingLayer = presentation::kBubbleLayer;
     icon.sortingOrder = 1;
     engine::Tween::MoveLocalY(bubble, 2.05f, 0.6f)
         .SetEase(engine::Ease::InOutSine)
@@ -45,7 +45,7 @@ engine::GameObject& Bubble(engine::GameObject& parent, const std::string& name,
     return bubble;
 }
 
-engine::GameObject& BuildCustomer(const CustomerLook& look, engine::Vec3 door) {
+engine::GameObject& BuildCustomer(const presentation::CustomerLook& look, engine::Vec3 door) {
     auto& root = engine::Engine::Get().world().CreateObject(kCustomerObjectName);
     root.transform().localPosition = door;
     auto& area = root.AddComponent<engine::BoxCollider2D>();
@@ -54,8 +54,8 @@ engine::GameObject& BuildCustomer(const CustomerLook& look, engine::Vec3 door) {
     area.isTrigger = true;
 
     auto& role = root.AddComponent<RestaurantRole>();
-    role.roleBone = &BuildStandingFigure(root, look);
-    role.roleEat = &BuildSeatedFigure(root, look, role.animationEatNoodle);
+    role.roleBone = &presentation::BuildStandingFigure(root, look);
+    role.roleEat = &presentation::BuildSeatedFigure(root, look, role.animationEatNoodle);
     role.roleEat->gameObject().SetActive(false);
     role.objTipSitDown = &Bubble(root, "objTipSitDown", "🪑");
     role.objTipDish = &Bubble(root, "objTipDish", "📖");
@@ -65,18 +65,8 @@ engine::GameObject& BuildCustomer(const CustomerLook& look, engine::Vec3 door) {
 
 }  // namespace
 
-const std::vector<CustomerLook>& CustomerLooks() {
-    static const std::vector<CustomerLook> looks{
-        {"小狗", "🐶", engine::Color::Hex(0xE0A86A)},
-        {"小猴", "🐵", engine::Color::Hex(0xB07A4F)},
-        {"小鹿", "🦌", engine::Color::Hex(0xD9925B)},
-        {"浣熊", "🦝", engine::Color::Hex(0x9AA0A8)},
-        {"小兔", "🐰", engine::Color::Hex(0xF4C6D7)},
-    };
-    return looks;
-}
-
-ObjectTemplate CustomerTemplate(const CustomerLook& look, engine::Vec3 doorPosition) {
+presentation::ObjectTemplate CustomerTemplate(const presentation::CustomerLook& look,
+                                              engine::Vec3 doorPosition) {
     return
         [look, doorPosition]() -> engine::GameObject& { return BuildCustomer(look, doorPosition); };
 }

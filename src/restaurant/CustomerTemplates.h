@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "restaurant/CustomerFigure.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
+#include "presentation/figures/CustomerFigure.h"
 
 namespace restaurant {
 
 inline constexpr const char* kCustomerObjectName = "ResturantRole";
 
-// The looks of the five customers, in the order dog, monkey, deer, raccoon, rabbit.
-[[nodiscard]] const std::vector<CustomerLook>& CustomerLooks();
 // The template of one customer standing at `doorPosition`.
-[[nodiscard]] ObjectTemplate CustomerTemplate(const CustomerLook& look, engine::Vec3 doorPosition);
+[[nodiscard]] presentation::ObjectTemplate CustomerTemplate(const presentation::CustomerLook& look,
+                                                            engine::Vec3 doorPosition);
 
 }  // namespace restaurant

@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "hub/FishBowl.h"
+#include "restaurant/FishBowl.h"
 
 namespace restaurant {
 
 void OpenFishBowl(const std::vector<save::FishData>& missing) {
-    auto* bowl = engine::Engine::Get().world().FindFirstOfType<hub::FishBowl>(true);
+    auto* bowl = engine::Engine::Get().world().FindFirstOfType<restaurant::FishBowl>(true);
     if (!bowl) {
         engine::LogWarning("no fish bowl in this scene to show the missing fish");
         return;

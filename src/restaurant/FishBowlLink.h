@@ -1,5 +1,5 @@
 #pragma once
-// The restaurant's way to the fish bowl of the title hub: open it with the missing kinds
+// The dish card's way to the restaurant's fish bowl: open it with the missing kinds
 // highlighted, so the child sees which fish to catch.
 #include <vector>
 

@@ -7,9 +7,9 @@
 #include "engine/Sequence.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/order/GoldManager.h"
 #include "presentation/AudioManager.h"
-#include "restaurant/GoldManager.h"
-#include "restaurant/RestaurantLayers.h"
+#include "presentation/drawing/DrawLayers.h"
 #include "restaurant/RestaurantRole.h"
 
 namespace restaurant {
@@ -50,8 +50,8 @@ void Gold::UpdateIdle() {
     engine::Ref<Gold> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(kPickSeconds).Do([self] {
         if (!self) return;
-        if (GoldManager::exists())
-            if (engine::Image* bag = GoldManager::Instance().imageGold.get())
+        if (kit::GoldManager::exists())
+            if (engine::Image* bag = kit::GoldManager::Instance().imageGold.get())
                 self->objGoldBag = &bag->gameObject();
         self->goldState = GoldState::beTouch;
     }));
@@ -63,7 +63,7 @@ void Gold::UpdateBeTouch() {
     // Without a counter in the scene the coin is counted where it lies.
     const engine::Vec2 target = bag ? bag->transform().position().xy() : p;
     if (!engine::StepToward(transform(), target, kFlySpeed)) return;
-    GoldManager::Instance().AddGold(1);
+    kit::GoldManager::Instance().AddGold(1);
     if (RestaurantRole::exists()) RestaurantRole::Instance().RemoveGold();
     presentation::AudioManager::Instance().PlayEffect("金币收到工具栏");
     goldState = GoldState::beSave;
@@ -77,7 +77,7 @@ Gold& Gold::Build() {
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
     sprite.SetGlyph("🪙");
     sprite.size = {kCoinSize, kCoinSize};
-    sprite.sortingLayer = kCoinLayer;
+    sprite.sortingLayer = presentation::kCoinLayer;
     auto& touch = world.CreateObject("GoldTouch", &root);
     auto& area = touch.AddComponent<engine::CircleCollider2D>();
     area.radius = kTouchRadius;

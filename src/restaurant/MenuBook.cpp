@@ -5,16 +5,16 @@
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "presentation/LanguageLocalization.h"
-#include "restaurant/CameraOverlay.h"
-#include "restaurant/RestaurantLayers.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/CameraOverlay.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
 
 namespace {
 
-namespace sp = sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -47,7 +47,7 @@ std::string FishGlyph(const std::string& fish) {
 }
 
 // Long Chinese names break in two lines so that they fit the card.
-std::string CardTitle(const std::string& dishName, const ScrollDishData* look) {
+std::string CardTitle(const std::string& dishName, const kit::ScrollDishData* look) {
     if (!Chinese()) return look && !look->nameEn.empty() ? look->nameEn : dishName;
     constexpr std::size_t kCharBytes = 3;  // the names are CJK characters, three bytes each
     const std::size_t chars = dishName.size() / kCharBytes;
@@ -67,23 +67,26 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
     auto& world = engine::Engine::Get().world();
     auto& bookObject = world.CreateObject(name, &menu);
     sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {2 * kBookHalfWidth, 10.2f}, Color::Hex(0xB5452B),
-              kMenuLayer + 1)
+              presentation::kMenuLayer + 1)
         .cornerRadius = kPaperCorner;
     sp::Label("Title", &bookObject, {0, 4.55f, 0}, {8, 0.8f}, title, 0.6f, Color::Hex(0xFFF1DC),
-              kMenuLayer + 2);
-    sp::Shape("PageLeft", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2)
+              presentation::kMenuLayer + 2);
+    sp::Shape("PageLeft", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper,
+              presentation::kMenuLayer + 2)
         .cornerRadius = kPaperCorner;
-    sp::Shape("PageRight", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper, kMenuLayer + 2)
+    sp::Shape("PageRight", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper,
+              presentation::kMenuLayer + 2)
         .cornerRadius = kPaperCorner;
     // The turning sheet hangs from the spine: turning its hinge about y lays it on the other side.
     auto& flap = world.CreateObject("Flap", &bookObject);
     flap.transform().localPosition = {0, kPageY, 0};
-    sp::Shape("Sheet", &flap, {3.9f, 0, 0}, {7.7f, 8.8f}, Color::Hex(0xFBEFD9), kMenuLayer + 3)
+    sp::Shape("Sheet", &flap, {3.9f, 0, 0}, {7.7f, 8.8f}, Color::Hex(0xFBEFD9),
+              presentation::kMenuLayer + 3)
         .cornerRadius = kPaperCorner;
     sp::Shape("寿司暗", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, Color::Hex(0x000000, 0.4f),
-              kMenuLayer + 4);
+              presentation::kMenuLayer + 4);
     sp::Shape("三文鱼牛油果暗", &bookObject, {3.9f, kPageY, 0}, {7.7f, 8.8f},
-              Color::Hex(0x000000, 0.4f), kMenuLayer + 4);
+              Color::Hex(0x000000, 0.4f), presentation::kMenuLayer + 4);
 
     auto& skel = bookObject.AddComponent<engine::SkeletonAnimation>();
     for (int i = 1; i <= pages; ++i) {
@@ -102,7 +105,7 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
 }
 
 RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& dish,
-                          const ScrollDishData* data) {
+                          const kit::ScrollDishData* data) {
     auto& world = engine::Engine::Get().world();
     auto& cardObject = world.CreateObject("Dish_" + dish.name, &page);
     cardObject.transform().localPosition = {x, kPageY, 0};
@@ -110,44 +113,48 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
     card.dishName = dish.name;
     card.Voice = data && !data->voice.empty() ? data->voice : dish.name;
     if (data)
-        for (const ScrollPhaseData& p : data->phaseData) card.flowNames.push_back(p.gameName);
+        for (const kit::ScrollPhaseData& p : data->phaseData) card.flowNames.push_back(p.gameName);
 
-    auto& back =
-        sp::Shape("CardBack", &cardObject, {}, {4.6f, 7.2f}, Color::Hex(0xFFFFFF), kMenuLayer + 5);
+    auto& back = sp::Shape("CardBack", &cardObject, {}, {4.6f, 7.2f}, Color::Hex(0xFFFFFF),
+                           presentation::kMenuLayer + 5);
     back.cornerRadius = kPaperCorner * 2;
-    auto& icon =
-        sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣", kMenuLayer + 6);
+    auto& icon = sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣",
+                           presentation::kMenuLayer + 6);
     auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f},
-                           CardTitle(dish.name, data), 0.42f, kInk, kMenuLayer + 6);
+                           CardTitle(dish.name, data), 0.42f, kInk, presentation::kMenuLayer + 6);
     card.dimmed = {{&back, back.color}, {&icon, icon.color}, {&name, name.color}};
     const float fishStart =
         -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));
     for (std::size_t i = 0; i < dish.listFishes.size(); ++i)
         sp::Glyph("Fish", &cardObject, {fishStart + 0.7f * static_cast<float>(i), -1.15f, 0}, 0.6f,
-                  FishGlyph(dish.listFishes[i]), kMenuLayer + 6);
+                  FishGlyph(dish.listFishes[i]), presentation::kMenuLayer + 6);
 
-    card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒", kMenuLayer + 7)
+    card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒",
+                              presentation::kMenuLayer + 7)
                         .gameObject();
     auto& offer = world.CreateObject("objUnlockOffer", &cardObject);
     offer.transform().localPosition = {0, 0.55f, 0};
-    sp::Shape("Plate", &offer, {}, {4.2f, 0.75f}, Color::Hex(0x7BC96F), kMenuLayer + 7)
+    sp::Shape("Plate", &offer, {}, {4.2f, 0.75f}, Color::Hex(0x7BC96F),
+              presentation::kMenuLayer + 7)
         .cornerRadius = 0.3f;
     sp::Label("Text", &offer, {}, {4.0f, 0.7f}, Chinese() ? "📺 看视频解锁" : "📺 Watch to unlock",
-              0.34f, Color::Hex(0xFFFFFF), kMenuLayer + 8);
+              0.34f, Color::Hex(0xFFFFFF), presentation::kMenuLayer + 8);
     card.objUnlockOffer = &offer;
     auto& soon = world.CreateObject("objComingSoon", &cardObject);
     soon.transform().localPosition = {0, 1.7f, 0};
-    sp::Shape("Veil", &soon, {}, {4.2f, 1.5f}, Color::Hex(0xFFFFFF, 0.85f), kMenuLayer + 7);
+    sp::Shape("Veil", &soon, {}, {4.2f, 1.5f}, Color::Hex(0xFFFFFF, 0.85f),
+              presentation::kMenuLayer + 7);
     sp::Label("Text", &soon, {}, {4.2f, 1.4f}, "即将推出\nComing soon", 0.42f, Color::Hex(0x8A6E5A),
-              kMenuLayer + 8);
+              presentation::kMenuLayer + 8);
     card.objComingSoon = &soon;
 
     engine::Ref<RestaurantDish> self(&card);
-    auto& choose = sp::Button(kChooseButtonPrefix + dish.name, &cardObject, {0, -2.55f, 0},
-                              {3.6f, 1.6f}, Color::Hex(0xFF9F43), "👆",
-                              Chinese() ? "选这个" : "Choose", kMenuLayer + 6, [self] {
-                                  if (self) self->SelectDish();
-                              });
+    auto& choose =
+        sp::Button(kChooseButtonPrefix + dish.name, &cardObject, {0, -2.55f, 0}, {3.6f, 1.6f},
+                   Color::Hex(0xFF9F43), "👆", Chinese() ? "选这个" : "Choose",
+                   presentation::kMenuLayer + 6, [self] {
+                       if (self) self->SelectDish();
+                   });
     if (auto* plate = choose.gameObject().GetComponent<engine::SpriteRenderer>())
         card.dimmed.emplace_back(plate, plate->color);
     return card;
@@ -155,15 +162,15 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
 
 }  // namespace
 
-RestaurantMenu& BuildMenuBook(const ScrollDishTable& table) {
+RestaurantMenu& BuildMenuBook(const kit::ScrollDishTable& table) {
     auto& world = engine::Engine::Get().world();
     auto& overlay = world.CreateObject("MenuOverlay");
-    overlay.AddComponent<CameraOverlay>();
+    overlay.AddComponent<presentation::CameraOverlay>();
     auto& menuObject = world.CreateObject("objMenu", &overlay);
     auto& menu = menuObject.AddComponent<RestaurantMenu>();
 
     auto& mask = sp::Shape("MenuMask", &menuObject, {}, {19.2f, 10.8f}, Color::Hex(0x000000, 0.35f),
-                           kMenuLayer, engine::ShapeKind::Rect);
+                           presentation::kMenuLayer, engine::ShapeKind::Rect);
     auto& blocker = mask.gameObject().AddComponent<engine::BoxCollider2D>();
     blocker.size = {19.2f, 10.8f};
     blocker.isTrigger = true;
@@ -202,17 +209,19 @@ RestaurantMenu& BuildMenuBook(const ScrollDishTable& table) {
     // Beside the book's frame, not on it.
     menu.btnPreviousPage =
         &sp::Button("btnPreviousPage", &content, {-kPageButtonX, kPageY, 0}, {1.6f, 1.6f},
-                    Color::Hex(0xFFD166), "◀️", "", kMenuLayer + 6, [self] {
+                    Color::Hex(0xFFD166), "◀️", "", presentation::kMenuLayer + 6, [self] {
                         if (self) self->PreviousPage();
                     });
-    menu.btnNextPage = &sp::Button("btnNextPage", &content, {kPageButtonX, kPageY, 0}, {1.6f, 1.6f},
-                                   Color::Hex(0xFFD166), "▶️", "", kMenuLayer + 6, [self] {
-                                       if (self) self->NextPage();
-                                   });
-    menu.btnOpenPage = &sp::Button("btnOpenPage", &content, {3.9f, kPageY, 0}, {3, 3},
-                                   Color::Hex(0xFFD166), "📖", "", kMenuLayer + 6, [self] {
-                                       if (self) self->NextPage();
-                                   });
+    menu.btnNextPage =
+        &sp::Button("btnNextPage", &content, {kPageButtonX, kPageY, 0}, {1.6f, 1.6f},
+                    Color::Hex(0xFFD166), "▶️", "", presentation::kMenuLayer + 6, [self] {
+                        if (self) self->NextPage();
+                    });
+    menu.btnOpenPage =
+        &sp::Button("btnOpenPage", &content, {3.9f, kPageY, 0}, {3, 3}, Color::Hex(0xFFD166), "📖",
+                    "", presentation::kMenuLayer + 6, [self] {
+                        if (self) self->NextPage();
+                    });
     menuObject.SetActive(false);
     return menu;
 }

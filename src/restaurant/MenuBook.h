@@ -6,8 +6,8 @@
 // Objects a bot taps: page buttons "btnNextPage", "btnPreviousPage"; on each card the choose
 // button "选择_" + dish name (for example "选择_虾生寿司"). The menu object is "objMenu".
 #include "engine/GameObject.h"
+#include "kit/order/ScrollDishTable.h"
 #include "restaurant/RestaurantMenu.h"
-#include "restaurant/ScrollDishTable.h"
 
 namespace restaurant {
 
@@ -15,6 +15,6 @@ inline constexpr const char* kChooseButtonPrefix = "选择_";
 inline constexpr int kDishesPerPage = 3;
 
 // The menu, hidden until the customer orders. The dishes come in the save's menu order.
-RestaurantMenu& BuildMenuBook(const ScrollDishTable& table);
+RestaurantMenu& BuildMenuBook(const kit::ScrollDishTable& table);
 
 }  // namespace restaurant

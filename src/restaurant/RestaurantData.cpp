@@ -7,7 +7,7 @@
 
 namespace restaurant {
 
-const ObjectTemplate* RestaurantData::TemplateOf(const std::string& roleName) const {
+const presentation::ObjectTemplate* RestaurantData::TemplateOf(const std::string& roleName) const {
     if (roleName == "小狗") return &prefDog;
     if (roleName == "小猴") return &prefMonkey;
     if (roleName == "小鹿") return &prefDeer;
@@ -18,7 +18,7 @@ const ObjectTemplate* RestaurantData::TemplateOf(const std::string& roleName) co
 
 void RestaurantData::Start() {
     const auto roleName = save::DataManager::Instance().GetGameData().roleName;
-    const ObjectTemplate* pref = roleName ? TemplateOf(*roleName) : nullptr;
+    const presentation::ObjectTemplate* pref = roleName ? TemplateOf(*roleName) : nullptr;
     if (pref && *pref) {
         engine::GameObject& role = (*pref)();
         customer_ = &role;

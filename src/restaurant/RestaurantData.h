@@ -4,17 +4,17 @@
 // name, or one no template knows, the room opens without a customer.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace restaurant {
 
 class RestaurantData : public engine::Component {
   public:
-    ObjectTemplate prefDog;
-    ObjectTemplate prefMonkey;
-    ObjectTemplate prefDeer;
-    ObjectTemplate prefRaccoon;
-    ObjectTemplate prefRabbit;
+    presentation::ObjectTemplate prefDog;
+    presentation::ObjectTemplate prefMonkey;
+    presentation::ObjectTemplate prefDeer;
+    presentation::ObjectTemplate prefRaccoon;
+    presentation::ObjectTemplate prefRabbit;
 
     void Start() override;
 
@@ -22,7 +22,7 @@ class RestaurantData : public engine::Component {
     [[nodiscard]] engine::GameObject* customer() const { return customer_.get(); }
 
   private:
-    [[nodiscard]] const ObjectTemplate* TemplateOf(const std::string& roleName) const;
+    [[nodiscard]] const presentation::ObjectTemplate* TemplateOf(const std::string& roleName) const;
     engine::ObjectHandle customer_;
 };
 

@@ -3,16 +3,16 @@
 #include "ads/UIRewardVideo.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/VoiceManager.h"
 #include "restaurant/FishBowlLink.h"
-#include "restaurant/GameManager.h"
 #include "restaurant/RestaurantMenu.h"
 #include "restaurant/RestaurantRole.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
@@ -119,7 +119,7 @@ void RestaurantDish::SelectDish() {
         return;
     }
     RestaurantMenu::SaveRolePose();
-    GameManager::Instance().GameFinished();
+    kit::GameManager::Instance().GameFinished();
 }
 
 void RestaurantDish::Show() {
@@ -155,10 +155,12 @@ void RestaurantDish::Show() {
     engine::Log("全部阶段完成");
     if (dish)
         for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
-    if (FactsOfDish(data.GetGameData().selectDishName.value_or("")).eatenAs == EatenAs::noodles) {
+    if (kit::FactsOfDish(data.GetGameData().selectDishName.value_or("")).eatenAs ==
+        kit::EatenAs::noodles) {
         RestaurantRole::Instance().StartEatNoodle();
     } else {
-        if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
+        if (kit::SushiContainers* food = kit::SushiContainers::Find())
+            food->MoveFoodTo(RestaurantRole::Instance().TablePoint());
         RestaurantRole::Instance().StartEat();
     }
     Close();

@@ -8,8 +8,8 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "presentation/drawing/WorldButton.h"
 #include "restaurant/RestaurantDish.h"
-#include "restaurant/WorldButton.h"
 
 namespace restaurant {
 
@@ -34,9 +34,9 @@ class RestaurantMenu : public core::SceneRole<RestaurantMenu> {
     std::vector<engine::ObjectHandle> objDishPages;
     std::vector<std::string> nextPageName;      // [i]: turns to page i + 1
     std::vector<std::string> previousPageName;  // [i]: turns back to page i + 1
-    engine::Ref<WorldButton> btnNextPage;
-    engine::Ref<WorldButton> btnPreviousPage;
-    engine::Ref<WorldButton> btnOpenPage;
+    engine::Ref<presentation::WorldButton> btnNextPage;
+    engine::Ref<presentation::WorldButton> btnPreviousPage;
+    engine::Ref<presentation::WorldButton> btnOpenPage;
     std::vector<engine::Ref<RestaurantDish>> dishes;
     std::vector<engine::ObjectHandle> objPages;
     engine::ObjectHandle objCurPage;

@@ -10,17 +10,17 @@
 #include "engine/Log.h"
 #include "engine/Motion.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/AdBreak.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GameUI.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/VoiceManager.h"
-#include "restaurant/AdBreak.h"
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantManager.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
 #include "save/DataManager.h"
 
 namespace restaurant {
@@ -94,16 +94,17 @@ void RestaurantRole::StartReturning() {
     if (RestaurantCamera::exists()) RestaurantCamera::Instance().JumpToX(t.position().x);
 
     engine::Log("全部阶段完成");
-    LoadNShow(false);
+    kit::LoadNShow(false);
 
     const std::string dishName = saved.selectDishName.value_or("");
     if (auto dish = data.GetDishData(dishName))
         for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
 
-    if (FactsOfDish(dishName).eatenAs == EatenAs::noodles) {
+    if (kit::FactsOfDish(dishName).eatenAs == kit::EatenAs::noodles) {
         StartEatNoodle();
     } else {
-        if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToRole();
+        if (kit::SushiContainers* food = kit::SushiContainers::Find())
+            food->MoveFoodTo(TablePoint());
         StartEat();
     }
 
@@ -194,7 +195,8 @@ void RestaurantRole::StartEat() {
     ShowStanding(false);
     if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Eat", 1);
     roleState = RoleState::eatting;
-    if (SushiContainers* food = SushiContainers::Find()) food->MoveFoodToMouth();
+    if (kit::SushiContainers* food = kit::SushiContainers::Find())
+        food->MoveFoodToMouth(TablePoint());
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });
@@ -206,7 +208,7 @@ void RestaurantRole::StartEatNoodle() {
     roleState = RoleState::eatting;
     // The bowl made at the stations stands before the customer while the noodles are eaten;
     // no piece moves to the mouth.
-    if (SushiContainers* food = SushiContainers::Find()) food->LayOutBeforeRole();
+    if (kit::SushiContainers* food = kit::SushiContainers::Find()) food->LayOutBefore(TablePoint());
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });
@@ -218,12 +220,12 @@ void RestaurantRole::FinishedLoopAnimation(const std::string& type,
     if (animationName == "Eat") {
         ++eatFoodCount;
         // Nothing carried (a dish without pieces): one bite, then the rating.
-        SushiContainers* food = SushiContainers::Find();
+        kit::SushiContainers* food = kit::SushiContainers::Find();
         if (!food || eatFoodCount >= food->containerCount()) {
             Score();
         } else {
             if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Eat", 1);
-            food->MoveFoodToMouth();
+            food->MoveFoodToMouth(TablePoint());
         }
     } else if (animationName == "Delicious" || animationName == "Terrible") {
         if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation("Idle", 0);
@@ -243,7 +245,7 @@ void RestaurantRole::Score() {
     data.InitMakeTimeAndAllTime();
     data.InitDishPhase(saved.selectDishName.value_or(""));
     // The plates are empty now; the next dish starts with a fresh set.
-    if (auto* food = engine::Engine::Get().world().FindFirstOfType<SushiContainers>(true))
+    if (auto* food = engine::Engine::Get().world().FindFirstOfType<kit::SushiContainers>(true))
         food->gameObject().Destroy();
     PlayScoreVoice(gold);
 }

@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace restaurant {
 
@@ -48,8 +48,8 @@ class RestaurantRole : public core::SceneRole<RestaurantRole> {
 
     engine::ObjectHandle objTipSitDown;
     engine::ObjectHandle objTipDish;
-    engine::Vec3 offset{};    // added to the food positions in front of the customer
-    ObjectTemplate prefGold;  // one gold coin
+    engine::Vec3 offset{};                  // added to the food positions in front of the customer
+    presentation::ObjectTemplate prefGold;  // one gold coin
     engine::Ref<engine::SkeletonAnimation> roleBone;
     engine::Ref<engine::SkeletonAnimation> roleEat;
     std::string animationEatNoodle = "EatNoodle";
@@ -60,6 +60,11 @@ class RestaurantRole : public core::SceneRole<RestaurantRole> {
     RoleState roleState = RoleState::waitToSitDown;
 
     void Awake() override { RegisterInstance(); }
+    // Where the first plate of the carried food goes: on the table below the seated customer
+    // (the room's y 0), moved by offset.
+    [[nodiscard]] engine::Vec3 TablePoint() {
+        return transform().position() + offset + engine::Vec3{0, -kSeatedY, 0};
+    }
     void Start() override;
     void Update() override;
 

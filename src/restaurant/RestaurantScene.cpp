@@ -4,25 +4,25 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "hub/FishBowlPanel.h"
+#include "kit/order/GoldManager.h"
+#include "kit/order/PhaseFlow.h"
 #include "presentation/SceneNames.h"
 #include "presentation/UIBuild.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "restaurant/CustomerTemplates.h"
-#include "restaurant/GoldManager.h"
+#include "restaurant/FishBowlPanel.h"
 #include "restaurant/MenuBook.h"
-#include "restaurant/PhaseFlow.h"
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantData.h"
-#include "restaurant/RestaurantLayers.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
-#include "restaurant/SceneSprites.h"
 
 namespace restaurant {
 
 namespace {
 
-namespace sp = sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Pose;
 using engine::Vec3;
@@ -48,28 +48,28 @@ void BuildCamera() {
 void BuildRoom() {
     auto& room = engine::Engine::Get().world().CreateObject("Room");
     sp::Shape("Wall", &room, {kRoomCentre, 1.9f, 0}, {kRoomWidth, 7.0f}, Color::Hex(0xFFE8C7),
-              kRoomLayer, engine::ShapeKind::Rect);
+              presentation::kRoomLayer, engine::ShapeKind::Rect);
     sp::Shape("Wainscot", &room, {kRoomCentre, -1.1f, 0}, {kRoomWidth, 1.0f}, Color::Hex(0xE8B98A),
-              kRoomLayer, engine::ShapeKind::Rect, 1);
+              presentation::kRoomLayer, engine::ShapeKind::Rect, 1);
     sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066),
-              kRoomLayer, engine::ShapeKind::Rect);
+              presentation::kRoomLayer, engine::ShapeKind::Rect);
     for (float x = kRoomLeft + 2.4f; x < kRoomLeft + kRoomWidth; x += 4.8f)
-        sp::Shape("Plank", &room, {x, -3.5f, 0}, {0.08f, 3.8f}, Color::Hex(0xC48A52), kRoomLayer,
-                  engine::ShapeKind::Rect, 1);
-    sp::Glyph("Door", &room, {-8.0f, 0.4f, 0}, 4.2f, "🚪", kRoomLayer, 2);
+        sp::Shape("Plank", &room, {x, -3.5f, 0}, {0.08f, 3.8f}, Color::Hex(0xC48A52),
+                  presentation::kRoomLayer, engine::ShapeKind::Rect, 1);
+    sp::Glyph("Door", &room, {-8.0f, 0.4f, 0}, 4.2f, "🚪", presentation::kRoomLayer, 2);
     for (int i = 0; i < 5; ++i)
         sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
-                  Color::Hex(0x3D5A80), kRoomLayer, engine::ShapeKind::Rect, 3);
+                  Color::Hex(0x3D5A80), presentation::kRoomLayer, engine::ShapeKind::Rect, 3);
     // The sign and the wall's pictures stay below y 3.4: the pause button and the coin counter
     // sit in the view's top corners (down to y 3.5), and the room scrolls under them.
     sp::Label("Sign", &room, {-2.2f, 2.75f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
-              kRoomLayer, 3);
+              presentation::kRoomLayer, 3);
     for (float x = 2.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", kRoomLayer, 2);
+        sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", presentation::kRoomLayer, 2);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", kRoomLayer, 2);
-    sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", kFurnitureLayer, 2);
-    sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", kFurnitureLayer, 2);
+        sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", presentation::kRoomLayer, 2);
+    sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", presentation::kFurnitureLayer, 2);
+    sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", presentation::kFurnitureLayer, 2);
 }
 
 std::vector<engine::ObjectHandle> BuildSeats() {
@@ -84,14 +84,14 @@ std::vector<engine::ObjectHandle> BuildSeats() {
         area.size = {1.8f, 2.6f};
         area.offset = {0, -0.5f};
         area.isTrigger = true;
-        sp::Glyph("Chair", &seat, {-0.1f, -0.35f, 0}, 2.4f, "🪑", kFurnitureLayer);
+        sp::Glyph("Chair", &seat, {-0.1f, -0.35f, 0}, 2.4f, "🪑", presentation::kFurnitureLayer);
         // The table in front of the seat, where the plates and the coins come.
         auto& table = world.CreateObject("Table", &seat);
         table.transform().localPosition = {1.3f, 0, 0};
         sp::Shape("Top", &table, {0, -0.45f, 0}, {3.8f, 0.4f}, Color::Hex(0xA0522D),
-                  kFigureLayer + 2);
+                  presentation::kFigureLayer + 2);
         sp::Shape("Front", &table, {0, -1.2f, 0}, {3.2f, 1.2f}, Color::Hex(0xC0703E),
-                  kFigureLayer + 2, engine::ShapeKind::Rect);
+                  presentation::kFigureLayer + 2, engine::ShapeKind::Rect);
         seats.emplace_back(&seat);
     }
     return seats;
@@ -102,13 +102,14 @@ engine::SkeletonAnimation& BuildWaiter() {
     auto& cat = world.CreateObject("boneCatWaiter");
     cat.transform().localPosition = {-2.4f, 0.1f, 0.2f};
     sp::Shape("Counter", &cat, {0, -1.25f, 0}, {2.8f, 1.7f}, Color::Hex(0x8B5A2B),
-              kFigureLayer + 1);
-    sp::Shape("body", &cat, {0, -0.2f, 0}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF), kFigureLayer);
-    sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2), kFigureLayer,
-              engine::ShapeKind::RoundedRect, 1);
-    sp::Glyph("head", &cat, {0, 0.8f, 0}, 1.4f, "🐱", kFigureLayer, 2);
-    sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF), kFigureLayer,
-              engine::ShapeKind::RoundedRect, 3);
+              presentation::kFigureLayer + 1);
+    sp::Shape("body", &cat, {0, -0.2f, 0}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF),
+              presentation::kFigureLayer);
+    sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2),
+              presentation::kFigureLayer, engine::ShapeKind::RoundedRect, 1);
+    sp::Glyph("head", &cat, {0, 0.8f, 0}, 1.4f, "🐱", presentation::kFigureLayer, 2);
+    sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF),
+              presentation::kFigureLayer, engine::ShapeKind::RoundedRect, 3);
     auto& skel = cat.AddComponent<engine::SkeletonAnimation>();
     skel.AddClip(
         RestaurantManager::kWelcomeClip, 1.6f,
@@ -124,25 +125,25 @@ void BuildRestaurantScene() {
     auto& world = engine::Engine::Get().world();
     BuildCamera();
     BuildRoom();
-    const ScrollDishTable table = ScrollDishTable::Load();
+    const kit::ScrollDishTable table = kit::ScrollDishTable::Load();
 
     auto& managerObject = world.CreateObject("ResturantManager");
     auto& manager = managerObject.AddComponent<RestaurantManager>();
     manager.listSeats = BuildSeats();
     manager.boneCatWaiter = &BuildWaiter();
 
-    AddPhaseFlow({.makeTimer = false, .pauseButton = true});
+    kit::AddPhaseFlow({.makeTimer = false, .pauseButton = true});
     manager.objMenu = &BuildMenuBook(table).gameObject();
     // The question of the rewarded-video unlock that a locked dish card offers.
     ads::BuildRewardVideoPanel();
 
     auto& canvas = presentation::ui::MakeCanvas("RestaurantCanvas", kCanvasOrder);
-    GoldManager::Build(canvas);
-    hub::BuildFishBowlPanel(canvas);
+    kit::GoldManager::Build(canvas);
+    restaurant::BuildFishBowlPanel(canvas);
 
     auto& dataObject = world.CreateObject("ResturantData");
     auto& data = dataObject.AddComponent<RestaurantData>();
-    const auto& looks = CustomerLooks();
+    const auto& looks = presentation::CustomerLooks();
     data.prefDog = CustomerTemplate(looks[0], kDoor);
     data.prefMonkey = CustomerTemplate(looks[1], kDoor);
     data.prefDeer = CustomerTemplate(looks[2], kDoor);

@@ -14,7 +14,7 @@
 // All of them are scene objects (not interface widgets): their world position is where they
 // are drawn; convert with the main camera's WorldToScreen. The interface widgets of the scene
 // come from their own builders: the fish bowl ("FishBowlButton", "FishIcon_" + kind, see
-// hub/FishBowlPanel.h), the pause button ("PauseButton", presentation/GameUI.h) and the gold
+// restaurant/FishBowlPanel.h), the pause button ("PauseButton", presentation/GameUI.h) and the gold
 // counter ("GoldCounter" with "imageGold" and "textGoldNum").
 #include "engine/Scenes.h"
 

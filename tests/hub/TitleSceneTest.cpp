@@ -13,11 +13,11 @@
 #include "hub/CustomerAnimation.h"
 #include "hub/StartSushi.h"
 #include "hub/WalkerTemplates.h"
+#include "kit/carried/SushiContainers.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneNames.h"
 #include "presentation/VoiceManager.h"
-#include "restaurant/CustomerTemplates.h"
-#include "restaurant/SushiContainers.h"
+#include "presentation/figures/CustomerFigure.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class TitleSceneTest : public HubTest {
 
     // A walker of the dog template on the street at `x`, facing +1 (walking left) or -1.
     CustomerAnimation& Walker(float x, float facing, std::size_t look = 0) {
-        auto& root = hub::BuildWalker(restaurant::CustomerLooks()[look]);
+        auto& root = hub::BuildWalker(presentation::CustomerLooks()[look]);
         root.transform().localPosition = {x, -5, 0};
         root.transform().localScale = {facing, 1, 1};
         Frames(1);  // it starts walking
@@ -53,7 +53,7 @@ TEST_F(TitleSceneTest, EntryResetsTheDishesSavesOnTitleDropsCarriedFoodAndLiftsT
     Data().UpdateDishData(dish);
     Data().SaveMakeTimeAndAllTime(12, 30);
     Data().SaveGameState(save::GameState::onGameFinished);
-    world().CreateObject("SushiContainers").AddComponent<restaurant::SushiContainers>();
+    world().CreateObject("SushiContainers").AddComponent<kit::SushiContainers>();
     Frames(1);
     ASSERT_TRUE(world().Find("SushiContainers")->keptAcrossScenes());
 
@@ -66,7 +66,7 @@ TEST_F(TitleSceneTest, EntryResetsTheDishesSavesOnTitleDropsCarriedFoodAndLiftsT
     for (const save::Dish& d : saved.playerMenu) EXPECT_EQ(d.curPhase, 0) << d.name;
     EXPECT_EQ(saved.makeTime, 0.0f);
     EXPECT_EQ(saved.allTime, 0.0f);
-    EXPECT_EQ(world().FindFirstOfType<restaurant::SushiContainers>(true), nullptr);
+    EXPECT_EQ(world().FindFirstOfType<kit::SushiContainers>(true), nullptr);
     EXPECT_FALSE(presentation::SceneLoader::Instance().coverShown());
     EXPECT_EQ(eng().clock().timeScale(), 1.0f);
     for (const char* figure : {"Chef", "LanternL", "LanternR", "Flag", "Noren"})

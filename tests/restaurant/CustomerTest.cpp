@@ -7,13 +7,13 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/carried/SushiContainersBuilder.h"
 #include "presentation/VoiceManager.h"
 #include "restaurant/Gold.h"
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
-#include "restaurant/SushiContainersBuilder.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ TEST_F(CustomerTest, RatesByCookingTimeOverAllowance) {
 
 TEST_F(CustomerTest, ReturningCustomerEatsEveryPieceThenRates) {
     // Four pieces carried in from the stations.
-    restaurant::SushiContainers& food = restaurant::BuildSushiContainers({.slots = 4});
+    kit::SushiContainers& food = kit::BuildSushiContainers({.slots = 4});
     for (int i = 0; i < 4; ++i) food.PushSushi(world().CreateObject("Piece" + std::to_string(i)));
     Frames(1);
     Data().RequireFish("虾", -10);
@@ -226,15 +226,14 @@ TEST_F(CustomerTest, ReturningCustomerEatsEveryPieceThenRates) {
     EXPECT_EQ(Role().eatFoodCount, 4);
     EXPECT_EQ(Role().roleEat->currentClip(), "Delicious");
     EXPECT_FALSE(Find("Piece3"));  // every piece was eaten
-    EXPECT_EQ(world().FindFirstOfType<restaurant::SushiContainers>(true), nullptr);
+    EXPECT_EQ(world().FindFirstOfType<kit::SushiContainers>(true), nullptr);
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 0);
 }
 
 TEST_F(CustomerTest, RamenIsEatenWithTheNoodleAnimationOnly) {
     // The bowl carried in from the stations stands before the customer; nothing flies to the
     // mouth, and the bowl goes with the rating.
-    restaurant::SushiContainers& food =
-        restaurant::BuildSushiContainers({.slots = 1, .showPlates = false});
+    kit::SushiContainers& food = kit::BuildSushiContainers({.slots = 1, .showPlates = false});
     engine::GameObject& bowl = world().CreateObject("Bowl");
     bowl.transform().SetPosition({-3, 2, 0});
     food.PushSushi(bowl);

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/SceneNames.h"
-#include "restaurant/ScrollDishTable.h"
 #include "save/InitialContent.h"
 
 namespace {
 
-using restaurant::DishFacts;
-using restaurant::EatenAs;
-using restaurant::PieceKind;
-using restaurant::ScrollDishTable;
+using kit::DishFacts;
+using kit::EatenAs;
+using kit::PieceKind;
+using kit::ScrollDishTable;
 
 TEST(DishFactsTest, FactsLeftOutOrUnknownTakeTheirDefaults) {
     const auto table = nlohmann::json::parse(R"({
@@ -25,24 +25,25 @@ TEST(DishFactsTest, FactsLeftOutOrUnknownTakeTheirDefaults) {
           {"dishName": "怪", "facts": {"eatenAs": "drunk", "pieceKind": "cake"}},
           {"dishName": "空"}
         ]})")
-                           .get<ScrollDishTable>();
+                           .get<kit::ScrollDishTable>();
     struct Case {
         const char* dish;
-        EatenAs eatenAs;
+        kit::EatenAs eatenAs;
         int pieces;
-        PieceKind kind;
+        kit::PieceKind kind;
         float plateScale;
         const char* topping;
     };
     const Case cases[] = {
-        {"面", EatenAs::noodles, 1, PieceKind::none, 0, ""},
-        {"卷", EatenAs::pieces, 3, PieceKind::roll, 1.0f, "tuna"},
-        {"怪", EatenAs::pieces, 3, PieceKind::none, 0, ""},  // unknown words: the first kind
-        {"空", EatenAs::pieces, 3, PieceKind::none, 0, ""},
-        {"不在表里", EatenAs::pieces, 3, PieceKind::none, 0, ""},
+        {"面", kit::EatenAs::noodles, 1, kit::PieceKind::none, 0, ""},
+        {"卷", kit::EatenAs::pieces, 3, kit::PieceKind::roll, 1.0f, "tuna"},
+        {"怪", kit::EatenAs::pieces, 3, kit::PieceKind::none, 0,
+         ""},  // unknown words: the first kind
+        {"空", kit::EatenAs::pieces, 3, kit::PieceKind::none, 0, ""},
+        {"不在表里", kit::EatenAs::pieces, 3, kit::PieceKind::none, 0, ""},
     };
     for (const Case& c : cases) {
-        const DishFacts facts = table.FactsOf(c.dish);
+        const kit::DishFacts facts = table.FactsOf(c.dish);
         EXPECT_EQ(facts.eatenAs, c.eatenAs) << c.dish;
         EXPECT_EQ(facts.pieces, c.pieces) << c.dish;
         EXPECT_EQ(facts.pieceKind, c.kind) << c.dish;
@@ -54,26 +55,26 @@ TEST(DishFactsTest, FactsLeftOutOrUnknownTakeTheirDefaults) {
 }
 
 TEST(DishFactsTest, EveryShippedDishHasTheFactsItsStationsNeed) {
-    const ScrollDishTable table = ScrollDishTable::Load();
+    const kit::ScrollDishTable table = kit::ScrollDishTable::Load();
     for (const save::InitialDish& dish : save::InitialDishes())
         EXPECT_NE(table.Find(std::string(dish.name)), nullptr) << dish.name;
     ASSERT_FALSE(table.adBreakAfterPhases.empty());
-    for (const restaurant::ScrollDishData& dish : table.dishes) {
+    for (const kit::ScrollDishData& dish : table.dishes) {
         SCOPED_TRACE(dish.dishName);
         auto passesThrough = [&](const char* scene) {
             return std::any_of(dish.phaseData.begin(), dish.phaseData.end(),
                                [&](const auto& phase) { return phase.gameName == scene; });
         };
-        const DishFacts& facts = dish.facts;
+        const kit::DishFacts& facts = dish.facts;
         EXPECT_GE(facts.pieces, 1);
         if (passesThrough(presentation::SceneNames::kPlating)) {
             // Plated pieces are eaten one by one and drawn by their kind and scale.
-            EXPECT_EQ(facts.eatenAs, EatenAs::pieces);
-            EXPECT_NE(facts.pieceKind, PieceKind::none);
+            EXPECT_EQ(facts.eatenAs, kit::EatenAs::pieces);
+            EXPECT_NE(facts.pieceKind, kit::PieceKind::none);
             EXPECT_GT(facts.plateScale, 0);
         }
         if (passesThrough(presentation::SceneNames::kPinching)) {
-            EXPECT_EQ(facts.pieceKind, PieceKind::nigiri);
+            EXPECT_EQ(facts.pieceKind, kit::PieceKind::nigiri);
             EXPECT_FALSE(facts.topping.empty());
         }
     }

@@ -1,8 +1,8 @@
 // The coins the customer pays: appearing, being tapped, flying to the counter, being saved.
 #include <gtest/gtest.h>
 
+#include "kit/order/GoldManager.h"
 #include "restaurant/Gold.h"
-#include "restaurant/GoldManager.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantRole.h"
 
@@ -27,7 +27,7 @@ class GoldTest : public RestaurantTest {
     }
     void TapCoin(const Gold& coin) { TapAt(coin.transform().position().xy()); }
     int Saved() { return Data().GetGameData().gold; }
-    int Shown() { return restaurant::GoldManager::Instance().gold; }
+    int Shown() { return kit::GoldManager::Instance().gold; }
 };
 
 TEST_F(GoldTest, CoinsTappedQuicklyFlyTogetherAndAreSavedOneByOne) {
@@ -68,7 +68,7 @@ TEST_F(GoldTest, CoinsTappedQuicklyFlyTogetherAndAreSavedOneByOne) {
     }
     EXPECT_EQ(Shown(), 8);
     EXPECT_EQ(Saved(), 8);
-    EXPECT_EQ(restaurant::GoldManager::Instance().textGoldNum->text, "8");
+    EXPECT_EQ(kit::GoldManager::Instance().textGoldNum->text, "8");
 }
 
 TEST_F(GoldTest, TheLastCoinCountsThePlayAndReturnsToTheTitle) {

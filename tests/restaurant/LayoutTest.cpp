@@ -15,7 +15,7 @@
 
 namespace {
 
-using restaurant::GameManager;
+using kit::GameManager;
 
 struct Box {
     std::string name;
@@ -141,7 +141,7 @@ TEST_F(LayoutTest, AStationsPauseButtonAndTimerLieClearOfEachOtherAndOfThePhaseP
     const std::vector<Box> hud = {WidgetNamed("PauseButton"), WidgetNamed("SushiMakeTimer")};
     ExpectClear({hud[0]}, {hud[1]}, "");
     Seconds(0.5 + 0.9 + 1.5 + 1);  // work, zoom, the panel's wait, the unrolling
-    ASSERT_TRUE(GameManager::Instance().countdownPending());
+    ASSERT_TRUE(kit::GameManager::Instance().countdownPending());
     ExpectClear(hud,
                 {SpriteNamed("Paper"), SpriteNamed("RollerTop"), SpriteNamed("RollerBottom"),
                  SpriteNamed("objGo")},

@@ -7,7 +7,7 @@
 #include "ads/UIRewardVideo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "hub/FishBowl.h"
+#include "restaurant/FishBowl.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantMenu.h"
 #include "restaurant/RestaurantRole.h"
@@ -72,7 +72,7 @@ TEST_F(MenuTest, ADishShortOfFishOpensTheFishBowlInsteadOfStarting) {
     Order();
     Unlock("虾生寿司");
     Tap("选择_虾生寿司");
-    hub::FishBowl& bowl = hub::FishBowl::Instance();
+    restaurant::FishBowl& bowl = restaurant::FishBowl::Instance();
     EXPECT_TRUE(bowl.isShown());
     EXPECT_TRUE(Logged("缺虾"));
     EXPECT_TRUE(Logged("高亮虾"));

@@ -1,15 +1,15 @@
 // The phase flow between the restaurant and the stations, and the make timer.
 #include <gtest/gtest.h>
 
-#include "restaurant/GameManager.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantRole.h"
-#include "restaurant/SushiMakeTimer.h"
 
 namespace {
 
-using restaurant::GameManager;
-using restaurant::SushiMakeTimer;
+using kit::GameManager;
+using kit::SushiMakeTimer;
 
 class PhaseFlowTest : public RestaurantTest {
   protected:
@@ -23,7 +23,7 @@ TEST_F(PhaseFlowTest, MakeTimerShowsMinutesAndSeconds) {
                                                    {75.4f, "01:15"},   {600, "10:00"},
                                                    {3599.5f, "59:59"}, {-3, "00:00"}};
     for (const auto& [seconds, shown] : cases)
-        EXPECT_EQ(SushiMakeTimer::FormatTime(seconds), shown) << seconds;
+        EXPECT_EQ(kit::SushiMakeTimer::FormatTime(seconds), shown) << seconds;
 }
 
 TEST_F(PhaseFlowTest, TheTimeOfEveryStationAddsUp) {
@@ -36,7 +36,7 @@ TEST_F(PhaseFlowTest, TheTimeOfEveryStationAddsUp) {
     EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 60);
     Seconds(0.9 + 1.5 + 3 + 1.2);  // zoom, panel, countdown, cover
     ASSERT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPlating);
-    EXPECT_EQ(SushiMakeTimer::Instance().textTime->text, "00:30");
+    EXPECT_EQ(kit::SushiMakeTimer::Instance().textTime->text, "00:30");
     Seconds(50);
     EXPECT_NEAR(Data().GetGameData().makeTime, 80, 0.2);
     EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 120);
@@ -88,7 +88,7 @@ TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     Seconds(0.5);
     ASSERT_TRUE(Find("PhasePanel"));
     EXPECT_TRUE(Find("objCloseBtn"));
-    EXPECT_TRUE(GameManager::Instance().countdownPending());
+    EXPECT_TRUE(kit::GameManager::Instance().countdownPending());
     const int loads = eng().scenes().loadCount();
 
     Tap("objGo");
@@ -108,8 +108,8 @@ TEST_F(PhaseFlowTest, ReturnFromThePausePanelWinsOverThePhaseCountdown) {
     Station("寿司摆盘", 1);
     eng().scenes().Load("捏寿司");
     Frames(1);
-    for (int i = 0; i < 60 * 10 && !GameManager::Instance().countdownPending(); ++i) Frames(1);
-    ASSERT_TRUE(GameManager::Instance().countdownPending());
+    for (int i = 0; i < 60 * 10 && !kit::GameManager::Instance().countdownPending(); ++i) Frames(1);
+    ASSERT_TRUE(kit::GameManager::Instance().countdownPending());
     Seconds(2.5);  // half a second left: it runs out while the cover is up for the return
 
     TapWidget("PauseButton");
@@ -164,7 +164,7 @@ TEST_F(PhaseFlowTest, ReplayingTheRestaurantGivesUpTheChosenDishAsClosingThePane
     Unlock("虾生寿司");
     Tap("选择_虾生寿司");
     Seconds(3);
-    EXPECT_EQ(GameManager::Instance().sceneName, "捏寿司");
+    EXPECT_EQ(kit::GameManager::Instance().sceneName, "捏寿司");
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 1);
 }
 
@@ -174,7 +174,7 @@ TEST_F(PhaseFlowTest, AStationStartedOnItsOwnCountsAsTheDishsPhase) {
     eng().scenes().Load(presentation::SceneNames::kPinching);
     Seconds(1.2 + 0.9 + 1.5);
     EXPECT_EQ(Data().GetGameData().selectDishName, "虾生寿司");
-    EXPECT_EQ(GameManager::Instance().sceneName, presentation::SceneNames::kPlating);
+    EXPECT_EQ(kit::GameManager::Instance().sceneName, presentation::SceneNames::kPlating);
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 2);
 }
 

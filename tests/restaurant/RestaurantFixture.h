@@ -8,13 +8,13 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/ui/Widget.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/PhaseFlow.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/PhaseFlow.h"
 #include "restaurant/RestaurantScene.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "save/DataManager.h"
 #include "support/GameFixture.h"
 
@@ -25,17 +25,17 @@ class StationStandIn : public engine::Component {
     float workSeconds = 1;
     void Start() override {
         presentation::SceneLoader::Instance().ShowScene();
-        restaurant::SushiMakeTimer::Instance().StartTimer();
+        kit::SushiMakeTimer::Instance().StartTimer();
     }
     void Update() override {
         if (done_) return;
         left_ -= engine::Engine::Get().clock().deltaTime();
         if (left_ > 0) return;
         done_ = true;
-        auto& timer = restaurant::SushiMakeTimer::Instance();
+        auto& timer = kit::SushiMakeTimer::Instance();
         timer.RecordTime();
         timer.StopTimer();
-        restaurant::GameManager::Instance().GameFinished();
+        kit::GameManager::Instance().GameFinished();
     }
     void Awake() override { left_ = workSeconds; }
     void Arm(float seconds) { workSeconds = left_ = seconds; }
@@ -70,7 +70,7 @@ class RestaurantTest : public GameTest {
             auto& cam = engine::Engine::Get().world().CreateObject("Main Camera");
             cam.SetTag("MainCamera");
             cam.AddComponent<engine::Camera>();
-            restaurant::AddPhaseFlow();
+            kit::AddPhaseFlow();
             engine::Engine::Get()
                 .world()
                 .CreateObject("Station")

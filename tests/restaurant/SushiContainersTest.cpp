@@ -1,14 +1,14 @@
 // The carried food between the stations and the restaurant.
 #include <gtest/gtest.h>
 
+#include "kit/carried/SushiContainersBuilder.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
-#include "restaurant/SushiContainersBuilder.h"
 
 namespace {
 
-using restaurant::SushiContainers;
+using kit::SushiContainers;
 
 class SushiContainersTest : public RestaurantTest {
   protected:
@@ -20,18 +20,18 @@ class SushiContainersTest : public RestaurantTest {
 };
 
 TEST_F(SushiContainersTest, TheCarriedSetSurvivesAndALaterOneGivesWay) {
-    SushiContainers& carried = restaurant::BuildSushiContainers({.slots = 3});
+    kit::SushiContainers& carried = kit::BuildSushiContainers({.slots = 3});
     carried.PushSushi(Piece("Shrimp", {-4, -4, 0}));
     EXPECT_EQ(carried.curIndex, 1);
     Frames(1);
 
     eng().scenes().Load(presentation::SceneNames::kPlating);
     Frames(1);
-    SushiContainers& again = restaurant::BuildSushiContainers({.slots = 5});
+    kit::SushiContainers& again = kit::BuildSushiContainers({.slots = 5});
     EXPECT_EQ(&again, &carried);
     Frames(1);
-    EXPECT_EQ(world().FindAllOfType<SushiContainers>(true).size(), 1u);
-    EXPECT_EQ(&SushiContainers::Instance(), &carried);
+    EXPECT_EQ(world().FindAllOfType<kit::SushiContainers>(true).size(), 1u);
+    EXPECT_EQ(&kit::SushiContainers::Instance(), &carried);
     EXPECT_EQ(carried.containerCount(), 3);
     engine::GameObject* shrimp = world().Find("Shrimp");
     ASSERT_NE(shrimp, nullptr);
@@ -39,7 +39,7 @@ TEST_F(SushiContainersTest, TheCarriedSetSurvivesAndALaterOneGivesWay) {
 }
 
 TEST_F(SushiContainersTest, PiecesAreTakenOutOnceEach) {
-    SushiContainers& set = restaurant::BuildSushiContainers({.slots = 2});
+    kit::SushiContainers& set = kit::BuildSushiContainers({.slots = 2});
     set.PushSushi(Piece("A", {1, 2, 0}));
     set.PushSushi(Piece("B", {3, 2, 0}));
     Frames(1);
@@ -59,7 +59,7 @@ TEST_F(SushiContainersTest, PiecesAreTakenOutOnceEach) {
 }
 
 TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
-    SushiContainers& set = restaurant::BuildSushiContainers({.slots = 3});
+    kit::SushiContainers& set = kit::BuildSushiContainers({.slots = 3});
     for (int i = 0; i < 3; ++i) set.PushSushi(Piece("P" + std::to_string(i), {0, 0, 0}));
     Frames(1);
     // Piece holders keep still while carried.
@@ -71,7 +71,7 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     auto& role = customer.AddComponent<restaurant::RestaurantRole>();
     role.offset = {0.5f, 0, 0};
 
-    set.MoveFoodToRole();
+    set.MoveFoodTo(role.TablePoint());
     for (int i = 0; i < 3; ++i) {
         const auto& slot = *set.objContainers[static_cast<std::size_t>(i)];
         const engine::Vec3 at = slot.transform().position();
@@ -82,7 +82,7 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
                         0.2f);
     }
 
-    set.MoveFoodToMouth();
+    set.MoveFoodToMouth(role.TablePoint());
     EXPECT_FLOAT_EQ(set.objContainers[0]->transform().position().x, 10.5f);
     EXPECT_EQ(set.curMoveFood, 1);
     Seconds(0.4);

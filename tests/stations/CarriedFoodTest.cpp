@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "restaurant/Container.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SushiContainers.h"
+#include "kit/carried/Container.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/GameManager.h"
 #include "stations/PinchingFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/PlatingManager.h"
@@ -56,9 +56,9 @@ TEST_F(CarriedFoodTest, PiecesMadeByPinchingArePlatedAndGoBackToTheirSlots) {
     for (int i = 1; i <= plating::kPieces; ++i) Drag(plating::Piece(i), plating::Place(i));
     for (const auto& [decoration, place] : plating::kDecorationPlaces) Drag(decoration, place);
     ASSERT_TRUE(RunUntil([] { return engine::Logger::Get().Contains("将寿司放回盘内"); }));
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     for (int i = 0; i < 3; ++i) {
-        restaurant::Container* slot = carried.objContainers[static_cast<std::size_t>(i)].get();
+        kit::Container* slot = carried.objContainers[static_cast<std::size_t>(i)].get();
         ASSERT_TRUE(slot);
         EXPECT_EQ(made[static_cast<std::size_t>(i)]->parent(), &slot->sushiToEat->gameObject());
         EXPECT_EQ(slot->sushiToEat->gameObject().parent(), &slot->gameObject());

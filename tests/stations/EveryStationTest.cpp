@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "restaurant/ScrollDishTable.h"
+#include "kit/order/ScrollDishTable.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -17,8 +17,8 @@ struct StationOfDish {
 
 std::vector<StationOfDish> PlayableStationsOfDishes() {
     std::vector<StationOfDish> cases;
-    const restaurant::ScrollDishTable table = restaurant::ScrollDishTable::Load();
-    for (const restaurant::ScrollDishData& dish : table.dishes)
+    const kit::ScrollDishTable table = kit::ScrollDishTable::Load();
+    for (const kit::ScrollDishData& dish : table.dishes)
         for (std::size_t i = 0; i < dish.phaseData.size(); ++i) {
             const kit::SceneEntry* row =
                 kit::FindScene(app::SceneTable(), dish.phaseData[i].gameName);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "restaurant/GameManager.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiMakeTimer.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "stations/PinchingFixture.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 
@@ -74,7 +74,7 @@ TEST_F(PinchingTest, SixStepsPutThreePiecesInTheCarriedSlotsAndReportToThePhaseF
 
     EXPECT_EQ(Manager().curPhase, 6);
     EXPECT_TRUE(Logged("东西全部捏好"));
-    EXPECT_FALSE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_FALSE(kit::SushiMakeTimer::Instance().IsStart);
     const std::vector<engine::GameObject*> pieces = PiecesInSlots();
     ASSERT_EQ(pieces.size(), 3u);
     for (engine::GameObject* piece : pieces) {
@@ -90,7 +90,7 @@ TEST_F(PinchingTest, SixStepsPutThreePiecesInTheCarriedSlotsAndReportToThePhaseF
     }
 
     // The phase flow took over: the time is recorded and the plating station comes next.
-    restaurant::GameManager& flow = restaurant::GameManager::Instance();
+    kit::GameManager& flow = kit::GameManager::Instance();
     ASSERT_TRUE(RunUntil([&] { return flow.sceneName == kPlating; }));
     const save::GameData data = Data().GetGameData();
     EXPECT_NEAR(data.makeTime, worked, 0.1);
@@ -118,8 +118,8 @@ TEST_F(PinchingTest, TheChosenDishPicksTheToppingSet) {
 }
 
 TEST_F(PinchingTest, EveryPressedDishHasAToppingTheStationKnows) {
-    for (const restaurant::ScrollDishData& dish : restaurant::ScrollDishTable::Load().dishes) {
-        if (dish.facts.pieceKind != restaurant::PieceKind::nigiri) continue;
+    for (const kit::ScrollDishData& dish : kit::ScrollDishTable::Load().dishes) {
+        if (dish.facts.pieceKind != kit::PieceKind::nigiri) continue;
         EXPECT_TRUE(stations::ToppingNamed(dish.facts.topping)) << dish.dishName;
     }
 }

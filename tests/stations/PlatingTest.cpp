@@ -6,8 +6,8 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SushiContainersBuilder.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "kit/order/GameManager.h"
 #include "stations/StationFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/PlatingManager.h"
@@ -89,7 +89,7 @@ TEST_F(PlatingTest, TheDishFactsSayHowACarriedPieceIsScaledAndRaisedOnThePlate) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dish);
         Load(presentation::SceneNames::kTitle);
-        restaurant::SushiContainers& carried = restaurant::BuildSushiContainers({});
+        kit::SushiContainers& carried = kit::BuildSushiContainers({});
         for (int i = 0; i < names::kPieces; ++i) {
             auto& piece = eng().world().CreateObject("carried");
             piece.transform().localScale = {0.3f, 0.3f, 0.3f};
@@ -114,7 +114,7 @@ TEST_F(PlatingTest, TheDishFactsSayHowACarriedPieceIsScaledAndRaisedOnThePlate) 
         eng().input().InjectUp(at);
         Frames(1);
         EXPECT_EQ(drawOrder(body), 2);
-        restaurant::SushiContainers::RemoveInstance();
+        kit::SushiContainers::RemoveInstance();
     }
 }
 

@@ -9,7 +9,7 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace kit {
 
@@ -66,7 +66,7 @@ void ArcadeResultPanel::SetBtnAnimation() {
 }
 
 ArcadeResultPanel& BuildArcadeResultPanel() {
-    namespace sp = restaurant::sprites;
+    namespace sp = presentation::sprites;
     auto& root = engine::Engine::Get().world().CreateObject("SmallGameUI");
     auto& panel = root.AddComponent<ArcadeResultPanel>();
     engine::Ref<ArcadeResultPanel> self(&panel);

@@ -5,7 +5,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace kit {
 
@@ -63,11 +63,11 @@ FishingResultPanel& BuildFishingResultPanel(const std::string& returnScene) {
     panel.ps = parts.burst;
     panel.objNext = parts.next;
     panel.objBack = parts.back;
-    panel.img = &restaurant::sprites::Glyph("img", parts.plate, {0, 0.8f, 0}, 3.2f, panel.success,
-                                            kResultPanelLayer + 3);
+    panel.img = &presentation::sprites::Glyph("img", parts.plate, {0, 0.8f, 0}, 3.2f, panel.success,
+                                              kResultPanelLayer + 3);
     panel.caption =
-        &restaurant::sprites::Label("caption", parts.plate, {0, -1.9f, 0}, {9, 1.2f}, "", 1.0f,
-                                    engine::Color::Hex(0x5A2E0C), kResultPanelLayer + 3);
+        &presentation::sprites::Label("caption", parts.plate, {0, -1.9f, 0}, {9, 1.2f}, "", 1.0f,
+                                      engine::Color::Hex(0x5A2E0C), kResultPanelLayer + 3);
     return panel;
 }
 

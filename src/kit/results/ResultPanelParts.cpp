@@ -6,15 +6,15 @@
 #include "presentation/GameUI.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/CameraOverlay.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/WorldButton.h"
+#include "presentation/drawing/CameraOverlay.h"
+#include "presentation/drawing/SceneSprites.h"
+#include "presentation/drawing/WorldButton.h"
 
 namespace kit {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 
 constexpr float kViewWidth = 19.2f;
@@ -26,8 +26,8 @@ ResultPanelParts BuildResultPanelParts(engine::GameObject& root, std::function<v
                                        std::function<void()> onBack) {
     ResultPanelParts parts;
     auto& world = engine::Engine::Get().world();
-    root.AddComponent<restaurant::CameraOverlay>().depth =
-        restaurant::CameraOverlay::kFrontDepth - 2;
+    root.AddComponent<presentation::CameraOverlay>().depth =
+        presentation::CameraOverlay::kFrontDepth - 2;
     parts.root = &root;
 
     auto& mask = sp::Shape("Mask", &root, {}, {kViewWidth * 2, kViewHeight * 2},

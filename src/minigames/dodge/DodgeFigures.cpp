@@ -16,13 +16,13 @@
 #include "minigames/dodge/DodgeTarget.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SelfDestroyingEffect.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::dodge {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
+#include "kit/order/AdBreak.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
@@ -15,7 +16,6 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/AdBreak.h"
 
 namespace minigames::dodge {
 
@@ -285,7 +285,7 @@ void DodgeGameUI::OnNinjaDown() {
         return;
     }
     ShowAgainPanel(false);
-    restaurant::LoadNShow(false);
+    kit::LoadNShow(false);
 }
 
 void DodgeGameUI::OnTargetFoughtBack() {
@@ -306,7 +306,7 @@ void DodgeGameUI::OnTargetFoughtBack() {
         });
         return;
     }
-    restaurant::LoadNShow(false);
+    kit::LoadNShow(false);
     levelhp -= 1;
     if (DodgeNinja* ninja = DodgeManager::Instance().SetNinjaContinue()) ninja->ReduceHp();
     core::WaitToDoSomething::Instance().DoThis(kTargetRetrySeconds, retry);

@@ -10,13 +10,13 @@
 #include "minigames/dodge/DodgeGameLevel2.h"
 #include "minigames/dodge/DodgeGameLevel3.h"
 #include "minigames/dodge/DodgeNames.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::dodge {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;

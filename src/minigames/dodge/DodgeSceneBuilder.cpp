@@ -11,13 +11,13 @@
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgePanels.h"
 #include "presentation/UIBuild.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::dodge {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 

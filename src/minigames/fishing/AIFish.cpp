@@ -9,13 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/order/GoldManager.h"
 #include "minigames/fishing/Angler.h"
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/Fishing.h"
 #include "minigames/fishing/FishingNames.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/GoldManager.h"
 
 namespace minigames::fishing {
 
@@ -209,7 +209,7 @@ void AIFish::UpdateBeCatch() {
     if (Angler::exists()) Angler::Instance().Success();
     FishManager* manager = FishManager::exists() ? &FishManager::Instance() : nullptr;
     if (manager && !manager->over() && manager->IsMainFish(fishName)) {
-        restaurant::GoldManager::Instance().AddGoldForCatch(fishName);
+        kit::GoldManager::Instance().AddGoldForCatch(fishName);
     }
     if (manager) {
         manager->AddFish(gameObject());

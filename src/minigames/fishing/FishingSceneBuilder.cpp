@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
+#include "kit/order/GoldManager.h"
 #include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
 #include "minigames/fishing/Angler.h"
@@ -24,8 +25,7 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/UIBuild.h"
-#include "restaurant/GoldManager.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::fishing {
 
@@ -33,7 +33,7 @@ namespace {
 
 using presentation::Say;
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
@@ -250,7 +250,7 @@ void BuildFishingScene() {
     World().CreateObject(kInputArea).AddComponent<Angler>();
 
     auto& canvas = presentation::ui::MakeCanvas("FishingCanvas", 300);
-    restaurant::GoldManager::Build(canvas);
+    kit::GoldManager::Build(canvas);
     kit::FishingResultPanel& panel = kit::BuildFishingResultPanel(ReturnScene());
     panel.success = "🎣";
 

@@ -9,13 +9,13 @@
 #include "engine/render/ParticleBurst.h"
 #include "minigames/tower/TowerLeapFloor.h"
 #include "minigames/tower/TowerNames.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::tower {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;

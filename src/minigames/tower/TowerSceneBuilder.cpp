@@ -27,13 +27,13 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/PulsingHand.h"
 #include "presentation/UIBuild.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::tower {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 namespace ui = presentation::ui;
 using engine::Color;
 using engine::GameObject;

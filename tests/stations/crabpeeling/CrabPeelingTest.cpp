@@ -4,8 +4,8 @@
 #include <string>
 
 #include "kit/Station.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "stations/StationFixture.h"
 #include "stations/kitchen/crabpeeling/Crab.h"
 #include "stations/kitchen/crabpeeling/CrabManager.h"
@@ -54,7 +54,7 @@ TEST_F(CrabPeelingTest, EachTapOnAPiecePlaysItsNextStepAndAPeeledPieceNoLongerRe
 
 TEST_F(CrabPeelingTest, TheStationEndsTwoSecondsAfterTheLastPieceWithTheTimerStoppedAtIt) {
     Load(cp::kSceneName);
-    restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+    kit::SushiMakeTimer& timer = kit::SushiMakeTimer::Instance();
     PeelAll();
     EXPECT_FALSE(presentation::TipsFinger::Instance().isShown());
     EXPECT_FALSE(timer.IsStart);

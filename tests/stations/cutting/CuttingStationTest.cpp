@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/io/Preferences.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/ScrollDishTable.h"
 #include "stations/cutting/CuttingFixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST_F(CuttingTest, EveryDishThatPassesThroughTheStationHasFoodsWithEveryAnimati
     const stations::CutFoodTable table =
         stations::CutFoodTable::Load(stations::cutting::kTablePath);
     int dishes = 0;
-    for (const restaurant::ScrollDishData& dish : restaurant::ScrollDishTable::Load().dishes) {
+    for (const kit::ScrollDishData& dish : kit::ScrollDishTable::Load().dishes) {
         bool cut = false;
         for (const auto& phase : dish.phaseData) cut = cut || phase.gameName == "切菜";
         if (!cut) continue;

@@ -8,9 +8,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/physics/Collider2D.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/VoiceManager.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "stations/StationFixture.h"
 #include "stations/sushi/gunkan/AddEventListener.h"
 #include "stations/sushi/gunkan/Cucumber.h"
@@ -218,7 +218,7 @@ TEST_F(GunkanTest, TwoSlicesFinishAPieceWhichFliesIntoItsBoxAndTheNextComesUp) {
 TEST_F(GunkanTest, ThreePiecesGoIntoTheCarriedBoxesThePhaseFlowIsToldOnceAndThePlateTakesThem) {
     ChooseDish("鱼子酱军舰寿司", 2);
     Load(g::kSceneName);
-    EXPECT_TRUE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_TRUE(kit::SushiMakeTimer::Instance().IsStart);
     for (int n = 1; n <= g::kPieces; ++n) {
         SCOPED_TRACE(n);
         presentation::VoiceManager::Instance().StopVoice();
@@ -230,9 +230,9 @@ TEST_F(GunkanTest, ThreePiecesGoIntoTheCarriedBoxesThePhaseFlowIsToldOnceAndTheP
     EXPECT_EQ(LogCount("AddEventListener_MoveToBox"), 2u);
     EXPECT_TRUE(Logged("全部完成"));
     EXPECT_TRUE(GunkanManager().finished());
-    EXPECT_FALSE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_FALSE(kit::SushiMakeTimer::Instance().IsStart);
     EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     for (int i = 0; i < g::kPieces; ++i) {
         const engine::GameObject* holder =
             &carried.objContainers[static_cast<std::size_t>(i)]->sushiToEat->gameObject();

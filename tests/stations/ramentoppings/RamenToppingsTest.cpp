@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "kit/Station.h"
-#include "restaurant/SushiContainers.h"
+#include "kit/carried/SushiContainers.h"
 #include "stations/StationFixture.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
@@ -153,7 +153,7 @@ TEST_F(RamenToppingsTest, TwoSecondsAfterTheCornTheFinishedBowlIsCarriedToTheCus
 
     engine::GameObject* bowl = Find(rt::kBowlName);
     ASSERT_NE(bowl, nullptr);
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     EXPECT_EQ(bowl->parent(), &carried.objContainers[0]->sushiToEat->gameObject());
     for (const char* name : rt::kToppingNames) EXPECT_EQ(Find(name)->parent(), bowl) << name;
     EXPECT_EQ(Bits(), 36u);

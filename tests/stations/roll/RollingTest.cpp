@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/Station.h"
-#include "restaurant/SushiContainers.h"
+#include "kit/carried/SushiContainers.h"
 #include "stations/roll/RollFixture.h"
 
 namespace {
@@ -144,7 +144,7 @@ TEST_F(RollingTest, UnrolledTheRollIsCutIntoThreeCarriedSlicesAndTheStationEnds)
     EXPECT_TRUE(kit::Station::Instance().finished());
     EXPECT_TRUE(Logged("完成卷寿司"));
     EXPECT_FALSE(Find(roll::kSushiRoll));
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     EXPECT_EQ(carried.curIndex, 3);
     Frames(60);
     for (const auto& slot : carried.objContainers) {

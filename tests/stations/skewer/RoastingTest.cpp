@@ -6,8 +6,8 @@
 
 #include "engine/physics/Collider2D.h"
 #include "kit/Station.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiMakeTimer.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "stations/kitchen/skewer/RoastFire.h"
 #include "stations/kitchen/skewer/RoastTips.h"
 #include "stations/kitchen/skewer/Soy.h"
@@ -65,7 +65,7 @@ TEST_F(RoastingTest, TheSkewersLieOnTheGrillAndTheSoyBrushComesAfterDipping) {
         EXPECT_EQ(forks[i]->forkState, sk::Fork::ForkState::waitToRoast);
     }
     EXPECT_EQ(Forks().curMoveForkIndex, Skewers());
-    EXPECT_TRUE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_TRUE(kit::SushiMakeTimer::Instance().IsStart);
     sk::SeasonBrush& soy = Brush(sk::SeasonBrushType::soyBrush);
     EXPECT_TRUE(soy.gameObject().activeInHierarchy());
     EXPECT_FALSE(Brush(sk::SeasonBrushType::saltBrush).gameObject().activeSelf());
@@ -161,7 +161,7 @@ TEST_F(RoastingTest, AfterThePepperTheFireStopsAndTheSkewersAreHandedOver) {
         EXPECT_FALSE(fork->objCollisionRoast->activeSelf());
     }
     for (const auto& flames : sk::RoastFire::Instance().ps) EXPECT_FALSE(flames->isEmitting());
-    EXPECT_FALSE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_FALSE(kit::SushiMakeTimer::Instance().IsStart);
 
     std::vector<engine::ObjectHandle> skewers;
     for (sk::Fork* fork : Forks().FilledForks()) skewers.emplace_back(&fork->gameObject());
@@ -169,7 +169,7 @@ TEST_F(RoastingTest, AfterThePepperTheFireStopsAndTheSkewersAreHandedOver) {
     EXPECT_FALSE(kit::Station::Instance().finished());
     ASSERT_TRUE(RunUntil([&] { return kit::Station::Instance().finished(); }, 1));
     ASSERT_TRUE(RunUntil([&] { return Data().GetDishData(kDish)->curPhase == 2; }, 6));
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     ASSERT_EQ(carried.containerCount(), Skewers());
     EXPECT_EQ(carried.curIndex, Skewers());
     for (int i = 0; i < Skewers(); ++i) {
@@ -188,7 +188,7 @@ TEST_F(RoastingTest, TheSkeweringTimeIsKeptWhenTheRoastingStartsItsOwnCount) {
     ASSERT_GT(skewering, 5);
     Seconds(2);
     // Counting on from the skewering's time, not from nothing.
-    EXPECT_GT(restaurant::SushiMakeTimer::Instance().curTime, skewering + 1.5f);
+    EXPECT_GT(kit::SushiMakeTimer::Instance().curTime, skewering + 1.5f);
 }
 
 }  // namespace

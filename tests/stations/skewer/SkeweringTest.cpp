@@ -9,9 +9,9 @@
 
 #include "engine/Camera.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/LightPos.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "stations/kitchen/skewer/Kitchen.h"
 #include "stations/kitchen/skewer/StabFoodTips.h"
 #include "stations/skewer/SkewerFixture.h"
@@ -270,7 +270,7 @@ TEST_F(SkewerTest, FullStorageClearsTheAirShowsTheGrillAndRecordsTheSkeweringTim
     const save::GameData saved = Data().GetGameData();
     EXPECT_FLOAT_EQ(saved.allTime, 60);
     EXPECT_GT(saved.makeTime, 5);
-    auto& timer = restaurant::SushiMakeTimer::Instance();
+    auto& timer = kit::SushiMakeTimer::Instance();
     EXPECT_FALSE(timer.IsStart);
     EXPECT_FLOAT_EQ(timer.curTime, saved.makeTime);
 }

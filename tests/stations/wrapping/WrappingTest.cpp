@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "restaurant/SushiMakeTimer.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "stations/StationFixture.h"
 #include "stations/sushi/wrapping/WrapSushi.h"
 #include "stations/sushi/wrapping/WrapSushiManager.h"
@@ -224,7 +224,7 @@ TEST_F(WrappingTest, TheHintLoopsOnTheSideDueAndTheGlowShowsAFoldUnderWay) {
 TEST_F(WrappingTest, ThreeWrappedPiecesShrinkIntoTheirSlotsAndTheStationReportsOnce) {
     ChooseDish("海胆军舰寿司", 1);
     Load(w::kSceneName);
-    EXPECT_TRUE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_TRUE(kit::SushiMakeTimer::Instance().IsStart);
     for (int n = 1; n <= w::kPieces; ++n) {
         SCOPED_TRACE(n);
         WrapSushi& piece = Piece(n);
@@ -245,7 +245,7 @@ TEST_F(WrappingTest, ThreeWrappedPiecesShrinkIntoTheirSlotsAndTheStationReportsO
     EXPECT_EQ(Manager().curPhase, w::kPieces);
     EXPECT_TRUE(Manager().finished());
     EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);  // the phase flow was told once
-    EXPECT_FALSE(restaurant::SushiMakeTimer::Instance().IsStart);
+    EXPECT_FALSE(kit::SushiMakeTimer::Instance().IsStart);
     EXPECT_TRUE(RunUntil([&] { return Data().GetDishData("海胆军舰寿司")->curPhase == 2; }));
 }
 

@@ -8,13 +8,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "kit/MiniGame.h"
+#include "kit/order/GoldManager.h"
 #include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/fruit/Bullet.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/GoldManager.h"
 #include "save/PreferenceKeys.h"
 
 namespace minigames::fruit {
@@ -61,7 +61,7 @@ void FruitGameManager::Update() {
         save::SetIntPref(kDifficultyKey, difficulty);
         shootNumNow = 0;
         clock.SetTimeScale(0);
-        restaurant::GoldManager::Instance().AddGold(kCoinsForAWin);
+        kit::GoldManager::Instance().AddGold(kCoinsForAWin);
         engine::Log("通关");
         RecordPlayTimes();
         kit::ArcadeResultPanel::Instance().Success();

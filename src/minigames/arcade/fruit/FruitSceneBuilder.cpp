@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "kit/MiniGame.h"
+#include "kit/order/GoldManager.h"
 #include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
@@ -15,8 +16,7 @@
 #include "minigames/arcade/fruit/GunFollow.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/UIBuild.h"
-#include "restaurant/GoldManager.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::fruit {
 
@@ -24,7 +24,7 @@ namespace {
 
 using presentation::Say;
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 
@@ -124,7 +124,7 @@ void BuildFruitScene() {
                    Color::Hex(0x2E4A34), kLabelLayer);
 
     auto& canvas = presentation::ui::MakeCanvas("FruitCanvas", 300);
-    restaurant::GoldManager::Build(canvas);
+    kit::GoldManager::Build(canvas);
     kit::ArcadeResultPanel& panel = kit::BuildArcadeResultPanel();
     (void)panel;
     game.onResult = [](bool) {};  // the controller shows the panel itself

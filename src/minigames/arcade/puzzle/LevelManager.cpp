@@ -8,10 +8,10 @@
 #include "engine/Log.h"
 #include "engine/io/Preferences.h"
 #include "kit/MiniGame.h"
+#include "kit/order/AdBreak.h"
 #include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzleTips.h"
-#include "restaurant/AdBreak.h"
 #include "save/PreferenceKeys.h"
 
 namespace minigames::puzzle {
@@ -95,7 +95,7 @@ void LevelManager::NextLevel() {
         Prefs().SetInt(kLevelKey, 1);
         kit::ArcadeResultPanel::Instance().Success();
     } else {
-        restaurant::LoadNShow(false);
+        kit::LoadNShow(false);
         Prefs().SetInt(kLevelKey, curLevel);
         kit::ArcadeResultPanel::Instance().Success();
         RecordPlayTimes();

@@ -7,13 +7,13 @@
 #include "minigames/arcade/puzzle/MoveObj.h"
 #include "minigames/arcade/puzzle/PuzzleExit.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::puzzle {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;

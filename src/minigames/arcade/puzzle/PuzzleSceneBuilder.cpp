@@ -9,7 +9,7 @@
 #include "minigames/arcade/puzzle/PuzzleTips.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::puzzle {
 
@@ -17,7 +17,7 @@ namespace {
 
 using presentation::Say;
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 
 constexpr int kLabelLayer = 6;

@@ -4,14 +4,14 @@
 #include "engine/anim/Pose.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/crabpeeling/Crab.h"
 
 namespace stations::crabpeeling {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "kit/Station.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/crabpeeling/CrabFigures.h"
 #include "stations/kitchen/crabpeeling/CrabManager.h"
 #include "stations/kitchen/crabpeeling/CrabPeelingNames.h"
@@ -15,7 +15,7 @@ namespace stations::crabpeeling {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 

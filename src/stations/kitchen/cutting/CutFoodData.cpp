@@ -2,14 +2,14 @@
 
 #include "engine/Log.h"
 #include "kit/Station.h"
-#include "restaurant/GameManager.h"
+#include "kit/order/GameManager.h"
 #include "save/DataManager.h"
 
 namespace stations {
 
 void CutFoodData::Start() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
+        kit::GameManager::kDefaultDish);
     const CutFoodPhaseData* entry = nullptr;
     for (const CutFoodPhaseData& d : cutFoodPhaseData)
         if (d.dishName == dish) {

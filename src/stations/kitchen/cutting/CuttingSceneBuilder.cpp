@@ -16,7 +16,7 @@
 #include "kit/Station.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/cutting/CutFood.h"
 #include "stations/kitchen/cutting/CutFoodAnimatorControl.h"
 #include "stations/kitchen/cutting/CutFoodCharge.h"
@@ -30,7 +30,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using namespace cutting;
 using engine::Color;
 using engine::Vec2;

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/noodlecooking/CookFood.h"
 #include "stations/kitchen/noodlecooking/CookHandler.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
@@ -19,7 +19,7 @@ namespace stations::noodlecooking {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -31,7 +31,7 @@ constexpr float kGaugeHeight = 0.9f;
 constexpr float kIngredientSize = 2.0f;
 constexpr float kIngredientTouchRadius = 1.2f;
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 PartOffset At(Vec3 position, float scale = 1) {
     PartOffset o;

@@ -9,7 +9,7 @@
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/noodlecooking/CookHandler.h"
 #include "stations/kitchen/noodlecooking/CookShow.h"
 #include "stations/kitchen/noodlecooking/FirePointMove.h"
@@ -22,7 +22,7 @@ namespace stations::noodlecooking {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 
@@ -112,7 +112,7 @@ void BuildNoodleCookingScene() {
     show.cookPhaseData = PhasesOf(tuning);
 
     engine::ObjectHandle flameHandle(&flames);
-    restaurant::WorldButton& open =
+    presentation::WorldButton& open =
         sp::Button(kOpenButtonName, nullptr, kOpenButtonAt, {2.6f, 2.6f}, Color::Hex(0xE8504A), "🔥",
                    presentation::Say("点火", "Fire"), kGaugeLayer, nullptr);
     engine::Ref<engine::SpriteRenderer> plate(

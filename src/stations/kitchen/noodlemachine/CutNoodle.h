@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace stations::noodlemachine {
 
@@ -31,8 +31,8 @@ class CutNoodle : public engine::Component {
     static constexpr float kFlyDelaySeconds = 0.5f;  // after the cut
 
     // Scene data.
-    restaurant::ObjectTemplate prefNoodle;     // the growing strand
-    restaurant::ObjectTemplate prefCutNoodle;  // the cut portion (an Animator with "state")
+    presentation::ObjectTemplate prefNoodle;     // the growing strand
+    presentation::ObjectTemplate prefCutNoodle;  // the cut portion (an Animator with "state")
     engine::Ref<engine::SkeletonAnimation> machineSkeleton;
     engine::ObjectHandle objParent;                   // the outlet
     std::vector<engine::ObjectHandle> objContainers;  // the bowls, filled in order

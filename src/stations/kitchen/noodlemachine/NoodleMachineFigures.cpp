@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Pose.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/noodlemachine/CutNoodle.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
 
@@ -11,7 +11,7 @@ namespace stations::noodlemachine {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -31,7 +31,7 @@ PartOffset At(Vec3 position, Vec3 scale = {1, 1, 1}, float degrees = 0) {
     return o;
 }
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 }  // namespace
 

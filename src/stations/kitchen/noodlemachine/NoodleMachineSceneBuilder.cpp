@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "kit/Station.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/noodlemachine/CutNoodle.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineFigures.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
@@ -15,7 +15,7 @@ namespace stations::noodlemachine {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 

@@ -9,7 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
 #include "stations/kitchen/ramentoppings/ToppingPiece.h"
 #include "stations/kitchen/ramentoppings/ToppingShaker.h"
@@ -18,7 +18,7 @@ namespace stations::ramentoppings {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Pose;
 using engine::ShapeKind;
@@ -29,7 +29,7 @@ constexpr int kToppingOrder = 2;  // the manager's first draw order
 constexpr Color kShadow = Color::Hex(0x000000, 0.28f);
 constexpr float kShakerLift = 0.8f;  // the shaker's picture above its origin
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 // The picture of a topping under `parent`; `shadow` draws it as a dark silhouette.
 void DrawTopping(const std::string& name, engine::GameObject& parent, bool shadow, int order) {

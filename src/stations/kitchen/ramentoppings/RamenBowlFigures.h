@@ -7,11 +7,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "restaurant/RestaurantLayers.h"
+#include "presentation/drawing/DrawLayers.h"
 
 namespace stations::ramentoppings {
 
-inline constexpr int kFoodLayer = restaurant::kFoodLayer;  // shows over the restaurant's room
+inline constexpr int kFoodLayer = presentation::kFoodLayer;  // shows over the restaurant's room
 inline constexpr int kTableLayer = 0;
 inline constexpr float kBowlRadius = 3.3f;
 inline constexpr float kToppingTouchRadius = 0.9f;

@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "kit/Station.h"
+#include "kit/carried/SushiContainers.h"
 #include "presentation/ShownObjects.h"
-#include "restaurant/SushiContainers.h"
 #include "stations/kitchen/ramentoppings/ToppingPiece.h"
 
 namespace stations::ramentoppings {
@@ -66,7 +66,7 @@ void RamenToppingsManager::ServeBowl() {
         area->SetEnabled(false);
     for (engine::Rigidbody2D* body : served->GetComponentsInChildren<engine::Rigidbody2D>(true))
         body->SetSimulated(false);
-    restaurant::SushiContainers::Instance().PushSushi(*served);
+    kit::SushiContainers::Instance().PushSushi(*served);
 }
 
 void RamenToppingsManager::RaiseToTop(engine::GameObject& object) {

@@ -6,8 +6,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/SushiContainersBuilder.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
@@ -18,7 +18,7 @@ namespace stations::ramentoppings {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec3;
 
@@ -88,7 +88,7 @@ void BuildRamenToppingsScene() {
         &BuildShakerOf(kCornShakerName, Bits::corn, "拖动瓶子撒上玉米", hideCorn, holder);
 
     // The finished bowl is carried to the customer in a slot of its own.
-    restaurant::BuildSushiContainers({.slots = 1, .firstSlot = {}, .showPlates = false});
+    kit::BuildSushiContainers({.slots = 1, .firstSlot = {}, .showPlates = false});
 }
 
 }  // namespace stations::ramentoppings

@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Sequence.h"
 #include "engine/render/ParticleBurst.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace stations::ramentoppings {
 
@@ -32,8 +32,8 @@ class ToppingShaker : public engine::Component {
     float step = 10;
     int needNumOnce = 4;
     int wholeTime = 3;
-    std::vector<restaurant::ObjectTemplate> needObjPrefabs;  // entry 0 is never used
-    engine::ObjectHandle holder;                             // the bits' parent
+    std::vector<presentation::ObjectTemplate> needObjPrefabs;  // entry 0 is never used
+    engine::ObjectHandle holder;                               // the bits' parent
     float createTimeSpan = 0.8f;
     engine::SequenceHandle coroutine;
     std::string Voice;

@@ -7,14 +7,14 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventList.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 #include "stations/kitchen/skewer/Food.h"
 
 namespace stations::skewer {
 
 class FoodsManager : public core::SceneRole<FoodsManager> {
   public:
-    std::vector<restaurant::ObjectTemplate> prefFoods;  // the food kinds
+    std::vector<presentation::ObjectTemplate> prefFoods;  // the food kinds
     // Raised when the skewering is over; every flying food listens to it.
     engine::EventList<> eventForkFinished;
     std::vector<engine::Ref<Food>> listFood;

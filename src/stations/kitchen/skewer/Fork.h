@@ -12,13 +12,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/CarriedPiece.h"
+#include "kit/carried/CarriedPiece.h"
 
 namespace stations::skewer {
 
 class Food;
 
-class Fork : public engine::Component, public restaurant::CarriedPiece {
+class Fork : public engine::Component, public kit::CarriedPiece {
   public:
     enum class ForkState {
         follow = 0,

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "kit/Station.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/AudioManager.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "stations/kitchen/skewer/FoodsManager.h"
 #include "stations/kitchen/skewer/Kitchen.h"
 #include "stations/kitchen/skewer/SkewerNames.h"
@@ -18,8 +18,8 @@ namespace {
 // timer is held (not cleared) so that the roasting act goes on from the dish's running total.
 void RecordSkeweringTime() {
     if (kit::Station::exists() && !kit::Station::Instance().measuresTime) return;
-    if (!restaurant::SushiMakeTimer::exists()) return;
-    restaurant::SushiMakeTimer& timer = restaurant::SushiMakeTimer::Instance();
+    if (!kit::SushiMakeTimer::exists()) return;
+    kit::SushiMakeTimer& timer = kit::SushiMakeTimer::Instance();
     timer.RecordTime();
     timer.PauseTimer();
 }

@@ -11,7 +11,7 @@
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 #include "stations/kitchen/skewer/Fork.h"
 #include "stations/kitchen/skewer/SeasonBrushType.h"
 
@@ -33,7 +33,7 @@ class ForkManager : public core::SceneRole<ForkManager> {
     std::vector<engine::ObjectHandle> forkContainers;   // storage slots: one skewer each
     std::vector<engine::ObjectHandle> roastContainers;  // grill slots, in skewer order
     float roastTime = 4;
-    restaurant::ObjectTemplate prefFork;
+    presentation::ObjectTemplate prefFork;
 
     int finishedFork = 0;
     engine::Ref<Fork> curFork;

@@ -5,9 +5,9 @@
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "kit/Station.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/SushiMakeTimer.h"
 #include "presentation/AudioManager.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiMakeTimer.h"
 #include "stations/kitchen/skewer/FoodsManager.h"
 #include "stations/kitchen/skewer/ForkManager.h"
 #include "stations/kitchen/skewer/RoastFire.h"
@@ -128,7 +128,7 @@ void ForkManager::NextRoastProgress() {
     RemoveCollider();
     FoodsManager::Instance().RemoveCollider();
     // The time is recorded when the station completes; the timer is held until then.
-    if (restaurant::SushiMakeTimer::exists()) restaurant::SushiMakeTimer::Instance().PauseTimer();
+    if (kit::SushiMakeTimer::exists()) kit::SushiMakeTimer::Instance().PauseTimer();
     RoastFire::Instance().Stop();
     forkManagerState = ForkManagerState::roastOver;
     WaitToRemoveFire(kHandOverSeconds);
@@ -148,7 +148,7 @@ void ForkManager::WaitToRemoveFire(float seconds) {
 }
 
 void ForkManager::HandOver() {
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     for (Fork* fork : FilledForks()) carried.PushSushi(fork->gameObject());
     kit::Station::Instance().Complete();
 }

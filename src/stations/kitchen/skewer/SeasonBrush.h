@@ -14,7 +14,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleBurst.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 #include "stations/kitchen/skewer/SeasonBrushType.h"
 
 namespace stations::skewer {
@@ -38,7 +38,7 @@ class SeasonBrush : public engine::Component {
     SeasonBrushType seasonBrushType = SeasonBrushType::soyBrush;
     engine::ObjectHandle objBrush;
     engine::Ref<engine::SkeletonAnimation> brush;  // soy brush: "dip" and "brush"
-    restaurant::ObjectTemplate prefSeason;         // the layer (with Soy)
+    presentation::ObjectTemplate prefSeason;       // the layer (with Soy)
     engine::Ref<engine::ParticleBurst> ps;         // a shaker's falling powder
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Collider2D> box;  // off while sprinkling

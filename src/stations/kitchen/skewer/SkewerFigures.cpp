@@ -11,8 +11,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/RestaurantLayers.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/skewer/Food.h"
 #include "stations/kitchen/skewer/Fork.h"
 #include "stations/kitchen/skewer/RoastCollision.h"
@@ -30,7 +30,7 @@ using engine::Pose;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kFoodLayer = restaurant::kFoodLayer;
+constexpr int kFoodLayer = presentation::kFoodLayer;
 constexpr Vec3 kParked{0, -100, 0};  // a new food waits here for its throw
 constexpr float kPieceSize = 1.5f;   // a food's picture on the skewer
 // The roasted look multiplies the picture towards a warm brown.
@@ -43,7 +43,7 @@ constexpr Vec2 kSkewerAreaOffset{0, 0.35f};
 constexpr Vec2 kGrillAreaSize{1.7f, 4.4f};
 constexpr float kBehind = 0.05f;  // slots and the grill area sit just behind the tools
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, int layer, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();

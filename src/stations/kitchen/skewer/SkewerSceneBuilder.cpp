@@ -12,15 +12,15 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/tween/Tween.h"
 #include "kit/Station.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/LightPos.h"
 #include "presentation/PointerLayers.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiContainersBuilder.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 #include "stations/kitchen/skewer/FoodsManager.h"
 #include "stations/kitchen/skewer/ForkButton.h"
@@ -38,7 +38,7 @@ namespace stations::skewer {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
@@ -74,7 +74,7 @@ engine::World& World() {
 }
 
 // The skewers of a dish: its pieces per serving, as many as the grill has room for.
-int SkewersFor(const restaurant::DishFacts& facts) {
+int SkewersFor(const kit::DishFacts& facts) {
     const int skewers = std::clamp(facts.pieces, 1, kMaxSkewers);
     if (skewers != facts.pieces)
         engine::LogWarning("skewer: a serving of " + std::to_string(facts.pieces) +
@@ -114,16 +114,16 @@ void BuildKitchen() {
 // The carried food (this scene's own, or one carried in from a try that was started over),
 // empty. Its slots lie where the plating station's pieces wait for them (the row of the
 // carried slots of the sushi stations); their plates show once the skewers are handed over.
-restaurant::SushiContainers& BuildCarried(int skewers) {
-    restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
+kit::SushiContainers& BuildCarried(int skewers) {
+    kit::SushiContainers& set = kit::BuildSushiContainers(
         {.slots = skewers, .firstSlot = kServingRow, .step = kServingStep});
     for (std::size_t i = 0; i < set.objContainers.size(); ++i) {
-        restaurant::Container* slot = set.objContainers[i].get();
+        kit::Container* slot = set.objContainers[i].get();
         if (!slot) continue;
         slot->transform().SetPosition(kServingRow + Vec3{kServingStep * static_cast<float>(i), 0});
         if (engine::GameObject* plate = slot->objBG.get()) plate->SetActive(false);
         // Skewers of a try that was started over are not served.
-        if (restaurant::SushiToEat* holder = slot->sushiToEat.get())
+        if (kit::SushiToEat* holder = slot->sushiToEat.get())
             for (engine::GameObject* old : holder->gameObject().children()) old->Destroy();
     }
     set.curIndex = 0;
@@ -132,9 +132,9 @@ restaurant::SushiContainers& BuildCarried(int skewers) {
 }
 
 void ShowCarriedPlates() {
-    if (!restaurant::SushiContainers::exists()) return;
-    for (const auto& ref : restaurant::SushiContainers::Instance().objContainers)
-        if (restaurant::Container* slot = ref.get())
+    if (!kit::SushiContainers::exists()) return;
+    for (const auto& ref : kit::SushiContainers::Instance().objContainers)
+        if (kit::Container* slot = ref.get())
             if (engine::GameObject* plate = slot->objBG.get()) plate->SetActive(true);
 }
 
@@ -296,8 +296,8 @@ void BuildSkewerScene() {
     station.onComplete = ShowCarriedPlates;
 
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
-    const int skewers = SkewersFor(restaurant::FactsOfDish(dish));
+        kit::GameManager::kDefaultDish);
+    const int skewers = SkewersFor(kit::FactsOfDish(dish));
 
     BuildKitchen();
     BuildCarried(skewers);

@@ -9,8 +9,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "restaurant/RestaurantLayers.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/gunkan/Cucumber.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 
@@ -18,7 +18,7 @@ namespace stations::gunkan {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;
@@ -27,7 +27,7 @@ using engine::ShapeKind;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kFoodLayer = restaurant::kFoodLayer;
+constexpr int kFoodLayer = presentation::kFoodLayer;
 constexpr float kPi = 3.14159265f;
 
 constexpr Color kRice = Color::Hex(0xFFFDF6);

@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 #include "stations/sushi/gunkan/GunkanNames.h"
 
 namespace stations::gunkan {
@@ -37,8 +37,8 @@ class GunkanManager : public engine::Component {
     std::vector<engine::Ref<engine::SkeletonAnimation>> sushi;  // the pieces
     std::vector<engine::ObjectHandle> box;                      // where the pieces go
     engine::Ref<Scoop> scoop;
-    std::vector<restaurant::ObjectTemplate> cucumbers;  // the slices offered per piece
-    engine::ObjectHandle cucumbersPos;                  // where they are laid out
+    std::vector<presentation::ObjectTemplate> cucumbers;  // the slices offered per piece
+    engine::ObjectHandle cucumbersPos;                    // where they are laid out
 
     float distance = 0;  // first piece to first box, measured at the start
     float curDistance = 0;

@@ -7,14 +7,14 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
+#include "kit/carried/Container.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "kit/carried/SushiToEat.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/Container.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiContainersBuilder.h"
-#include "restaurant/SushiToEat.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 #include "stations/sushi/gunkan/GunkanFigures.h"
 #include "stations/sushi/gunkan/GunkanHint.h"
@@ -26,7 +26,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 namespace g = gunkan;
 using engine::Color;
 using engine::Vec2;
@@ -66,14 +66,14 @@ void BuildCounter() {
 // The carried slots, this scene's or those carried from an earlier station, moved onto the
 // shelf; their piece holders are the boxes.
 std::vector<engine::ObjectHandle> BuildBoxes() {
-    restaurant::SushiContainers& set = restaurant::BuildSushiContainers({.slots = g::kPieces});
+    kit::SushiContainers& set = kit::BuildSushiContainers({.slots = g::kPieces});
     std::vector<engine::ObjectHandle> boxes;
     for (std::size_t i = 0; i < set.objContainers.size(); ++i) {
-        restaurant::Container* slot = set.objContainers[i].get();
+        kit::Container* slot = set.objContainers[i].get();
         if (!slot) continue;
         if (static_cast<int>(i) < g::kPieces)
             slot->transform().SetPosition(BoxAt(static_cast<int>(i)));
-        if (restaurant::SushiToEat* holder = slot->sushiToEat.get())
+        if (kit::SushiToEat* holder = slot->sushiToEat.get())
             boxes.emplace_back(&holder->gameObject());
     }
     return boxes;
@@ -83,8 +83,8 @@ std::vector<engine::ObjectHandle> BuildBoxes() {
 
 void BuildGunkanScene() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
-    const g::ToppingLook look = g::LookOf(restaurant::FactsOfDish(dish).topping);
+        kit::GameManager::kDefaultDish);
+    const g::ToppingLook look = g::LookOf(kit::FactsOfDish(dish).topping);
 
     // The counter fills the view: the camera's clear colour is its wood.
     engine::CreateMainCamera(engine::Color::Hex(0xE3B778));

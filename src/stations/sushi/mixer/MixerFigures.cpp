@@ -8,7 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
 namespace stations {
@@ -29,11 +29,12 @@ constexpr Vec3 kLidOff{-4.3f, -5.12f, 0};
 constexpr float kLidOffTurn = 0;
 constexpr float kPourTilt = 110;  // degrees the bowl tips towards the jar
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 SpriteRenderer& Shape(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, Color color,
                       int order, ShapeKind shape = ShapeKind::RoundedRect) {
-    auto& sprite = restaurant::sprites::Shape(name, &parent, at, size, color, kMixerLayer, shape, order);
+    auto& sprite =
+        presentation::sprites::Shape(name, &parent, at, size, color, kMixerLayer, shape, order);
     sprite.cornerRadius = 0.3f;  // a little rounder than the restaurant's shapes
     return sprite;
 }

@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "kit/Station.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/mixer/Mincer.h"
 #include "stations/sushi/mixer/MincerBow.h"
 #include "stations/sushi/mixer/MixerFigures.h"
@@ -15,7 +15,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;

@@ -6,8 +6,8 @@
 #include "engine/anim/Pose.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hub/PartDrawOrder.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
+#include "presentation/figures/PartDrawOrder.h"
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiGroup.h"
@@ -41,13 +41,13 @@ Pose PressPose(const std::string& part, const PartOffset& from, const PartOffset
                        {{0, from}, {kPressSeconds * kPressDip, deepest}, {kPressSeconds, to}});
 }
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 engine::SpriteRenderer& Sprite(engine::GameObject& object, int order) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.sortingLayer = kFoodLayer;
     sprite.sortingOrder = order;
-    object.AddComponent<hub::PartDrawOrder>();
+    object.AddComponent<presentation::PartDrawOrder>();
     return sprite;
 }
 
@@ -137,7 +137,7 @@ std::optional<Topping> ToppingNamed(const std::string& name) {
     return std::nullopt;
 }
 
-Topping ToppingOf(const restaurant::DishFacts& facts) {
+Topping ToppingOf(const kit::DishFacts& facts) {
     return ToppingNamed(facts.topping).value_or(Topping::shrimp);
 }
 

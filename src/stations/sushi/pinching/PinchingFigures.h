@@ -8,14 +8,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "restaurant/DishFacts.h"
-#include "restaurant/RestaurantLayers.h"
+#include "kit/order/DishFacts.h"
+#include "presentation/drawing/DrawLayers.h"
 
 namespace stations {
 
 enum class Topping { shrimp, squid, tuna };
 
-inline constexpr int kFoodLayer = restaurant::kFoodLayer;  // shows over the restaurant's room
+inline constexpr int kFoodLayer = presentation::kFoodLayer;  // shows over the restaurant's room
 inline constexpr int kPortionOrder = 2;        // draw order of a portion before it is raised
 inline constexpr int kHandOrder = 40;          // the hands are in front of the food
 inline constexpr float kPressSeconds = 0.45f;  // one pressing animation
@@ -24,7 +24,7 @@ inline constexpr float kHandPressSeconds = 0.35f;
 // The topping a dish's facts name ("shrimp", "squid", "tuna"); none for any other name.
 [[nodiscard]] std::optional<Topping> ToppingNamed(const std::string& name);
 // The topping of a hand-pressed piece of the dish: its facts' topping, shrimp when it has none.
-[[nodiscard]] Topping ToppingOf(const restaurant::DishFacts& facts);
+[[nodiscard]] Topping ToppingOf(const kit::DishFacts& facts);
 // The emoji shown for a topping's source and set.
 [[nodiscard]] const char* ToppingGlyph(Topping topping);
 

@@ -1,6 +1,7 @@
 // This scene's row of the game's table of scenes (listed in app/SceneList.def).
 #include "kit/SceneEntry.h"
 #include "presentation/SceneNames.h"
+#include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 
@@ -10,7 +11,10 @@ kit::SceneEntry PinchingRow() {
     return {.name = presentation::SceneNames::kPinching,
             .allowanceSeconds = 60,
             .build = BuildPinchingScene,
-            .player = kit::PlayerOf<PinchingPlayer>()};
+            .player = kit::PlayerOf<PinchingPlayer>(),
+            .pieceKind = kit::PieceKind::nigiri,
+            .finishedPiece = [](const kit::DishFacts& facts, engine::GameObject* parent)
+                -> engine::GameObject& { return BuildFinishedPiece(ToppingOf(facts), parent); }};
 }
 
 }  // namespace stations

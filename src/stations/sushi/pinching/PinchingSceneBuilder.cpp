@@ -8,14 +8,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "kit/carried/Container.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "kit/carried/SushiToEat.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/Container.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiContainersBuilder.h"
-#include "restaurant/SushiToEat.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/PinchingNames.h"
@@ -28,7 +28,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 namespace names = PinchingNames;
 using engine::Color;
 using engine::Vec2;
@@ -50,7 +50,7 @@ engine::World& World() {
 }
 
 // The pieces pressed for a dish: its pieces per serving, as many as the tray has room for.
-int PiecesFor(const restaurant::DishFacts& facts) {
+int PiecesFor(const kit::DishFacts& facts) {
     const int pieces = std::clamp(facts.pieces, 1, names::kMaxPieces);
     if (pieces != facts.pieces)
         engine::LogWarning("pinching: a serving of " + std::to_string(facts.pieces) +
@@ -108,16 +108,16 @@ engine::GameObject& BuildToppingSet(const std::string& name, Topping topping) {
 
 // The carried slots: this scene's own set, or the set already carried for the dish. A tray
 // behind the row (of this scene only) lets the white plates and pieces stand out.
-restaurant::SushiContainers& BuildCarriedSlots(int pieces) {
+kit::SushiContainers& BuildCarriedSlots(int pieces) {
     sp::Shape(names::kTray, nullptr, {0, kSlotsY, 0},
               {kSlotSpacing * static_cast<float>(pieces), 1.5f}, Color::Hex(0x7FB3D5), kBoardLayer,
               engine::ShapeKind::RoundedRect, 1);
     const Vec3 first{-kSlotSpacing * static_cast<float>(pieces - 1) / 2, kSlotsY, 0};
-    restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
-        {.slots = pieces, .firstSlot = first, .step = {kSlotSpacing, 0}});
+    kit::SushiContainers& set =
+        kit::BuildSushiContainers({.slots = pieces, .firstSlot = first, .step = {kSlotSpacing, 0}});
     // A set carried from an earlier station keeps that scene's layout: bring it to the tray.
     for (std::size_t i = 0; i < set.objContainers.size(); ++i)
-        if (restaurant::Container* slot = set.objContainers[i].get())
+        if (kit::Container* slot = set.objContainers[i].get())
             slot->transform().SetPosition(first + Vec3{kSlotSpacing * static_cast<float>(i), 0, 0});
     return set;
 }
@@ -163,8 +163,8 @@ engine::GameObject& BuildStep(int step, Topping topping) {
 
 void BuildPinchingScene() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
-    const restaurant::DishFacts facts = restaurant::FactsOfDish(dish);
+        kit::GameManager::kDefaultDish);
+    const kit::DishFacts facts = kit::FactsOfDish(dish);
     const Topping topping = ToppingOf(facts);
     const int pieces = PiecesFor(facts);
 
@@ -173,7 +173,7 @@ void BuildPinchingScene() {
     auto& shrimp = BuildToppingSet(names::kShrimpSet, Topping::shrimp);
     auto& squid = BuildToppingSet(names::kSquidSet, Topping::squid);
     auto& tunas = BuildToppingSet(names::kTunaSet, Topping::tuna);
-    restaurant::SushiContainers& carried = BuildCarriedSlots(pieces);
+    kit::SushiContainers& carried = BuildCarriedSlots(pieces);
     BuildHands();
 
     std::vector<engine::ObjectHandle> steps;
@@ -185,8 +185,8 @@ void BuildPinchingScene() {
     manager.objPhases = std::move(steps);
     manager.prefSushiGroup = []() -> engine::GameObject& { return BuildSushiPiece(); };
     for (const auto& slot : carried.objContainers)
-        if (restaurant::Container* c = slot.get())
-            if (restaurant::SushiToEat* holder = c->sushiToEat.get())
+        if (kit::Container* c = slot.get())
+            if (kit::SushiToEat* holder = c->sushiToEat.get())
                 manager.objSushiContainers.emplace_back(&holder->gameObject());
     manager.objShrimp = &shrimp;
     manager.objSquid = &squid;

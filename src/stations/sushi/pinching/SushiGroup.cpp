@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Motion.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
 namespace stations {
@@ -29,6 +31,18 @@ void SushiGroup::Update() {
     if (engine::GameObject* slot = objDest.get()) gameObject().SetParent(slot, true);
     sushiGroupState = SushiGroupState::moveOver;
     SushiManager::Instance().ShowPhase();
+}
+
+void SushiGroup::RaisePortions(int drawOrders) {
+    for (engine::GameObject* child : gameObject().children()) {
+        Sushi* sushi = child->GetComponent<Sushi>();
+        engine::SkeletonAnimation* bone = sushi ? sushi->boneSushi.get() : nullptr;
+        if (!bone) {
+            engine::Log("sg为空");
+            continue;
+        }
+        bone->SetDrawOrder(bone->drawOrder() + drawOrders);
+    }
 }
 
 }  // namespace stations

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 #include "stations/sushi/pinching/PinchingNames.h"
 
 namespace stations {
@@ -14,9 +14,9 @@ class SushiMaker : public engine::Component {
     // Sources named so say nothing when taken.
     static constexpr const char* kRiceName = PinchingNames::kRicePrefix;
 
-    restaurant::ObjectTemplate prefSushi;  // the portion (carries Sushi)
-    bool isDestroy = false;                // gone after giving one portion
-    std::string Voice;                     // said when the source first shows, if set
+    presentation::ObjectTemplate prefSushi;  // the portion (carries Sushi)
+    bool isDestroy = false;                  // gone after giving one portion
+    std::string Voice;                       // said when the source first shows, if set
 
     void Start() override;
     void Update() override;

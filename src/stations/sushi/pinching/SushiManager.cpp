@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/Station.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/ScrollDishTable.h"
 #include "save/DataManager.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 #include "stations/sushi/pinching/SushiCamera.h"
@@ -25,7 +25,7 @@ void SushiManager::Start() {
     ShowPhaseObj();
     SpawnSushiGroup();
     ShowToppingSet(save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish));
+        kit::GameManager::kDefaultDish));
 }
 
 void SushiManager::ClearEarlierTry() {
@@ -41,7 +41,7 @@ void SushiManager::ClearEarlierTry() {
 
 void SushiManager::ShowToppingSet(const std::string& dishName) {
     // Only a dish with a topping of its own shows a set beside the board.
-    const std::optional<Topping> topping = ToppingNamed(restaurant::FactsOfDish(dishName).topping);
+    const std::optional<Topping> topping = ToppingNamed(kit::FactsOfDish(dishName).topping);
     if (!topping) return;
     switch (*topping) {
         case Topping::shrimp:

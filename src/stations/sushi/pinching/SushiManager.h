@@ -8,7 +8,7 @@
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace stations {
 
@@ -16,7 +16,7 @@ class SushiManager : public core::SceneRole<SushiManager> {
   public:
     // Scene data.
     std::vector<engine::ObjectHandle> objPhases;  // one per ingredient step, hidden until its step
-    restaurant::ObjectTemplate prefSushiGroup;    // a new, empty piece
+    presentation::ObjectTemplate prefSushiGroup;  // a new, empty piece
     std::vector<engine::ObjectHandle> objSushiContainers;  // the slots, one per piece
     engine::ObjectHandle objShrimp;
     engine::ObjectHandle objTunas;

@@ -7,27 +7,29 @@
 #include "engine/Log.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/CarriedPiece.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/ScrollDishTable.h"
-#include "restaurant/SushiContainers.h"
+#include "kit/SceneRegistry.h"
+#include "kit/carried/CarriedPiece.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/order/GameManager.h"
+#include "kit/order/ScrollDishTable.h"
+#include "presentation/drawing/DrawLayers.h"
 #include "save/DataManager.h"
-#include "stations/sushi/pinching/PinchingFigures.h"
-#include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/plating/PlatingNames.h"
 
 namespace stations {
 
 namespace {
 
-using restaurant::PieceKind;
+using kit::PieceKind;
+
+constexpr int kStandInOrder = 2;  // as a carried piece before it is raised
 
 }  // namespace
 
 void GetSushiFromContainer::Start() {
     gameData = save::DataManager::Instance().GetGameData();
-    dishName_ = gameData.selectDishName.value_or(restaurant::GameManager::kDefaultDish);
-    facts_ = restaurant::FactsOfDish(dishName_);
+    dishName_ = gameData.selectDishName.value_or(kit::GameManager::kDefaultDish);
+    facts_ = kit::FactsOfDish(dishName_);
     TakeCarriedPiece();
     if (!objSushi) ShowStandIn();
     ApplyScale();
@@ -35,8 +37,8 @@ void GetSushiFromContainer::Start() {
 
 void GetSushiFromContainer::TakeCarriedPiece() {
     // Never make a carried set here: an empty one would be carried on to the customer.
-    if (!restaurant::SushiContainers::exists()) return;
-    restaurant::SushiContainers& set = restaurant::SushiContainers::Instance();
+    if (!kit::SushiContainers::exists()) return;
+    kit::SushiContainers& set = kit::SushiContainers::Instance();
     const int index = set.removeIndex;
     engine::GameObject* holder = set.GetSushi();
     if (!holder) return;
@@ -49,8 +51,9 @@ void GetSushiFromContainer::TakeCarriedPiece() {
 }
 
 void GetSushiFromContainer::ShowStandIn() {
-    if (facts_.pieceKind == PieceKind::nigiri) {
-        objSushi = &BuildFinishedPiece(ToppingOf(facts_), &gameObject());
+    // The station that makes this kind of piece makes the stand-in, when there is one.
+    if (engine::GameObject* piece = kit::BuildFinishedPiece(facts_, &gameObject())) {
+        objSushi = piece;
         return;
     }
     auto& picture =
@@ -58,8 +61,8 @@ void GetSushiFromContainer::ShowStandIn() {
     auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
     sprite.SetGlyph(facts_.pieceKind == PieceKind::skewer ? "🍢" : "🍣");
     sprite.size = {1.6f, 1.6f};
-    sprite.sortingLayer = kFoodLayer;
-    sprite.sortingOrder = kPortionOrder;
+    sprite.sortingLayer = presentation::kFoodLayer;
+    sprite.sortingOrder = kStandInOrder;
     objSushi = &picture;
 }
 
@@ -92,19 +95,10 @@ void GetSushiFromContainer::ChangeOrder(int delta) {
                 picture->sortingOrder += delta;
             break;
         case PieceKind::nigiri:
-            for (engine::GameObject* child : body->children()) {
-                Sushi* sushi = child->GetComponent<Sushi>();
-                engine::SkeletonAnimation* bone = sushi ? sushi->boneSushi.get() : nullptr;
-                if (!bone) {
-                    engine::Log("sg为空");
-                    continue;
-                }
-                bone->SetDrawOrder(bone->drawOrder() + delta);
-            }
-            break;
         case PieceKind::skewer:
-            // A skewer raises itself: its fork knows its stick and pieces.
-            if (auto* piece = body->GetComponent<restaurant::CarriedPiece>())
+            // A hand-pressed piece or a skewer raises itself: it knows its portions, or its
+            // stick and pieces.
+            if (auto* piece = body->GetComponent<kit::CarriedPiece>())
                 delta > 0 ? piece->MaxOrder() : piece->NormalOrder();
             break;
         case PieceKind::none:
@@ -123,9 +117,9 @@ void GetSushiFromContainer::GiveBackBeforeSceneEnds() {
     // The phase flow has already put it back after a finished plating.
     if (holder->parent() != &gameObject()) return;
     engine::GameObject* slot = slot_.get();
-    if (!slot || !restaurant::SushiContainers::exists()) return;
+    if (!slot || !kit::SushiContainers::exists()) return;
     holder->SetParent(slot, true);
-    restaurant::SushiContainers& set = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& set = kit::SushiContainers::Instance();
     set.removeIndex = std::min(set.removeIndex, slotIndex_);
 }
 

@@ -9,14 +9,15 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "restaurant/DishFacts.h"
+#include "kit/carried/CarriedPiece.h"
+#include "kit/order/DishFacts.h"
 #include "save/GameData.h"
 
 namespace stations {
 
 class GetSushiFromContainer : public engine::Component {
   public:
-    static constexpr int kRaise = 5;  // draw orders while held
+    static constexpr int kRaise = kit::CarriedPiece::kHeldRaise;  // draw orders while held
 
     engine::ObjectHandle objSushi;  // the carried piece's body
     save::GameData gameData;        // read once, when the plate piece starts
@@ -42,7 +43,7 @@ class GetSushiFromContainer : public engine::Component {
     void GiveBackBeforeSceneEnds();
 
     std::string dishName_;
-    restaurant::DishFacts facts_;  // how the dish's pieces are drawn on the plate
+    kit::DishFacts facts_;         // how the dish's pieces are drawn on the plate
     engine::ObjectHandle holder_;  // the carried slot's piece holder, while it is ours
     engine::ObjectHandle slot_;    // the slot it came from
     int slotIndex_ = -1;

@@ -11,11 +11,11 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "kit/Station.h"
+#include "kit/carried/Container.h"
+#include "kit/carried/SushiContainers.h"
 #include "presentation/TipsDirection.h"
-#include "restaurant/Container.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/SushiContainers.h"
-#include "stations/sushi/pinching/PinchingFigures.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
@@ -26,7 +26,9 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+using presentation::kFoodLayer;
+
+namespace sp = presentation::sprites;
 namespace names = PlatingNames;
 using engine::Color;
 using engine::Vec2;
@@ -113,10 +115,10 @@ engine::GameObject& BuildDecoration(const std::string& name, const std::string& 
 // The carried slots lie under the waiting pieces, wherever the station before laid them out:
 // their plates show under the pieces on the tray, not somewhere in the room.
 void LineUpCarriedSlots() {
-    if (!restaurant::SushiContainers::exists()) return;
-    restaurant::SushiContainers& set = restaurant::SushiContainers::Instance();
+    if (!kit::SushiContainers::exists()) return;
+    kit::SushiContainers& set = kit::SushiContainers::Instance();
     for (std::size_t i = 0; i < set.objContainers.size() && i < std::size(kPieceAt); ++i)
-        if (restaurant::Container* slot = set.objContainers[i].get())
+        if (kit::Container* slot = set.objContainers[i].get())
             slot->transform().SetPosition(kPieceAt[i]);
 }
 
@@ -133,7 +135,7 @@ void BuildPlatingScene() {
     // The pieces go back into the carried food when the panel announces the serving.
     station.onPhasePanel = [] {
         engine::Log("将寿司放回盘内");
-        restaurant::SushiContainers::Instance().ReadyToBeEat();
+        kit::SushiContainers::Instance().ReadyToBeEat();
     };
     BuildTable();
     LineUpCarriedSlots();

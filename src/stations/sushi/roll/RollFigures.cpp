@@ -10,7 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/roll/RollNames.h"
 
 namespace stations {
@@ -37,11 +37,12 @@ constexpr float kRollThickness = 1.3f;
 constexpr float kRollGrowth = 0.25f;  // the rolled part is this much thicker when fully rolled
 constexpr float kHandleTouchHeight = 1.5f;
 
-using restaurant::sprites::Object;
+using presentation::sprites::Object;
 
 SpriteRenderer& Shape(const std::string& name, GameObject& parent, Vec3 at, Vec2 size, Color color,
                       int order, ShapeKind shape = ShapeKind::RoundedRect) {
-    auto& sprite = restaurant::sprites::Shape(name, &parent, at, size, color, kRollLayer, shape, order);
+    auto& sprite =
+        presentation::sprites::Shape(name, &parent, at, size, color, kRollLayer, shape, order);
     sprite.cornerRadius = 0.3f;  // a little rounder than the restaurant's shapes
     return sprite;
 }

@@ -11,14 +11,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "kit/carried/Container.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/carried/SushiContainersBuilder.h"
+#include "kit/order/GameManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
-#include "restaurant/Container.h"
-#include "restaurant/GameManager.h"
-#include "restaurant/RestaurantLayers.h"
-#include "restaurant/SceneSprites.h"
-#include "restaurant/SushiContainers.h"
-#include "restaurant/SushiContainersBuilder.h"
+#include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 #include "stations/sushi/roll/BrushCollider.h"
 #include "stations/sushi/roll/BrushColliderManager.h"
@@ -34,7 +34,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -231,14 +231,14 @@ GameObject& BuildTray(const RollTray& tray) {
 
 // The carried plates: this scene's own set, or the set already carried for the dish, moved
 // to the tray along the top.
-restaurant::SushiContainers& BuildCarriedSlots() {
+kit::SushiContainers& BuildCarriedSlots() {
     const Vec3 first{kSheetCentre.x - kCarriedStep, kCarriedY, 0};
     sp::Shape("托盘", nullptr, {kSheetCentre.x, kCarriedY, 0}, {kCarriedStep * kPieces, 1.5f},
               Color::Hex(0x7FB3D5), kBoardLayer, engine::ShapeKind::RoundedRect, 1);
-    restaurant::SushiContainers& set = restaurant::BuildSushiContainers(
+    kit::SushiContainers& set = kit::BuildSushiContainers(
         {.slots = kPieces, .firstSlot = first, .step = {kCarriedStep, 0}});
     for (std::size_t i = 0; i < set.objContainers.size(); ++i)
-        if (restaurant::Container* slot = set.objContainers[i].get())
+        if (kit::Container* slot = set.objContainers[i].get())
             slot->transform().SetPosition(first + Vec3{kCarriedStep * static_cast<float>(i), 0, 0});
     return set;
 }
@@ -248,7 +248,7 @@ void CutIntoSlices(GameObject* sushiRoll, const std::vector<std::string>& fillin
     const Vec3 rollAt = sushiRoll ? sushiRoll->transform().position() : Vec3{};
     if (sushiRoll) sushiRoll->SetActive(false);
     std::shared_ptr<engine::RenderTarget> picture = PaintRollSlice(fillings);
-    restaurant::SushiContainers& carried = restaurant::SushiContainers::Instance();
+    kit::SushiContainers& carried = kit::SushiContainers::Instance();
     for (int i = 0; i < kPieces; ++i) {
         auto& slice = World().CreateObject("卷寿司块" + std::to_string(i + 1));
         slice.transform().SetPosition(rollAt +
@@ -257,7 +257,7 @@ void CutIntoSlices(GameObject* sushiRoll, const std::vector<std::string>& fillin
         sprite.size = {kSliceSize, kSliceSize};
         sprite.SetRenderTarget(picture);
         // Carried into the restaurant: drawn over its room, as a pinched piece is.
-        sprite.sortingLayer = restaurant::kFoodLayer;
+        sprite.sortingLayer = presentation::kFoodLayer;
         sprite.sortingOrder = kCarriedSliceOrder;
         carried.PushSushi(slice);
         engine::Tween::MoveLocal(slice, {}, kSliceGlideSeconds);
@@ -268,7 +268,7 @@ void CutIntoSlices(GameObject* sushiRoll, const std::vector<std::string>& fillin
 
 void BuildRollScene() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
+        kit::GameManager::kDefaultDish);
     const RollFillingTable table = RollFillingTable::Load();
     const std::vector<std::string> fillings = table.TrayOf(dish).fillings;
 

@@ -1,13 +1,13 @@
 #pragma once
 // A filling on the tray: a press on it gives one piece of it, which follows the finger.
 #include "engine/Component.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace stations {
 
 class RollSushiFoodMaker : public engine::Component {
   public:
-    restaurant::ObjectTemplate prefFood;  // the piece it gives (carries RollSushi)
+    presentation::ObjectTemplate prefFood;  // the piece it gives (carries RollSushi)
 
     void Update() override;
 };

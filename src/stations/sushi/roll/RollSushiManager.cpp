@@ -9,11 +9,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/Station.h"
+#include "kit/order/GameManager.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
 #include "presentation/VoiceManager.h"
-#include "restaurant/GameManager.h"
 #include "save/DataManager.h"
 #include "stations/sushi/roll/RollFillingTable.h"
 #include "stations/sushi/roll/RollSushi.h"
@@ -32,7 +32,7 @@ constexpr float kEdgeBelowTop = 0.05f;
 void RollSushiManager::Start() {
     if (engine::GameObject* slots = objContainer.get()) slots->SetActive(false);
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
-        restaurant::GameManager::kDefaultDish);
+        kit::GameManager::kDefaultDish);
     const std::string trayName = RollFillingTable::Load().TrayOf(dish).trayName;
     objCurFood = objFood1;
     if (engine::GameObject* second = objFood2.get(); second && second->name() == trayName)

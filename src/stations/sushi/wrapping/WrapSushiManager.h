@@ -6,13 +6,13 @@
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
-#include "restaurant/ObjectTemplate.h"
+#include "presentation/drawing/ObjectTemplate.h"
 
 namespace stations {
 
 class WrapSushiManager : public core::SceneRole<WrapSushiManager> {
   public:
-    restaurant::ObjectTemplate prefSushi;             // a new piece (carries WrapSushi)
+    presentation::ObjectTemplate prefSushi;           // a new piece (carries WrapSushi)
     std::vector<engine::ObjectHandle> objContainers;  // the tray slots, one per piece
     int curPhase = 0;                                 // the piece being wrapped
 

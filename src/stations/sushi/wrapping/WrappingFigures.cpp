@@ -9,7 +9,7 @@
 #include "engine/anim/Pose.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/wrapping/WrapSushi.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
 
@@ -17,7 +17,7 @@ namespace stations::wrapping {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 using engine::Color;
 using engine::PartOffset;
 using engine::Pose;

@@ -6,7 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
-#include "restaurant/SceneSprites.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/wrapping/WrapSushiManager.h"
 #include "stations/sushi/wrapping/WrappingFigures.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
@@ -15,7 +15,7 @@ namespace stations {
 
 namespace {
 
-namespace sp = restaurant::sprites;
+namespace sp = presentation::sprites;
 namespace w = wrapping;
 using engine::Color;
 using engine::Vec3;

@@ -1,8 +1,0 @@
-#pragma once
-// A natural break at which the ad pacing service (ads/UIShowAd) may show a native ad.
-namespace restaurant {
-
-// `nextAdDelay`: the request comes from the cooking flow (the pacing service's date gate).
-void LoadNShow(bool nextAdDelay);
-
-}  // namespace restaurant
