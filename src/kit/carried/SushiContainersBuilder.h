@@ -1,7 +1,7 @@
 #pragma once
 // Puts the carried food's plate slots into a station scene:
 //
-//   restaurant::SushiContainers& food = restaurant::BuildSushiContainers({.slots = 3});
+//   kit::SushiContainers& food = kit::BuildSushiContainers({.slots = 3});
 //   food.objContainers[i]->gameObject()   // slot i ("Container1" ...), a plate under it
 //
 // When a set is already being carried from an earlier station, the new one gives way and the

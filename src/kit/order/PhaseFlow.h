@@ -1,10 +1,10 @@
 #pragma once
 // What every cooking scene adds to itself for the dish's phase flow:
 //
-//   restaurant::PhaseFlow flow = restaurant::AddPhaseFlow({.allTime = 60});
-//   ...when the station's work begins:  restaurant::SushiMakeTimer::Instance().StartTimer();
+//   kit::PhaseFlow flow = kit::AddPhaseFlow({.allTime = 60});
+//   ...when the station's work begins:  kit::SushiMakeTimer::Instance().StartTimer();
 //   ...when it is done:                 timer.RecordTime(); timer.StopTimer();
-//                                       restaurant::GameManager::Instance().GameFinished();
+//                                       kit::GameManager::Instance().GameFinished();
 //
 // AddPhaseFlow builds the GameManager with its phase panel (drawn over the scene on the main
 // camera's view, under the tutorial finger; objects "GameManager", "PhasePanel", go button
