@@ -11,7 +11,10 @@ namespace ads {
 
 // Percent-encodes every byte except letters, digits and "-._~".
 [[nodiscard]] std::string EncodeAddressPart(const std::string& value);
-// True for "https://..." and "mailto:..." addresses without spaces or control characters.
+// True for plain web and mail addresses only: "https://" with a host name, an optional port
+// and a path and query of letters, digits and "-._~/?=+:@,%" (percent escapes well formed);
+// or "mailto:" with a non-empty local part and a host name. Spaces, controls, characters
+// outside ASCII (direction marks among them) and shell characters never pass.
 [[nodiscard]] bool IsOpenableAddress(const std::string& address);
 // The address of a link method of HostNames.h with its arguments; nothing for other methods,
 // missing arguments, or an address that is not openable.

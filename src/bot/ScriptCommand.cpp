@@ -268,6 +268,12 @@ ScriptParseResult ParseScript(std::string_view text) {
         const auto end = text.find('\n', pos);
         const std::string_view current =
             text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        if (current.size() > kMaxScriptLineBytes) {
+            result.error = "line " + std::to_string(line) + ": longer than " +
+                           std::to_string(kMaxScriptLineBytes) + " bytes";
+            result.commands.clear();
+            return result;
+        }
         ScriptLineResult r = ParseScriptLine(current, line);
         if (!r.error.empty()) {
             result.error = r.error;
@@ -277,6 +283,12 @@ ScriptParseResult ParseScript(std::string_view text) {
         if (r.command) {
             if (std::string why = CheckFinger(r.parsed.kind, fingerDown); !why.empty()) {
                 result.error = "line " + std::to_string(line) + ": " + why;
+                result.commands.clear();
+                return result;
+            }
+            if (result.commands.size() == kMaxScriptCommands) {
+                result.error = "line " + std::to_string(line) + ": more than " +
+                               std::to_string(kMaxScriptCommands) + " commands";
                 result.commands.clear();
                 return result;
             }

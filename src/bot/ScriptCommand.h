@@ -76,6 +76,11 @@ struct ScriptLineResult {
 // One line of a script (without its end of line); `line` is its 1-based number.
 [[nodiscard]] ScriptLineResult ParseScriptLine(std::string_view text, int line);
 
+// Bounds that keep a script's memory small: no line of a real script or recording comes near
+// them (a whole recorded tour has some 30,000 commands).
+inline constexpr std::size_t kMaxScriptLineBytes = 4096;
+inline constexpr std::size_t kMaxScriptCommands = 1'000'000;
+
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
     std::string error;  // the first bad line: "line N: ..."; empty when all lines are fine

@@ -3,11 +3,10 @@
 #include "presentation/SceneNames.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "kit/bot/ScreenPoint.h"
 
 namespace bot {
@@ -23,14 +22,17 @@ std::unique_ptr<ScriptPlayer> ScriptPlayer::Load(const std::string& path, std::s
         error = "script " + shown + ": is not a regular file";
         return nullptr;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "script " + shown + ": cannot be read (no such file, or no permission)";
+    // The size is checked before anything is read, so a huge file costs no memory.
+    const auto text = engine::ReadWholeFile(path, ec, kMaxScriptBytes);
+    if (!text) {
+        error = "script " + shown +
+                (ec == std::errc::file_too_large
+                     ? ": is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                           " MiB, longer than any script or recording"
+                     : ": cannot be read (no such file, or no permission)");
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return FromText(text.str(), path, error);
+    return FromText(*text, path, error);
 }
 
 std::unique_ptr<ScriptPlayer> ScriptPlayer::FromText(std::string_view text,

@@ -30,6 +30,9 @@ class ScriptPlayer : public Driver {
     static constexpr float kStoppedClockGraceSeconds = 5;
     // `agree` waits this long (real time) for the title after its tap.
     static constexpr float kAgreeSeconds = 10;
+    // A script file longer than this is refused unread (a whole recorded tour takes about
+    // 600 KB); see ScriptCommand.h for the bounds on lines and commands.
+    static constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t{64} << 20;
     // Paths in messages are cut after this many bytes.
     static constexpr std::size_t kShownPathBytes = 200;
 

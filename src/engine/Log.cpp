@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,28 @@ const char* LevelTag(LogLevel level) {
             return "I";
     }
 }
+// A line as the file and the terminal get it: control characters other than a tab (a line
+// end, a NUL, an escape) are shown as \xNN, so one line of the log is always one message.
+std::string OneLine(std::string_view text) {
+    const auto isControl = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7F;
+    };
+    if (std::none_of(text.begin(), text.end(), isControl)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (const char c : text) {
+        if (!isControl(c)) {
+            out += c;
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+        out += hex;
+    }
+    return out;
+}
+
 }  // namespace
 
 Logger& Logger::Get() {
@@ -39,11 +62,12 @@ void Logger::Write(LogLevel level, std::string_view text) {
         std::snprintf(prefix, sizeof prefix, "[%llu %.3f %s] ",
                       static_cast<unsigned long long>(line.frame), line.gameSeconds,
                       LevelTag(level));
+        const std::string shown = OneLine(line.text);
         if (file_.is_open() && !fileFailed_) {
-            file_ << prefix << line.text << '\n';
+            file_ << prefix << shown << '\n';
             file_.flush();
             if (!file_) fileFailed_ = true;
-            fileBytes_ += std::char_traits<char>::length(prefix) + line.text.size() + 1;
+            fileBytes_ += std::char_traits<char>::length(prefix) + shown.size() + 1;
             if (rotateAtBytes_ > 0 && fileBytes_ >= rotateAtBytes_) {
                 file_.close();
                 RotateLogIfLarge(filePath_, rotateAtBytes_);
@@ -52,7 +76,7 @@ void Logger::Write(LogLevel level, std::string_view text) {
                 fileBytes_ = 0;
             }
         }
-        if (echo_) std::cerr << prefix << line.text << '\n';
+        if (echo_) std::cerr << prefix << shown << '\n';
         lines_.push_back(std::move(line));
     } catch (...) {
         // A log line is never worth a crash.

@@ -2,6 +2,8 @@
 // The game's one diagnostic logger. Lines go to memory (tests read them), to a log file in the
 // data folder and, with --verbose, to stderr. Each line carries the frame number and game time.
 // Logging never throws and never blocks a frame: file errors are swallowed after the first one.
+// In the file and on stderr a line end, a NUL or another control character inside a message is
+// written as \xNN, so text from outside (a setting, a path) cannot forge or split a line.
 #include <cstdint>
 #include <fstream>
 #include <functional>

@@ -36,8 +36,11 @@ void IOHelper::CreateFile(const std::string& filePath, const std::string& conten
 
 std::string IOHelper::ReadText(const std::string& fileName) {
     std::error_code error;
-    auto text = engine::ReadWholeFile(fileName, error);
+    auto text = engine::ReadWholeFile(fileName, error, kMaxFileBytes);
     if (!text) {
+        if (error == std::errc::file_too_large)
+            throw SaveError("is larger than " + std::to_string(kMaxFileBytes / 1024) +
+                            " KiB, more than any save holds");
         if (IsDirectoryExists(fileName)) throw SaveError("is a folder, not a save file");
         if (error == std::errc::no_such_file_or_directory) throw SaveError("no such file");
         if (error == std::errc::invalid_argument) throw SaveError("is not a regular file");

@@ -2,6 +2,7 @@
 // The file layer under the progress model: record -> compact JSON -> AES -> Base64 -> file, and
 // back. Stateless; every call opens, reads or writes the whole file and closes it. Failures throw
 // SaveError and leave nothing half done: writes replace the file atomically.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace save {
 
 class IOHelper {
   public:
+    // A save file longer than this is damage: a real one holds a few kilobytes, and a huge one
+    // would be read and deciphered again on every change.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     [[nodiscard]] static bool IsFileExists(const std::string& fileName);
     [[nodiscard]] static bool IsDirectoryExists(const std::string& directoryName);
     // Creates the directory and missing parents; nothing when it exists.

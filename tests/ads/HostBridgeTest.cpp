@@ -131,13 +131,35 @@ TEST(LinkAddressTest, ValuesAreEncodedAndOnlyWebAndMailAddressesOpen) {
         const char* address;
         bool openable;
     } cases[] = {
-        {"https://sushi-shop.example/", true}, {"mailto:a@b.example", true},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false},
-        {"http://plain.example/", false},      {"https://x.example/a b", false},
-        {"https://x.example/\n", false},       {"https://", false},
+        {"https://sushi-shop.example/", true},
+        {"mailto:a@b.example", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"http://plain.example/", false},
+        {"https://x.example/a b", false},
+        {"https://x.example/\n", false},
+        {"https://", false},
+        // Right-to-left marks, shell characters, odd hosts and false mail addresses.
+        {"https://sushi-shop.example/\u202Egpj.exe", false},
+        {"https://sushi-shop.example/$(reboot)", false},
+        {"https://sushi-shop.example/a;b", false},
+        {"https://sushi-shop.example/`id`", false},
+        {"https://sushi-shop.example/a&b", false},
+        {"https://sushi-shop.example/%zz", false},
+        {"https://localhost/", false},
+        {"https://-bad.example/", false},
+        {"https://shop.example:8443/path/to?id=com.example.app", true},
+        {"mailto:@", false},
+        {"mailto:a@", false},
+        {"mailto:@b.example", false},
+        {"mailto:a@b", false},
+        {"mailto:a%2Bb@b.example", true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsOpenableAddress(c.address), c.openable) << c.address;
     EXPECT_EQ(LinkAddress(HostMethod::kOpenWebPage, {"file:///etc/passwd"}), std::nullopt);
+    EXPECT_EQ(LinkAddress(HostMethod::kOpenWebPage, {"https://x.example/\u200F'|sh"}),
+              std::nullopt);
+    EXPECT_EQ(LinkAddress(HostMethod::kSendEmail, {"@"}), std::nullopt);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Input scripts played into the real game binary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "e2e/RunGame.h"
@@ -75,4 +78,43 @@ TEST(ScriptTest, MissingFileIsRefused) {
                                             "' --script /nonexistent/s.txt");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("/nonexistent/s.txt"), std::string::npos) << run.err;
+}
+
+TEST(ScriptTest, ScriptsBeyondWhatAnyRealOneReachesAreRefusedInOneLine) {
+    std::string manyCommands;
+    for (int i = 0; i <= 1'000'000; ++i) manyCommands += "wait 0\n";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> write;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"huge-file",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "wait 0\n";
+             std::filesystem::resize_file(p, std::uintmax_t{100} << 20);  // 100 MB
+         },
+         "larger than 64 MiB"},
+        {"long-line",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "tap-object " << std::string(5000, 'x') << "\n";
+         },
+         "longer than 4096 bytes"},
+        {"many-commands", [&](const std::filesystem::path& p) { std::ofstream(p) << manyCommands; },
+         "more than 1000000 commands"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = e2e::FreshDir(std::string("script-") + c.name);
+        const auto script = dir / "script.txt";
+        c.write(script);
+        const e2e::RunResult run =
+            e2e::RunGame("--headless --frames 5 --data-dir '" + (dir / "data").string() +
+                         "' --script '" + script.string() + "'");
+        std::filesystem::remove(script);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_TRUE(run.err.starts_with("sushi: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.inMessage), std::string::npos) << run.err;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -91,6 +92,26 @@ TEST(UnwritableFolderTest, AnOrderIsPaidAndTheFilesStayAsTheyWere) {
         c.unblock(dir);
         fs::remove_all(dir);
     }
+}
+
+TEST(UnwritableFolderTest, ADataFolderThatIsAFileIsNamedInOneLineAndPlayGoesOn) {
+    const auto dir = e2e::FreshDir("data-folder-file");
+    const auto file = e2e::WriteFile(dir, "data", "not a folder");
+    const e2e::RunResult run = e2e::RunGame(
+        "--headless --autoplay 虾生寿司 --frames 42000 "
+        "--data-dir " +
+        Quoted(file));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::regex_match(e2e::LastLine(run.out),
+                                 std::regex(R"(order paid in \d+\.\d s of game time)")))
+        << run.out;
+    EXPECT_TRUE(run.err.starts_with("sushi: ")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("not a folder"), std::string::npos) << run.err;
+    std::ifstream in(file);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "not a folder");
 }
 
 }  // namespace

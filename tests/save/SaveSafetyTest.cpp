@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/io/CopyAside.h"
+#include "engine/io/Preferences.h"
 #include "save/DamagedSaveFile.h"
 #include "save/InitialContent.h"
 #include "save/SaveKey.h"
@@ -97,6 +98,26 @@ TEST_F(SaveSafetyTest, AMainFileThatIsGoneOrNotAFileIsRecoveredFromTheBackup) {
         EXPECT_EQ(IOHelper::GetData<GameData>(BackupPath()).gold, 7);
         EXPECT_TRUE(Bytes(BackupPath()) == backup);
     }
+}
+
+TEST_F(SaveSafetyTest, FilesLargerThanAnyRealOneAreKeptAsideAsDamage) {
+    Start().SaveGold(7);
+    Start().SaveGold(9);  // backup: gold 7
+    const std::string huge(1100 * 1024, 'a');
+    // Both files hold well-formed content, only far too much of it.
+    GameData big = MainOnDisk();
+    big.roleName = huge;
+    IOHelper::SetData(MainPath(), big);
+    const std::string prefsPath = folder_ / "preferences.json";
+    savetest::WriteBytes(prefsPath, R"({"HasAgree":{"t":"s","v":")" + huge + R"("}})");
+
+    DataManager& data = Start();
+    EXPECT_EQ(data.GetGameData().gold, 7);
+    EXPECT_EQ(savetest::FilesStartingWith(SaveFolder(), "GameData.sav.damaged-").size(), 1u);
+    engine::Preferences::Get().Open(prefsPath);
+    EXPECT_FALSE(engine::Preferences::Get().HasKey("HasAgree"));
+    EXPECT_EQ(savetest::FilesStartingWith(folder_.path(), "preferences.json.damaged-").size(), 1u);
+    engine::Preferences::Get().CloseForTests();
 }
 
 TEST_F(SaveSafetyTest, RecoveryThatCannotWriteKeepsTheDamagedFileAndTheBackup) {

@@ -54,7 +54,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     return WriteFileAtomically(path, bytes, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::error_code& error) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::error_code& error,
+                                         std::uintmax_t maxBytes) {
     error.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -68,7 +69,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::error_cod
         ::close(fd);
         return std::nullopt;
     }
+    const auto tooLarge = [&](std::uintmax_t bytes) {
+        if (bytes <= maxBytes) return false;
+        error = std::error_code(EFBIG, std::generic_category());
+        ::close(fd);
+        return true;
+    };
+    if (tooLarge(static_cast<std::uintmax_t>(info.st_size))) return std::nullopt;
     std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -79,6 +88,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::error_cod
             return std::nullopt;
         }
         if (n == 0) break;
+        // A file that grows while it is read is bounded too.
+        if (tooLarge(text.size() + static_cast<std::size_t>(n))) return std::nullopt;
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -60,7 +60,7 @@ void Preferences::Open(const std::string& filePath) {
     writable_ = true;
     writeFailing_ = writeFailed_ = false;
     std::error_code error;
-    const auto text = ReadWholeFile(filePath, error);
+    const auto text = ReadWholeFile(filePath, error, kMaxFileBytes);
     if (!text) {
         // Kept aside, then replaced, so the next start does not meet it again.
         if (error != std::errc::no_such_file_or_directory &&

@@ -2,12 +2,14 @@
 // The persistent key-value preference store (int, float, string by key). It is kept in one file
 // in the data folder and every change is written at once, atomically.
 //
-// Reading never throws and never loses a file: a file that cannot be read or parsed, or that
-// holds entries of the wrong kind, is kept aside as "<name>.damaged-<UTC time>" (as the save
-// files are, the newest few copies stay) with a warning, and the entries that read are kept.
-// Numbers beyond what their kind holds are clamped (and logged). Nothing is ever written that
-// cannot be read back: infinities are stored as the largest float, NaN is refused. A file that
-// could not be kept aside is never overwritten; the store then lives in memory for the run.
+// Reading never throws and never loses a file: a file that cannot be read or parsed, that is
+// longer than kMaxFileBytes or that holds entries of the wrong kind, is kept aside as
+// "<name>.damaged-<UTC time>" (as the save files are, the newest few copies stay) with a warning,
+// and the entries that read are kept. Numbers beyond what their kind holds are clamped (and
+// logged). Nothing is ever written that cannot be read back: infinities are stored as the largest
+// float, NaN is refused. A file that could not be kept aside is never overwritten; the store then
+// lives in memory for the run.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -16,6 +18,9 @@ namespace engine {
 
 class Preferences {
   public:
+    // A longer file is damage (kept aside): the game's few keys take a few hundred bytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     static Preferences& Get();
 
     // Loads the store from `filePath` (created on the first write). Without Open, the store
