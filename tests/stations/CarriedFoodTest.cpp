@@ -8,7 +8,7 @@
 #include "kit/carried/Container.h"
 #include "kit/carried/SushiContainers.h"
 #include "kit/order/GameManager.h"
-#include "stations/PinchingFixture.h"
+#include "stations/sushi/pinching/PinchingFixture.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"

@@ -14,7 +14,7 @@
 #include "presentation/TipsFinger.h"
 #include "stations/kitchen/skewer/Kitchen.h"
 #include "stations/kitchen/skewer/StabFoodTips.h"
-#include "stations/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/SkewerFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsDirection.h"
-#include "stations/cutting/CuttingFixture.h"
+#include "stations/kitchen/cutting/CuttingFixture.h"
 
 namespace {
 

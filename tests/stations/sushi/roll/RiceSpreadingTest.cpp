@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stations/roll/RollFixture.h"
+#include "stations/sushi/roll/RollFixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bot/Autoplay.h"
 #include "stations/kitchen/skewer/SkewerPlayer.h"
-#include "stations/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/SkewerFixture.h"
 
 namespace {
 

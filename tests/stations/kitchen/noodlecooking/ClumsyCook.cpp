@@ -1,4 +1,4 @@
-#include "stations/noodlecooking/ClumsyCook.h"
+#include "stations/kitchen/noodlecooking/ClumsyCook.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "kit/Station.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
-#include "stations/noodlecooking/NoodleCookingFixture.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingFixture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "bot/Autoplay.h"
 #include "core/Random.h"
 #include "kit/Station.h"
-#include "stations/noodlecooking/ClumsyCook.h"
-#include "stations/noodlecooking/NoodleCookingFixture.h"
+#include "stations/kitchen/noodlecooking/ClumsyCook.h"
+#include "stations/kitchen/noodlecooking/NoodleCookingFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "kit/order/GameManager.h"
 #include "kit/order/ScrollDishTable.h"
 #include "kit/order/SushiMakeTimer.h"
-#include "stations/PinchingFixture.h"
+#include "stations/sushi/pinching/PinchingFixture.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 
 namespace names = stations::PinchingNames;

@@ -11,7 +11,7 @@
 #include "stations/kitchen/skewer/RoastFire.h"
 #include "stations/kitchen/skewer/RoastTips.h"
 #include "stations/kitchen/skewer/Soy.h"
-#include "stations/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/SkewerFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stations/cutting/CuttingFixture.h"
+#include "stations/kitchen/cutting/CuttingFixture.h"
 
 namespace {
 

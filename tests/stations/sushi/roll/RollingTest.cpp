@@ -8,7 +8,7 @@
 
 #include "kit/Station.h"
 #include "kit/carried/SushiContainers.h"
-#include "stations/roll/RollFixture.h"
+#include "stations/sushi/roll/RollFixture.h"
 
 namespace {
 
