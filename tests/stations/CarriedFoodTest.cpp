@@ -15,7 +15,7 @@
 
 namespace {
 
-namespace plating = stations::PlatingNames;
+namespace plating = stations::plating::PlatingNames;
 using presentation::SceneNames::kPinching;
 using presentation::SceneNames::kPlating;
 using presentation::SceneNames::kRestaurant;
@@ -26,14 +26,16 @@ class CarriedFoodTest : public PinchingTest {
     std::vector<engine::GameObject*> Shown() {
         std::vector<engine::GameObject*> shown;
         for (int i = 1; i <= plating::kPieces; ++i) {
-            auto* plate = Find(plating::Piece(i))->GetComponent<stations::GetSushiFromContainer>();
+            auto* plate =
+                Find(plating::Piece(i))->GetComponent<stations::plating::GetSushiFromContainer>();
             EXPECT_TRUE(plate->carried()) << i;
             shown.push_back(plate->objSushi.get());
         }
         return shown;
     }
     bool InPlating() {
-        return eng().scenes().activeScene() == kPlating && stations::PlatingManager::Instance();
+        return eng().scenes().activeScene() == kPlating &&
+               stations::plating::PlatingManager::Instance();
     }
 };
 

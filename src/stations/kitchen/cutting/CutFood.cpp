@@ -14,7 +14,7 @@
 #include "stations/kitchen/cutting/CutFoodCharge.h"
 #include "stations/kitchen/cutting/CutFoodData.h"
 
-namespace stations {
+namespace stations::cutting {
 
 namespace {
 
@@ -349,4 +349,4 @@ void CutFood::FinishedCut() {
     CutFoodData::Instance().NextCutPhase();
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -22,7 +22,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "stations/kitchen/cutting/CutPhaseData.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class CutFood : public engine::Component {
   public:
@@ -97,4 +97,4 @@ class CutFood : public engine::Component {
     bool warnedScrub_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

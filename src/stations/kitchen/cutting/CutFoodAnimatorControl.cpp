@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "stations/kitchen/cutting/CutFood.h"
 
-namespace stations {
+namespace stations::cutting {
 
 void CutFoodAnimatorControl::Appear() {
     if (CutFood* food = gameObject().GetComponentInParent<CutFood>()) food->Init();
@@ -13,4 +13,4 @@ void CutFoodAnimatorControl::Disappear() {
     if (CutFood* food = gameObject().GetComponentInParent<CutFood>()) food->FinishedCut();
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

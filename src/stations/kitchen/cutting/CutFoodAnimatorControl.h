@@ -3,7 +3,7 @@
 // ends call Appear and Disappear, which hand over to the CutFood of the food's root.
 #include "engine/Component.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class CutFoodAnimatorControl : public engine::Component {
   public:
@@ -14,4 +14,4 @@ class CutFoodAnimatorControl : public engine::Component {
     void Disappear();
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace stations {
+namespace stations::cutting {
 
 void CutFoodCharge::Awake() {
     RegisterInstance();
@@ -33,4 +33,4 @@ void CutFoodCharge::SetValue(float curVal, float maxVal) {
     fill->transform().localPosition.x = w / kPixelsPerUnit / 2;
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

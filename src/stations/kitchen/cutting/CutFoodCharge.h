@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class CutFoodCharge : public core::SceneRole<CutFoodCharge> {
   public:
@@ -34,4 +34,4 @@ class CutFoodCharge : public core::SceneRole<CutFoodCharge> {
     float shownWidth_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -5,7 +5,7 @@
 #include "kit/order/GameManager.h"
 #include "save/DataManager.h"
 
-namespace stations {
+namespace stations::cutting {
 
 void CutFoodData::Start() {
     const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
@@ -54,4 +54,4 @@ void CutFoodData::NextCutPhase() {
     Spawn();
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -12,7 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 
-namespace stations {
+namespace stations::cutting {
 
 // A food item's template: builds a fresh copy (CutFood on its root) and returns the root, or
 // null when it cannot.
@@ -45,4 +45,4 @@ class CutFoodData : public core::SceneRole<CutFoodData> {
     void Spawn();
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

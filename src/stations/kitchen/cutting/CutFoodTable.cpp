@@ -5,7 +5,7 @@
 #include "core/ConfigManagerByJson.h"
 #include "engine/Log.h"
 
-namespace stations {
+namespace stations::cutting {
 
 namespace {
 
@@ -92,4 +92,4 @@ CutFoodTable CutFoodTable::Load(const std::string& path) {
     return {};
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

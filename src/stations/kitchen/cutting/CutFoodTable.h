@@ -15,7 +15,7 @@
 #include "core/ConfigRecord.h"
 #include "stations/kitchen/cutting/CutPhaseData.h"
 
-namespace stations {
+namespace stations::cutting {
 
 // What the player holds in a phase: a knife, or a hand that pulls the skin off.
 enum class CutTool { knife, hand };
@@ -71,4 +71,4 @@ CONFIG_RECORD(CutFoodTable, cutFoodPhaseData, foods)
 [[nodiscard]] std::optional<CutPhaseRecipe> ToPhase(const CutPhaseRecord& record,
                                                     std::string& problem);
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -5,7 +5,7 @@
 #include "kit/Station.h"
 #include "stations/kitchen/cutting/CuttingNames.h"
 
-namespace stations {
+namespace stations::cutting {
 
 void CutFoodTips::Start() {
     engine::Log("检测是否第一次运行切食物");
@@ -30,4 +30,4 @@ void CutFoodTips::CloseTips() {
     kit::Station::Instance().MarkTutorialSeen();
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

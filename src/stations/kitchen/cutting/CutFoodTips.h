@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class CutFoodTips : public engine::Component {
   public:
@@ -18,4 +18,4 @@ class CutFoodTips : public engine::Component {
     void CloseTips();
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace stations {
+namespace stations::cutting {
 
 std::optional<CutType> CutTypeNamed(const std::string& name) {
     if (name == "fromTo") return CutType::fromTo;
@@ -26,4 +26,4 @@ std::optional<CutDirection> CutDirectionNamed(const std::string& name) {
     return std::nullopt;
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

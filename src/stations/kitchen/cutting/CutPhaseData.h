@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
-namespace stations {
+namespace stations::cutting {
 
 enum class CutType {
     fromTo = 0,  // the player grabs the knife
@@ -45,4 +45,4 @@ struct CutPhaseData {
 [[nodiscard]] std::optional<CutType> CutTypeNamed(const std::string& name);
 [[nodiscard]] std::optional<CutDirection> CutDirectionNamed(const std::string& name);
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -8,7 +8,7 @@
 #include "kit/bot/ScreenPoint.h"
 #include "stations/kitchen/cutting/CutFood.h"
 
-namespace stations {
+namespace stations::cutting {
 
 namespace {
 
@@ -133,4 +133,4 @@ void CuttingPlayer::Play(bot::BotActions& act) {
     ++strokes_;
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

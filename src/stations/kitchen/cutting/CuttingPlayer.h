@@ -11,7 +11,7 @@
 #include "kit/bot/ScenePlayer.h"
 #include "stations/kitchen/cutting/CutPhaseData.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class CuttingPlayer : public bot::ScenePlayer {
   public:
@@ -36,4 +36,4 @@ class CuttingPlayer : public bot::ScenePlayer {
     int strokes_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

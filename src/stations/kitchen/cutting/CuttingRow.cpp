@@ -4,7 +4,7 @@
 #include "stations/kitchen/cutting/CuttingPlayer.h"
 #include "stations/kitchen/cutting/CuttingSceneBuilder.h"
 
-namespace stations {
+namespace stations::cutting {
 
 kit::SceneEntry CuttingRow() {
     return {.name = cutting::kSceneName,
@@ -13,4 +13,4 @@ kit::SceneEntry CuttingRow() {
             .player = kit::PlayerOf<CuttingPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

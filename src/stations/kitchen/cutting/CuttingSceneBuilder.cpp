@@ -26,7 +26,7 @@
 #include "stations/kitchen/cutting/CuttingNames.h"
 #include "stations/kitchen/cutting/FoodClips.h"
 
-namespace stations {
+namespace stations::cutting {
 
 namespace {
 
@@ -234,4 +234,4 @@ void BuildCuttingSceneWith(CutFoodTable foods) {
     }
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "stations/kitchen/cutting/CutFoodTable.h"
 
-namespace stations {
+namespace stations::cutting {
 
 void BuildCuttingScene();
 // The same with the food table `table` instead of the one in config/cutFoodData.
@@ -17,4 +17,4 @@ void BuildCuttingSceneWith(CutFoodTable table);
 // the table has no usable phase for it or the station has no drawing of it.
 engine::GameObject* BuildCutFood(const CutFoodTable& table, const std::string& food);
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace stations {
+namespace stations::cutting {
 
 namespace {
 
@@ -91,4 +91,4 @@ engine::PartOffset Unseen(engine::PartOffset offset) {
     return offset;
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

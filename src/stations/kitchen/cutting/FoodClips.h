@@ -19,7 +19,7 @@
 #include "engine/anim/Pose.h"
 #include "engine/anim/SkeletonAnimation.h"
 
-namespace stations {
+namespace stations::cutting {
 
 struct PartKeys {
     std::string part;
@@ -73,4 +73,4 @@ class FoodClips {
 // speck), fading in as it grows.
 [[nodiscard]] engine::PartOffset Unseen(engine::PartOffset offset);
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 
-namespace stations {
+namespace stations::cutting {
 
 void PartFade::SetAlpha(float alpha) {
     if (!taken_) {
@@ -16,4 +16,4 @@ void PartFade::SetAlpha(float alpha) {
         if (engine::SpriteRenderer* p = picture.get()) p->SetAlpha(own * alpha);
 }
 
-}  // namespace stations
+}  // namespace stations::cutting

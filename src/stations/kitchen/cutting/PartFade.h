@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Fadeable.h"
 
-namespace stations {
+namespace stations::cutting {
 
 class PartFade : public engine::Component, public engine::Fadeable {
   public:
@@ -23,4 +23,4 @@ class PartFade : public engine::Component, public engine::Fadeable {
     bool taken_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::cutting

@@ -7,7 +7,7 @@
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
-namespace stations {
+namespace stations::gunkan {
 
 namespace {
 
@@ -63,4 +63,4 @@ void GunkanPlayer::Play(bot::BotActions& act) {
     if (act.Drag(*touch, *target)) ++drags_;
 }
 
-}  // namespace stations
+}  // namespace stations::gunkan

@@ -6,7 +6,7 @@
 // phase panel.
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::gunkan {
 
 class GunkanPlayer : public bot::ScenePlayer {
   public:
@@ -17,4 +17,4 @@ class GunkanPlayer : public bot::ScenePlayer {
     int drags_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::gunkan

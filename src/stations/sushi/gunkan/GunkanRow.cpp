@@ -4,7 +4,7 @@
 #include "stations/sushi/gunkan/GunkanPlayer.h"
 #include "stations/sushi/gunkan/GunkanSceneBuilder.h"
 
-namespace stations {
+namespace stations::gunkan {
 
 // Three pieces, each with four drags: a little more time than a one-gesture station.
 kit::SceneEntry GunkanRow() {
@@ -14,4 +14,4 @@ kit::SceneEntry GunkanRow() {
             .player = kit::PlayerOf<GunkanPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::gunkan

@@ -22,7 +22,7 @@
 #include "stations/sushi/gunkan/GunkanNames.h"
 #include "stations/sushi/gunkan/Scoop.h"
 
-namespace stations {
+namespace stations::gunkan {
 
 namespace {
 
@@ -124,4 +124,4 @@ void BuildGunkanScene() {
     World().CreateObject("GunkanHint").AddComponent<g::GunkanHint>();
 }
 
-}  // namespace stations
+}  // namespace stations::gunkan

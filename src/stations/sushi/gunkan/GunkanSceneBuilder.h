@@ -3,8 +3,8 @@
 // in nori, each topped with two scoops of the chosen dish's topping (its "topping" fact in
 // config/scrollDishData: sea urchin or caviar) and two cucumber slices, then put into its box:
 // the boxes are the carried slots, so the pieces go on to the plate.
-namespace stations {
+namespace stations::gunkan {
 
 void BuildGunkanScene();
 
-}  // namespace stations
+}  // namespace stations::gunkan

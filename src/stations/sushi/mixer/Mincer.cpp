@@ -10,7 +10,7 @@
 #include "presentation/TipsDirection.h"
 #include "presentation/VoiceManager.h"
 
-namespace stations {
+namespace stations::mixer {
 
 namespace {
 
@@ -127,4 +127,4 @@ void Mincer::UpdateMixing() {
     lastAngle = a;
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

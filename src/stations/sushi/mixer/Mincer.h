@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
-namespace stations {
+namespace stations::mixer {
 
 class Mincer : public core::SceneRole<Mincer> {
   public:
@@ -60,4 +60,4 @@ class Mincer : public core::SceneRole<Mincer> {
     bool pressed_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -7,7 +7,7 @@
 #include "stations/sushi/mixer/Mincer.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
-namespace stations {
+namespace stations::mixer {
 
 void MincerBow::Start() {
     originPos = transform().position();
@@ -75,4 +75,4 @@ void MincerBow::FinishedAnimation(const std::string& clip) {
     gameObject().Destroy();
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 
-namespace stations {
+namespace stations::mixer {
 
 class MincerBow : public engine::Component {
   public:
@@ -36,4 +36,4 @@ class MincerBow : public engine::Component {
     void Meet(engine::Collider2D& other);
 };
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -11,7 +11,7 @@
 #include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
-namespace stations {
+namespace stations::mixer {
 
 namespace {
 
@@ -149,4 +149,4 @@ GameObject& BuildBowl(Vec3 at) {
     return bowl;
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
-namespace stations {
+namespace stations::mixer {
 
 inline constexpr int kMixerLayer = 1;
 inline constexpr float kLidOnSeconds = 0.8f;
@@ -18,4 +18,4 @@ engine::GameObject& BuildBlender(engine::Vec3 at, engine::Vec2 crankHub, float a
 // The bowl of flour and water, with its touch area.
 engine::GameObject& BuildBowl(engine::Vec3 at);
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -6,7 +6,7 @@
 #include "stations/sushi/mixer/MincerBow.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
-namespace stations {
+namespace stations::mixer {
 
 void MixerPlayer::Begin(bot::BotActions& act) {
     bot::ScenePlayer::Begin(act);
@@ -47,4 +47,4 @@ void MixerPlayer::Play(bot::BotActions& act) {
     act.Note("waiting for the bowl to pour and the lid to close, or for the scene to end");
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

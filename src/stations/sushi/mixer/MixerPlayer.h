@@ -4,7 +4,7 @@
 // clockwise round the hub, two turns a gesture, until the blender has made its five turns.
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::mixer {
 
 class MixerPlayer : public bot::ScenePlayer {
   public:
@@ -19,4 +19,4 @@ class MixerPlayer : public bot::ScenePlayer {
     int circles_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::mixer

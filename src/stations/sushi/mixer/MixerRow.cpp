@@ -4,7 +4,7 @@
 #include "stations/sushi/mixer/MixerPlayer.h"
 #include "stations/sushi/mixer/MixerSceneBuilder.h"
 
-namespace stations {
+namespace stations::mixer {
 
 // The first step of the ramen (the noodle dough); started alone it ends on the title.
 kit::SceneEntry MixerRow() {
@@ -15,4 +15,4 @@ kit::SceneEntry MixerRow() {
             .player = kit::PlayerOf<MixerPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

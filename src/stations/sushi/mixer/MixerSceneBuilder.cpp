@@ -11,7 +11,7 @@
 #include "stations/sushi/mixer/MixerFigures.h"
 #include "stations/sushi/mixer/MixerNames.h"
 
-namespace stations {
+namespace stations::mixer {
 
 namespace {
 
@@ -23,7 +23,7 @@ using engine::Vec3;
 constexpr float kCameraZ = -10;
 constexpr int kWallLayer = 0;
 constexpr Vec3 kBlenderAt{-1.8f, -0.4f, 0};
-constexpr Vec2 kCrankHub{2.6f, -0.9f};  // from the blender
+constexpr Vec2 kCrankHubAt{2.6f, -0.9f};  // from the blender
 constexpr Vec3 kBowlAt{5.4f, -2.55f, 0};
 constexpr Vec2 kPourFromBlender{1.5f, 3.4f};
 
@@ -47,7 +47,7 @@ void BuildMixerScene() {
     kit::Station& station = kit::Station::Instance();
     station.introVoice = "把碗拖到搅拌机上";
 
-    engine::GameObject& blender = BuildBlender(kBlenderAt, kCrankHub, 1.0f);
+    engine::GameObject& blender = BuildBlender(kBlenderAt, kCrankHubAt, 1.0f);
     auto& mincer = blender.AddComponent<Mincer>();
     mincer.mincerBone = blender.GetComponent<engine::SkeletonAnimation>();
     mincer.rotateRadius = 1.0f;
@@ -66,4 +66,4 @@ void BuildMixerScene() {
     presentation::TipsDirection::Create();
 }
 
-}  // namespace stations
+}  // namespace stations::mixer

@@ -12,7 +12,7 @@
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiGroup.h"
 
-namespace stations {
+namespace stations::pinching {
 
 namespace {
 
@@ -217,4 +217,4 @@ engine::GameObject& BuildHand(const std::string& name, bool right, Vec3 at) {
     return hand;
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

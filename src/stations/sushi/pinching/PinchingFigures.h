@@ -11,7 +11,7 @@
 #include "kit/order/DishFacts.h"
 #include "presentation/drawing/DrawLayers.h"
 
-namespace stations {
+namespace stations::pinching {
 
 enum class Topping { shrimp, squid, tuna };
 
@@ -38,4 +38,4 @@ engine::GameObject& BuildFinishedPiece(Topping topping, engine::GameObject* pare
 // A hand (a figure with "Start" and "Idle"); `right` mirrors nothing, it only picks the picture.
 engine::GameObject& BuildHand(const std::string& name, bool right, engine::Vec3 at);
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -3,7 +3,7 @@
 // and its tests (where things are and which gestures work: PinchingSceneBuilder.h).
 #include <string>
 
-namespace stations::PinchingNames {
+namespace stations::pinching::PinchingNames {
 
 inline constexpr int kMaxPieces = 3;      // the tray has room for three slots
 inline constexpr int kStepsPerPiece = 2;  // the rice, then the topping
@@ -34,4 +34,4 @@ inline constexpr const char* kHands = "SushiController";
     return kToppingPrefix + std::to_string(piece);
 }
 
-}  // namespace stations::PinchingNames
+}  // namespace stations::pinching::PinchingNames

@@ -7,7 +7,7 @@
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiController.h"
 
-namespace stations {
+namespace stations::pinching {
 
 namespace names = PinchingNames;
 
@@ -30,17 +30,18 @@ void PinchingPlayer::Play(bot::BotActions& act) {
         }
 
     auto& world = engine::Engine::Get().world();
-    const auto* hands = world.FindFirstOfType<stations::SushiController>();
+    const auto* hands = world.FindFirstOfType<stations::pinching::SushiController>();
     bool portionReady = false;
     int portionState = -1;
-    for (const stations::Sushi* portion : world.FindAllOfType<stations::Sushi>()) {
+    for (const stations::pinching::Sushi* portion :
+         world.FindAllOfType<stations::pinching::Sushi>()) {
         portionState = static_cast<int>(portion->sushiState);
-        portionReady =
-            portionReady || portion->sushiState == stations::Sushi::SushiState::waitToPinch;
+        portionReady = portionReady ||
+                       portion->sushiState == stations::pinching::Sushi::SushiState::waitToPinch;
     }
     const bool handsReady =
-        hands &&
-        hands->sushiControllerState == stations::SushiController::SushiControllerState::waitToPinch;
+        hands && hands->sushiControllerState ==
+                     stations::pinching::SushiController::SushiControllerState::waitToPinch;
     if (portionReady && handsReady) {
         // A release anywhere pinches; the board is where a child would tap.
         engine::GameObject* board = act.Find(names::kBoard);
@@ -60,4 +61,4 @@ void PinchingPlayer::Play(bot::BotActions& act) {
              " pinches)");
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

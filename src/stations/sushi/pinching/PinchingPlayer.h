@@ -6,7 +6,7 @@
 // played. When the station is done it taps go on the phase panel.
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class PinchingPlayer : public bot::ScenePlayer {
   public:
@@ -18,4 +18,4 @@ class PinchingPlayer : public bot::ScenePlayer {
     int pinches_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

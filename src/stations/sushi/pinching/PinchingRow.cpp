@@ -5,7 +5,7 @@
 #include "stations/sushi/pinching/PinchingPlayer.h"
 #include "stations/sushi/pinching/PinchingSceneBuilder.h"
 
-namespace stations {
+namespace stations::pinching {
 
 kit::SceneEntry PinchingRow() {
     return {.name = presentation::SceneNames::kPinching,
@@ -17,4 +17,4 @@ kit::SceneEntry PinchingRow() {
                 -> engine::GameObject& { return BuildFinishedPiece(ToppingOf(facts), parent); }};
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

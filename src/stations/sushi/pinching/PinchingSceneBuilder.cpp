@@ -24,7 +24,7 @@
 #include "stations/sushi/pinching/SushiMaker.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
-namespace stations {
+namespace stations::pinching {
 
 namespace {
 
@@ -196,4 +196,4 @@ void BuildPinchingScene() {
     presentation::TipsFinger::Create();
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

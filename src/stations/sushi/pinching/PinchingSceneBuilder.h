@@ -18,8 +18,8 @@
 // about 1.2 s); then tap once per pinch, waiting for each pressing animation (0.45 s): the
 // rice takes 3 pinches, the topping 2. After a topping the piece glides to its slot (about
 // 0.5 s) before the next rice source shows.
-namespace stations {
+namespace stations::pinching {
 
 void BuildPinchingScene();
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -9,7 +9,7 @@
 #include "stations/sushi/pinching/SushiController.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
-namespace stations {
+namespace stations::pinching {
 
 void Sushi::Start() {
     Listen();
@@ -81,4 +81,4 @@ void Sushi::OnAnimationComplete() {
     }
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/anim/SkeletonAnimation.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class Sushi : public engine::Component {
   public:
@@ -43,4 +43,4 @@ class Sushi : public engine::Component {
     bool listening_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-namespace stations {
+namespace stations::pinching {
 
 void SushiCamera::BiggerAndMoveTo(float x, float y) {
     const engine::Vec2 c = transform().position().xy();
@@ -100,4 +100,4 @@ void SushiCamera::UpdateBigSmall(engine::Camera& camera) {
     if (--curBigSmallTimes <= 0) cameraState = CameraState::wait;
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

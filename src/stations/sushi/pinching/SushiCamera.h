@@ -6,7 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Math.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class SushiCamera : public core::SceneRole<SushiCamera> {
   public:
@@ -47,4 +47,4 @@ class SushiCamera : public core::SceneRole<SushiCamera> {
     [[nodiscard]] float ZoomSize(engine::Vec2 fromTarget) const;
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

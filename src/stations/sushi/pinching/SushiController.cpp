@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Motion.h"
 
-namespace stations {
+namespace stations::pinching {
 
 void SushiController::Start() {
     PlayBoth(kIdleClip, 0);
@@ -64,4 +64,4 @@ void SushiController::PlayBoth(const char* clip, int times) {
         if (hand) hand->PlayAnimation(clip, times);
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/anim/SkeletonAnimation.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class Sushi;
 
@@ -52,4 +52,4 @@ class SushiController : public core::SceneRole<SushiController> {
     void PlayBoth(const char* clip, int times);
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

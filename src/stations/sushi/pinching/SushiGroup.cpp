@@ -7,7 +7,7 @@
 #include "stations/sushi/pinching/Sushi.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
-namespace stations {
+namespace stations::pinching {
 
 void SushiGroup::MoveTo(engine::GameObject& obj) {
     objDest = &obj;
@@ -45,4 +45,4 @@ void SushiGroup::RaisePortions(int drawOrders) {
     }
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "kit/carried/CarriedPiece.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class SushiGroup : public engine::Component, public kit::CarriedPiece {
   public:
@@ -31,4 +31,4 @@ class SushiGroup : public engine::Component, public kit::CarriedPiece {
     void RaisePortions(int drawOrders);
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

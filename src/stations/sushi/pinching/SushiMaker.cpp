@@ -10,7 +10,7 @@
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiManager.h"
 
-namespace stations {
+namespace stations::pinching {
 
 void SushiMaker::Start() {
     if (!Voice.empty()) presentation::VoiceManager::Instance().PlayVoices(Voice);
@@ -48,4 +48,4 @@ void SushiMaker::Take() {
     if (isDestroy) gameObject().Destroy();
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

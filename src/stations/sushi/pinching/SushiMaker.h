@@ -7,7 +7,7 @@
 #include "presentation/drawing/ObjectTemplate.h"
 #include "stations/sushi/pinching/PinchingNames.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class SushiMaker : public engine::Component {
   public:
@@ -25,4 +25,4 @@ class SushiMaker : public engine::Component {
     void Take();
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

@@ -12,7 +12,7 @@
 #include "stations/sushi/pinching/SushiCamera.h"
 #include "stations/sushi/pinching/SushiGroup.h"
 
-namespace stations {
+namespace stations::pinching {
 
 namespace {
 
@@ -123,4 +123,4 @@ void SushiManager::SpawnSushiGroup() {
     listSushiGroup.push_back(&prefSushiGroup());
 }
 
-}  // namespace stations
+}  // namespace stations::pinching

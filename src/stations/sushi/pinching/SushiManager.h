@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "presentation/drawing/ObjectTemplate.h"
 
-namespace stations {
+namespace stations::pinching {
 
 class SushiManager : public core::SceneRole<SushiManager> {
   public:
@@ -50,4 +50,4 @@ class SushiManager : public core::SceneRole<SushiManager> {
     bool finished_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::pinching

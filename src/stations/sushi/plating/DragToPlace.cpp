@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "presentation/AudioManager.h"
 
-namespace stations {
+namespace stations::plating {
 
 void DragToPlace::Update() {
     switch (sushiState) {
@@ -63,4 +63,4 @@ void DragToPlace::UpdateMoveToDest() {
     OnLanded();
 }
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/physics/Collider2D.h"
 
-namespace stations {
+namespace stations::plating {
 
 class DragToPlace : public engine::Component {
   public:
@@ -47,4 +47,4 @@ class DragToPlace : public engine::Component {
     float glideSpeed_;
 };
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -16,7 +16,7 @@
 #include "save/DataManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
 
-namespace stations {
+namespace stations::plating {
 
 namespace {
 
@@ -123,4 +123,4 @@ void GetSushiFromContainer::GiveBackBeforeSceneEnds() {
     set.removeIndex = std::min(set.removeIndex, slotIndex_);
 }
 
-}  // namespace stations
+}  // namespace stations::plating

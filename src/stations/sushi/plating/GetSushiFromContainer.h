@@ -13,7 +13,7 @@
 #include "kit/order/DishFacts.h"
 #include "save/GameData.h"
 
-namespace stations {
+namespace stations::plating {
 
 class GetSushiFromContainer : public engine::Component {
   public:
@@ -49,4 +49,4 @@ class GetSushiFromContainer : public engine::Component {
     int slotIndex_ = -1;
 };
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -2,7 +2,7 @@
 
 #include "kit/Station.h"
 
-namespace stations {
+namespace stations::plating {
 
 namespace {
 
@@ -46,4 +46,4 @@ void PlatingManager::Complete() {
     kit::Station::Instance().Complete();
 }
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -7,7 +7,7 @@
 #include "presentation/TipsDirection.h"
 #include "stations/sushi/plating/PlatingNames.h"
 
-namespace stations {
+namespace stations::plating {
 
 class PlatingManager : public engine::Component {
   public:
@@ -41,4 +41,4 @@ class PlatingManager : public engine::Component {
     bool finished_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -3,7 +3,7 @@
 // and its tests (where things are and which gestures work: PlatingSceneBuilder.h).
 #include <string>
 
-namespace stations::PlatingNames {
+namespace stations::plating::PlatingNames {
 
 inline constexpr int kPieces = 3;       // plate pieces, and places for them
 inline constexpr int kDecorations = 2;  // the lemon and the leaf
@@ -36,4 +36,4 @@ struct DecorationNames {
 inline constexpr DecorationNames kDecorationPlaces[kDecorations] = {{kLemon, kLemonPlace},
                                                                     {kLeaf, kLeafPlace}};
 
-}  // namespace stations::PlatingNames
+}  // namespace stations::plating::PlatingNames

@@ -6,7 +6,7 @@
 #include "stations/sushi/plating/SushiAttribute.h"
 #include "stations/sushi/plating/SushiDecorationAttribute.h"
 
-namespace stations {
+namespace stations::plating {
 
 namespace names = PlatingNames;
 
@@ -23,8 +23,10 @@ void PlatingPlayer::Play(bot::BotActions& act) {
     for (int i = 1; i <= names::kPieces; ++i) {
         const std::string name = names::Piece(i);
         engine::GameObject* piece = act.Find(name);
-        const auto* attribute = piece ? piece->GetComponent<stations::SushiAttribute>() : nullptr;
-        if (!attribute || attribute->sushiState != stations::SushiAttribute::SushiState::wait)
+        const auto* attribute =
+            piece ? piece->GetComponent<stations::plating::SushiAttribute>() : nullptr;
+        if (!attribute ||
+            attribute->sushiState != stations::plating::SushiAttribute::SushiState::wait)
             continue;
         if (!freePlace) {
             act.Note(name + " waits to be placed, but no place (" + names::kPlacePrefix +
@@ -39,9 +41,10 @@ void PlatingPlayer::Play(bot::BotActions& act) {
     for (const auto& [name, placeName] : names::kDecorationPlaces) {
         engine::GameObject* decoration = act.Find(name);
         const auto* attribute =
-            decoration ? decoration->GetComponent<stations::SushiDecorationAttribute>() : nullptr;
+            decoration ? decoration->GetComponent<stations::plating::SushiDecorationAttribute>()
+                       : nullptr;
         if (!attribute ||
-            attribute->sushiState != stations::SushiDecorationAttribute::SushiState::wait)
+            attribute->sushiState != stations::plating::SushiDecorationAttribute::SushiState::wait)
             continue;
         engine::GameObject* place = act.Find(placeName);
         if (!place) {
@@ -58,4 +61,4 @@ void PlatingPlayer::Play(bot::BotActions& act) {
              std::to_string(drags_) + " drags)");
 }
 
-}  // namespace stations
+}  // namespace stations::plating

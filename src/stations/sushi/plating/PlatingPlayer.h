@@ -5,7 +5,7 @@
 // it taps go on the phase panel.
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::plating {
 
 class PlatingPlayer : public bot::ScenePlayer {
   public:
@@ -16,4 +16,4 @@ class PlatingPlayer : public bot::ScenePlayer {
     int drags_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::plating

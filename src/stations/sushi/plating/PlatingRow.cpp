@@ -4,7 +4,7 @@
 #include "stations/sushi/plating/PlatingPlayer.h"
 #include "stations/sushi/plating/PlatingSceneBuilder.h"
 
-namespace stations {
+namespace stations::plating {
 
 // Plating is the calm last step: it does not count towards the dish's cooking time.
 kit::SceneEntry PlatingRow() {
@@ -15,4 +15,4 @@ kit::SceneEntry PlatingRow() {
             .player = kit::PlayerOf<PlatingPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::plating

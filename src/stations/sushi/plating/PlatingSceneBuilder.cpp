@@ -22,7 +22,7 @@
 #include "stations/sushi/plating/SushiAttribute.h"
 #include "stations/sushi/plating/SushiDecorationAttribute.h"
 
-namespace stations {
+namespace stations::plating {
 
 namespace {
 
@@ -165,4 +165,4 @@ void BuildPlatingScene() {
     manager.objFlowerDest = &lemonPlace;
 }
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -14,8 +14,8 @@
 // Gesture for each: press on the object, move the touch in steps onto its place, release.
 // The object snaps onto the place as soon as it touches it (the release no longer matters);
 // released elsewhere it jumps back. The station is done when all five are placed.
-namespace stations {
+namespace stations::plating {
 
 void BuildPlatingScene();
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -3,11 +3,11 @@
 #include "presentation/AudioManager.h"
 #include "stations/sushi/plating/PlatingManager.h"
 
-namespace stations {
+namespace stations::plating {
 
 void SushiAttribute::OnLanded() {
     presentation::AudioManager::Instance().PlayEffect("摆1");
     if (PlatingManager* manager = PlatingManager::Instance()) manager->FinishedSushi();
 }
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -4,7 +4,7 @@
 #include "stations/sushi/plating/DragToPlace.h"
 #include "stations/sushi/plating/PlatingNames.h"
 
-namespace stations {
+namespace stations::plating {
 
 class SushiAttribute : public DragToPlace {
   public:
@@ -20,4 +20,4 @@ class SushiAttribute : public DragToPlace {
     void OnLanded() override;
 };
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -7,7 +7,7 @@
 #include "presentation/AudioManager.h"
 #include "stations/sushi/plating/PlatingManager.h"
 
-namespace stations {
+namespace stations::plating {
 
 void SushiDecorationAttribute::SetDrawOrder(int order) {
     if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
@@ -37,4 +37,4 @@ void SushiDecorationAttribute::OnLanded() {
     presentation::AudioManager::Instance().PlayEffect("Click");
 }
 
-}  // namespace stations
+}  // namespace stations::plating

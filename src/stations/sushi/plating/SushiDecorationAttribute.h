@@ -4,7 +4,7 @@
 #include "stations/sushi/plating/DragToPlace.h"
 #include "stations/sushi/plating/PlatingNames.h"
 
-namespace stations {
+namespace stations::plating {
 
 class SushiDecorationAttribute : public DragToPlace {
   public:
@@ -27,4 +27,4 @@ class SushiDecorationAttribute : public DragToPlace {
     void SetDrawOrder(int order);
 };
 
-}  // namespace stations
+}  // namespace stations::plating

@@ -5,7 +5,7 @@
 #include "stations/sushi/roll/BrushColliderManager.h"
 #include "stations/sushi/roll/RollNames.h"
 
-namespace stations {
+namespace stations::roll {
 
 void BrushCollider::Meet(engine::Collider2D& other) {
     engine::GameObject& point = other.gameObject();
@@ -17,4 +17,4 @@ void BrushCollider::Meet(engine::Collider2D& other) {
     point.SetActive(false);
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/physics/Collider2D.h"
 
-namespace stations {
+namespace stations::roll {
 
 class BrushCollider : public engine::Component {
   public:
@@ -16,4 +16,4 @@ class BrushCollider : public engine::Component {
     void Meet(engine::Collider2D& other);
 };
 
-}  // namespace stations
+}  // namespace stations::roll

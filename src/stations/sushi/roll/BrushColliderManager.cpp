@@ -11,7 +11,7 @@
 #include "stations/sushi/roll/RollNames.h"
 #include "stations/sushi/roll/RollSushiManager.h"
 
-namespace stations {
+namespace stations::roll {
 
 void BrushColliderManager::Start() {
     if (engine::SpriteRenderer* layer = imgDraw.get()) layer->SetAlpha(0);
@@ -104,4 +104,4 @@ void BrushColliderManager::HiddenCollider() {
     bcmState = BCMState::showing;
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace stations {
+namespace stations::roll {
 
 class BrushColliderManager : public core::SceneRole<BrushColliderManager> {
   public:
@@ -41,4 +41,4 @@ class BrushColliderManager : public core::SceneRole<BrushColliderManager> {
     [[nodiscard]] engine::Vec2 BrushGrip() const;
 };
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "stations/sushi/roll/RollFigures.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -118,4 +118,4 @@ void DrawMask::LayGrains(engine::Vec2 pos, float clearance) {
     });
 }
 
-}  // namespace stations
+}  // namespace stations::roll

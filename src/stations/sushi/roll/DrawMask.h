@@ -18,7 +18,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/ui/EventList.h"
 
-namespace stations {
+namespace stations::roll {
 
 class DrawMask : public core::SceneRole<DrawMask> {
   public:
@@ -68,4 +68,4 @@ class DrawMask : public core::SceneRole<DrawMask> {
     engine::Vec2 lastStamp_{};
 };
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -13,7 +13,7 @@
 #include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/roll/RollNames.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -269,4 +269,4 @@ std::shared_ptr<engine::RenderTarget> PaintRollSlice(const std::vector<std::stri
     return target;
 }
 
-}  // namespace stations
+}  // namespace stations::roll

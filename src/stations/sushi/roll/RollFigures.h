@@ -12,7 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
 
-namespace stations {
+namespace stations::roll {
 
 inline constexpr int kRollLayer = 1;  // everything on the counter; the board is layer 0
 // Draw orders within kRollLayer, bottom first.
@@ -71,4 +71,4 @@ engine::GameObject& BuildSushiRoll(engine::Vec3 at, float length,
     const std::vector<std::string>& fillings);
 inline constexpr float kSliceSize = 1.6f;
 
-}  // namespace stations
+}  // namespace stations::roll

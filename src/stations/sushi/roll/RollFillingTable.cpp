@@ -5,7 +5,7 @@
 #include "core/ConfigManagerByJson.h"
 #include "engine/Log.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -37,4 +37,4 @@ RollFillingTable RollFillingTable::Load(const std::string& path) {
     return BuiltIn();
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -6,7 +6,7 @@
 
 #include "core/ConfigRecord.h"
 
-namespace stations {
+namespace stations::roll {
 
 struct RollTray {
     std::string dishName;               // the dish this tray is shown for
@@ -28,4 +28,4 @@ struct RollFillingTable {
 };
 CONFIG_RECORD(RollFillingTable, trays)
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -15,7 +15,7 @@
 #include "stations/sushi/roll/RollSushiFoodMaker.h"
 #include "stations/sushi/roll/RollSushiManager.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -153,4 +153,4 @@ void RollPlayer::DragHandle(bot::BotActions& act, bool up) {
     act.DragAlong(path, SecondsAlong(path, kRollUnitsPerSecond));
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -8,7 +8,7 @@
 // then taps go on the phase panel.
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::roll {
 
 class RollPlayer : public bot::ScenePlayer {
   public:
@@ -28,4 +28,4 @@ class RollPlayer : public bot::ScenePlayer {
     int pieces_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -4,7 +4,7 @@
 #include "stations/sushi/roll/RollPlayer.h"
 #include "stations/sushi/roll/RollSceneBuilder.h"
 
-namespace stations {
+namespace stations::roll {
 
 // Two stages in one scene (spreading the rice, then filling and rolling): more time.
 // Benched while the bot rubs, so that the painting of the rice counts.
@@ -16,4 +16,4 @@ kit::SceneEntry RollRow() {
             .player = kit::PlayerOf<RollPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -30,7 +30,7 @@
 #include "stations/sushi/roll/RollSushiFoodMaker.h"
 #include "stations/sushi/roll/RollSushiManager.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -307,4 +307,4 @@ void BuildRollScene() {
     presentation::TipsDirection::Create();
 }
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -6,8 +6,8 @@
 // Layout (world units; the camera does not move): the nori sheet and the mat in the middle
 // left, the rice tub with the brush and later the filling tray on the right, the carried
 // plates along the top.
-namespace stations {
+namespace stations::roll {
 
 void BuildRollScene();
 
-}  // namespace stations
+}  // namespace stations::roll

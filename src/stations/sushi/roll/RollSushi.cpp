@@ -8,7 +8,7 @@
 #include "stations/sushi/roll/RollNames.h"
 #include "stations/sushi/roll/RollSushiManager.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 constexpr float kClipReach = 1000.0f;
@@ -112,4 +112,4 @@ void RollSushi::Remove() {
     rollSushiState = RollSushiState::remove;
 }
 
-}  // namespace stations
+}  // namespace stations::roll

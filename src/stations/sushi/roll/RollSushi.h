@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/physics/Collider2D.h"
 
-namespace stations {
+namespace stations::roll {
 
 class RollSushi : public engine::Component {
   public:
@@ -50,4 +50,4 @@ class RollSushi : public engine::Component {
     void ClipBelow(float worldY);
 };
 
-}  // namespace stations
+}  // namespace stations::roll

@@ -5,7 +5,7 @@
 #include "presentation/AudioManager.h"
 #include "stations/sushi/roll/RollSushi.h"
 
-namespace stations {
+namespace stations::roll {
 
 void RollSushiFoodMaker::Update() {
     if (core::PressedObject() != &gameObject()) return;
@@ -18,4 +18,4 @@ void RollSushiFoodMaker::Update() {
     if (RollSushi* sushi = piece.GetComponent<RollSushi>()) sushi->Move();
 }
 
-}  // namespace stations
+}  // namespace stations::roll

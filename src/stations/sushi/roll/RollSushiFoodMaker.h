@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "presentation/drawing/ObjectTemplate.h"
 
-namespace stations {
+namespace stations::roll {
 
 class RollSushiFoodMaker : public engine::Component {
   public:
@@ -12,4 +12,4 @@ class RollSushiFoodMaker : public engine::Component {
     void Update() override;
 };
 
-}  // namespace stations
+}  // namespace stations::roll

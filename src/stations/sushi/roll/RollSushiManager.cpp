@@ -18,7 +18,7 @@
 #include "stations/sushi/roll/RollFillingTable.h"
 #include "stations/sushi/roll/RollSushi.h"
 
-namespace stations {
+namespace stations::roll {
 
 namespace {
 
@@ -203,4 +203,4 @@ void RollSushiManager::ClipToRollingEdge(const std::vector<engine::ObjectHandle>
                 sprite->clip = {true, -kClipReach, edge, 2 * kClipReach, kClipReach};
 }
 
-}  // namespace stations
+}  // namespace stations::roll

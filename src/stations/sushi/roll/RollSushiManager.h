@@ -17,7 +17,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "stations/sushi/roll/RollNames.h"
 
-namespace stations {
+namespace stations::roll {
 
 class RollSushi;
 
@@ -85,4 +85,4 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     bool pressed_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::roll

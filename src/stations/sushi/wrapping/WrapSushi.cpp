@@ -11,7 +11,7 @@
 #include "presentation/AudioManager.h"
 #include "stations/sushi/wrapping/WrapSushiManager.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 namespace {
 
@@ -188,4 +188,4 @@ void WrapSushi::SetAnimatorState(int state) {
     if (engine::Animator* a = animator.get()) a->SetInteger(kStateParameter, state);
 }
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -17,7 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 class WrapSushi : public engine::Component {
   public:
@@ -91,4 +91,4 @@ class WrapSushi : public engine::Component {
     bool foldShown_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -6,7 +6,7 @@
 #include "kit/Station.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 void WrapSushiManager::Start() {
     CreateSushi();
@@ -43,4 +43,4 @@ void WrapSushiManager::NextPhase() {
     kit::Station::Instance().Complete();
 }
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "presentation/drawing/ObjectTemplate.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 class WrapSushiManager : public core::SceneRole<WrapSushiManager> {
   public:
@@ -35,4 +35,4 @@ class WrapSushiManager : public core::SceneRole<WrapSushiManager> {
     bool finished_ = false;
 };
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -6,7 +6,7 @@
 #include "stations/sushi/wrapping/WrapSushi.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 namespace {
 
@@ -54,4 +54,4 @@ void WrappingPlayer::Play(bot::BotActions& act) {
     act.Note("waiting for the next piece (" + std::to_string(sweeps_) + " sweeps so far)");
 }
 
-}  // namespace stations
+}  // namespace stations::wrapping

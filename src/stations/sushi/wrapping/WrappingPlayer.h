@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "kit/bot/ScenePlayer.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 class WrappingPlayer : public bot::ScenePlayer {
   public:
@@ -29,4 +29,4 @@ class WrappingPlayer : public bot::ScenePlayer {
     int sweeps_ = 0;
 };
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -4,7 +4,7 @@
 #include "stations/sushi/wrapping/WrappingPlayer.h"
 #include "stations/sushi/wrapping/WrappingSceneBuilder.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 kit::SceneEntry WrappingRow() {
     return {.name = wrapping::kSceneName,
@@ -13,4 +13,4 @@ kit::SceneEntry WrappingRow() {
             .player = kit::PlayerOf<WrappingPlayer>()};
 }
 
-}  // namespace stations
+}  // namespace stations::wrapping

@@ -11,7 +11,7 @@
 #include "stations/sushi/wrapping/WrappingFigures.h"
 #include "stations/sushi/wrapping/WrappingNames.h"
 
-namespace stations {
+namespace stations::wrapping {
 
 namespace {
 
@@ -65,4 +65,4 @@ void BuildWrappingScene() {
     manager.prefSushi = []() -> engine::GameObject& { return w::BuildWrapPiece(); };
 }
 
-}  // namespace stations
+}  // namespace stations::wrapping

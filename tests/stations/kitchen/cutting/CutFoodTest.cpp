@@ -192,7 +192,7 @@ TEST_F(CuttingTest, TheKnifeMovesOnDuringTheCutOverAndAWrongStrokeOnlyLetsGo) {
 }
 
 TEST_F(CuttingTest, FoodsComeOneAfterTheOtherAndTheLastStaysWhenTheStationEnds) {
-    stations::CutFoodTable table =
+    stations::cutting::CutFoodTable table =
         Table({Phase("fromTo", "down", {0, 3}, 1), Phase("fromTo", "down", {1, 3}, 1)}, 2);
     table.foods[kFood].StepVoice = "切得真棒";
     Start(table);
@@ -210,9 +210,9 @@ TEST_F(CuttingTest, FoodsComeOneAfterTheOtherAndTheLastStaysWhenTheStationEnds) 
     // The first food leaves; the second comes in and is the last one.
     engine::ObjectHandle gone(&first->gameObject());
     ASSERT_TRUE(RunUntil([&] { return !gone.alive(); }));
-    EXPECT_EQ(stations::CutFoodData::Instance().curCutPhase, 1);
+    EXPECT_EQ(stations::cutting::CutFoodData::Instance().curCutPhase, 1);
     ASSERT_TRUE(RunUntil([&] { return Food() && Food()->cutState == CutState::wait; }));
-    EXPECT_TRUE(stations::CutFoodData::Instance().IsTheLast());
+    EXPECT_TRUE(stations::cutting::CutFoodData::Instance().IsTheLast());
     CutFood* last = Food();
     cutPhase();
     ASSERT_TRUE(RunUntil([&] { return last->curPhase == 1 && last->cutState == CutState::wait; }));
@@ -226,7 +226,7 @@ TEST_F(CuttingTest, FoodsComeOneAfterTheOtherAndTheLastStaysWhenTheStationEnds) 
 }
 
 TEST_F(CuttingTest, APhaseWithoutItsAnimationsStillEnds) {
-    stations::CutPhaseRecord broken = Phase("fromTo", "down", {0, 3}, 1);
+    stations::cutting::CutPhaseRecord broken = Phase("fromTo", "down", {0, 3}, 1);
     broken.cutAnimationName = "no such cut";
     broken.cutOverAnimationName = "no such cut-over";
     Start(Table({broken}));

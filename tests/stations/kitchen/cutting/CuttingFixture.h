@@ -15,7 +15,7 @@
 
 class CuttingTest : public StationTest {
   protected:
-    using CutFood = stations::CutFood;
+    using CutFood = stations::cutting::CutFood;
     using CutState = CutFood::CutState;
 
     // The squid's drawing lends its clips to the phases written here.
@@ -23,10 +23,11 @@ class CuttingTest : public StationTest {
     static constexpr const char* kDish = "鱿鱼寿司";
 
     // One phase record, upright knife unless `degrees` turns it.
-    static stations::CutPhaseRecord Phase(const std::string& type, const std::string& direction,
-                                          engine::Vec2 knifePos, float length, float range = 1.6f,
-                                          float degrees = 0) {
-        stations::CutPhaseRecord r;
+    static stations::cutting::CutPhaseRecord Phase(const std::string& type,
+                                                   const std::string& direction,
+                                                   engine::Vec2 knifePos, float length,
+                                                   float range = 1.6f, float degrees = 0) {
+        stations::cutting::CutPhaseRecord r;
         r.cutType = type;
         r.cutDirection = direction;
         r.knifePos = {knifePos.x, knifePos.y};
@@ -38,22 +39,22 @@ class CuttingTest : public StationTest {
         return r;
     }
     // A table whose dish cuts `foods` copies of one food with `phases`.
-    static stations::CutFoodTable Table(std::vector<stations::CutPhaseRecord> phases,
-                                        int foods = 1) {
-        stations::CutFoodTable table;
+    static stations::cutting::CutFoodTable Table(
+        std::vector<stations::cutting::CutPhaseRecord> phases, int foods = 1) {
+        stations::cutting::CutFoodTable table;
         table.foods[kFood] = {"", "", std::move(phases)};
         table.cutFoodPhaseData.push_back({kDish, std::vector<std::string>(foods, kFood)});
         return table;
     }
 
     // Starts the station on `table` and waits until the first food is ready to cut.
-    void Start(stations::CutFoodTable table, bool waitReady = true) {
+    void Start(stations::cutting::CutFoodTable table, bool waitReady = true) {
         ChooseDish(kDish, 1);
         const kit::SceneEntry row =
             *kit::FindScene(app::SceneTable(), stations::cutting::kSceneName);
         eng().scenes().Register(row.name, [row, table] {
             kit::BuildStation(row);
-            stations::BuildCuttingSceneWith(table);
+            stations::cutting::BuildCuttingSceneWith(table);
         });
         Load(row.name);
         if (waitReady) {
@@ -72,8 +73,8 @@ class CuttingTest : public StationTest {
     [[nodiscard]] engine::Vec2 ToolAt() const {
         return Food()->objWith.get()->transform().position().xy();
     }
-    [[nodiscard]] static stations::CutFoodCharge& Bar() {
-        return stations::CutFoodCharge::Instance();
+    [[nodiscard]] static stations::cutting::CutFoodCharge& Bar() {
+        return stations::cutting::CutFoodCharge::Instance();
     }
 
     void Press(engine::Vec2 world) {

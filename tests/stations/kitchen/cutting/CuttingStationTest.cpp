@@ -13,8 +13,8 @@
 namespace {
 
 TEST_F(CuttingTest, EveryDishThatPassesThroughTheStationHasFoodsWithEveryAnimationTheyNeed) {
-    const stations::CutFoodTable table =
-        stations::CutFoodTable::Load(stations::cutting::kTablePath);
+    const stations::cutting::CutFoodTable table =
+        stations::cutting::CutFoodTable::Load(stations::cutting::kTablePath);
     int dishes = 0;
     for (const kit::ScrollDishData& dish : kit::ScrollDishTable::Load().dishes) {
         bool cut = false;
@@ -22,16 +22,16 @@ TEST_F(CuttingTest, EveryDishThatPassesThroughTheStationHasFoodsWithEveryAnimati
         if (!cut) continue;
         ++dishes;
         SCOPED_TRACE(dish.dishName);
-        const stations::CutFoodPhaseRecord* entry = table.Find(dish.dishName);
+        const stations::cutting::CutFoodPhaseRecord* entry = table.Find(dish.dishName);
         ASSERT_NE(entry, nullptr);
         ASSERT_FALSE(entry->prefObject.empty());
         for (const std::string& name : entry->prefObject) {
             SCOPED_TRACE(name);
-            engine::GameObject* root = stations::BuildCutFood(table, name);
+            engine::GameObject* root = stations::cutting::BuildCutFood(table, name);
             ASSERT_NE(root, nullptr);
             const CutFood& food = *root->GetComponent<CutFood>();
             ASSERT_EQ(food.cutPhaseData.size(), table.foods.at(name).cutPhaseData.size());
-            for (const stations::CutPhaseData& phase : food.cutPhaseData) {
+            for (const stations::cutting::CutPhaseData& phase : food.cutPhaseData) {
                 EXPECT_TRUE(food.food->HasClip(phase.cutAnimationName)) << phase.cutAnimationName;
                 EXPECT_TRUE(food.food->HasClip(phase.cutOverAnimationName))
                     << phase.cutOverAnimationName;
@@ -47,10 +47,10 @@ TEST_F(CuttingTest, EveryDishThatPassesThroughTheStationHasFoodsWithEveryAnimati
 TEST_F(CuttingTest, APhaseRecordThatCannotBeCutIsLeftOut) {
     struct Case {
         std::string why;
-        stations::CutPhaseRecord record;
+        stations::cutting::CutPhaseRecord record;
     };
     auto with = [](auto change) {
-        stations::CutPhaseRecord r = Phase("fromTo", "upDown", {0, 3}, 2);
+        stations::cutting::CutPhaseRecord r = Phase("fromTo", "upDown", {0, 3}, 2);
         change(r);
         return r;
     };
@@ -64,14 +64,14 @@ TEST_F(CuttingTest, APhaseRecordThatCannotBeCutIsLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         std::string problem;
-        EXPECT_FALSE(stations::ToPhase(c.record, problem));
+        EXPECT_FALSE(stations::cutting::ToPhase(c.record, problem));
         EXPECT_FALSE(problem.empty());
     }
     std::string problem;
-    const auto peel = stations::ToPhase(Phase("peel", "down", {0, 1}, 2, 0), problem);
+    const auto peel = stations::cutting::ToPhase(Phase("peel", "down", {0, 1}, 2, 0), problem);
     ASSERT_TRUE(peel) << problem;  // one-way strokes need no range
-    EXPECT_EQ(peel->tool, stations::CutTool::hand);
-    EXPECT_EQ(peel->data.cutDirection, stations::CutDirection::down);
+    EXPECT_EQ(peel->tool, stations::cutting::CutTool::hand);
+    EXPECT_EQ(peel->data.cutDirection, stations::cutting::CutDirection::down);
 }
 
 TEST_F(CuttingTest, TheFirstVisitShowsTheTipForTwoSecondsAndLaterVisitsDoNot) {
@@ -103,7 +103,7 @@ TEST_F(CuttingTest, TheFirstPhaseShowsItsKnifeAndPointerAtHome) {
 }
 
 TEST_F(CuttingTest, ADishWithNothingToCutUsesTheFirstEntryAndAnEmptyTableEndsTheStation) {
-    stations::CutFoodTable table = Table({Phase("fromTo", "down", {0, 3}, 5)});
+    stations::cutting::CutFoodTable table = Table({Phase("fromTo", "down", {0, 3}, 5)});
     table.cutFoodPhaseData.front().dishName = "别的寿司";
     Start(table);
     EXPECT_TRUE(Logged("cutting for 别的寿司 instead"));

@@ -245,19 +245,19 @@ TEST_F(GunkanTest, ThreePiecesGoIntoTheCarriedBoxesThePhaseFlowIsToldOnceAndTheP
     // The plate shows the carried pieces, smaller, and lifts one while it is held.
     Load("寿司摆盘");
     for (int i = 1; i <= 3; ++i) {
-        const auto* shown =
-            Find("寿司" + std::to_string(i))->GetComponent<stations::GetSushiFromContainer>();
+        const auto* shown = Find("寿司" + std::to_string(i))
+                                ->GetComponent<stations::plating::GetSushiFromContainer>();
         ASSERT_TRUE(shown->carried()) << i;
         EXPECT_EQ(shown->objSushi->name(), g::kPiecePrefix + std::to_string(i));
         EXPECT_FLOAT_EQ(shown->objSushi->transform().localScale.x, 0.6f);
     }
     auto* bone = Find("寿司1")
-                     ->GetComponent<stations::GetSushiFromContainer>()
+                     ->GetComponent<stations::plating::GetSushiFromContainer>()
                      ->objSushi->GetComponent<engine::SkeletonAnimation>();
     const int order = bone->drawOrder();
     eng().input().InjectDown(ScreenOf(WorldOf("寿司1")));
     Frames(2);
-    EXPECT_EQ(bone->drawOrder(), order + stations::GetSushiFromContainer::kRaise);
+    EXPECT_EQ(bone->drawOrder(), order + stations::plating::GetSushiFromContainer::kRaise);
     eng().input().InjectUp(ScreenOf(WorldOf("寿司1")));
     Frames(2);
     EXPECT_EQ(bone->drawOrder(), order);

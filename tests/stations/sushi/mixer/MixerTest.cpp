@@ -15,8 +15,8 @@
 namespace {
 
 namespace mixer = stations::mixer;
-using stations::Mincer;
-using stations::MincerBow;
+using stations::mixer::Mincer;
+using stations::mixer::MincerBow;
 using MincerState = Mincer::MincerState;
 using engine::Vec2;
 

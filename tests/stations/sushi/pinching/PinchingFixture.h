@@ -13,10 +13,10 @@
 
 class PinchingTest : public StationTest {
   protected:
-    using Sushi = stations::Sushi;
-    using SushiCamera = stations::SushiCamera;
-    using SushiController = stations::SushiController;
-    using SushiManager = stations::SushiManager;
+    using Sushi = stations::pinching::Sushi;
+    using SushiCamera = stations::pinching::SushiCamera;
+    using SushiController = stations::pinching::SushiController;
+    using SushiManager = stations::pinching::SushiManager;
     using HandState = SushiController::SushiControllerState;
 
     SushiManager& Manager() { return SushiManager::Instance(); }
@@ -28,7 +28,7 @@ class PinchingTest : public StationTest {
         EXPECT_TRUE(piece && !piece->children().empty());
         return *piece->children().back()->GetComponent<Sushi>();
     }
-    void TapBoard() { TapAt(WorldOf(stations::PinchingNames::kBoard)); }
+    void TapBoard() { TapAt(WorldOf(stations::pinching::PinchingNames::kBoard)); }
 
     // Takes the ingredient of `source` and waits until a tap would pinch it.
     Sushi& TakeAndWaitForHands(const std::string& source) {
@@ -53,8 +53,9 @@ class PinchingTest : public StationTest {
     // One whole piece: its rice, then its topping; waits until it lies in its slot.
     void MakePiece(int piece) {
         const std::size_t arrived = LogCount("移动完毕");
-        PinchUntilDone(TakeAndWaitForHands(stations::PinchingNames::RiceSource(piece)));
-        PinchUntilDone(TakeAndWaitForHands(stations::PinchingNames::ToppingSource(piece)));
+        PinchUntilDone(TakeAndWaitForHands(stations::pinching::PinchingNames::RiceSource(piece)));
+        PinchUntilDone(
+            TakeAndWaitForHands(stations::pinching::PinchingNames::ToppingSource(piece)));
         ASSERT_TRUE(RunUntil([&] { return LogCount("移动完毕") == arrived + 1; }));
         EXPECT_EQ(Manager().curSushiGroupIndex, piece);
     }
@@ -63,7 +64,8 @@ class PinchingTest : public StationTest {
         std::vector<engine::GameObject*> pieces;
         for (const engine::ObjectHandle& slot : Manager().objSushiContainers)
             for (engine::GameObject* child : slot->children())
-                if (child->GetComponent<stations::SushiGroup>() && !child->destroyPending())
+                if (child->GetComponent<stations::pinching::SushiGroup>() &&
+                    !child->destroyPending())
                     pieces.push_back(child);
         return pieces;
     }

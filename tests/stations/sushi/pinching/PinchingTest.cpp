@@ -11,7 +11,7 @@
 #include "stations/sushi/pinching/PinchingFixture.h"
 #include "stations/sushi/pinching/PinchingFigures.h"
 
-namespace names = stations::PinchingNames;
+namespace names = stations::pinching::PinchingNames;
 using presentation::SceneNames::kPinching;
 using presentation::SceneNames::kPlating;
 
@@ -120,7 +120,7 @@ TEST_F(PinchingTest, TheChosenDishPicksTheToppingSet) {
 TEST_F(PinchingTest, EveryPressedDishHasAToppingTheStationKnows) {
     for (const kit::ScrollDishData& dish : kit::ScrollDishTable::Load().dishes) {
         if (dish.facts.pieceKind != kit::PieceKind::nigiri) continue;
-        EXPECT_TRUE(stations::ToppingNamed(dish.facts.topping)) << dish.dishName;
+        EXPECT_TRUE(stations::pinching::ToppingNamed(dish.facts.topping)) << dish.dishName;
     }
 }
 

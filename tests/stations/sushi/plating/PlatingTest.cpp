@@ -17,9 +17,9 @@
 
 namespace {
 
-namespace names = stations::PlatingNames;
+namespace names = stations::plating::PlatingNames;
 using presentation::SceneNames::kPlating;
-using stations::SushiAttribute;
+using stations::plating::SushiAttribute;
 using PieceState = SushiAttribute::SushiState;
 
 class PlatingTest : public StationTest {
@@ -27,7 +27,9 @@ class PlatingTest : public StationTest {
     SushiAttribute& Piece(const std::string& name) {
         return *Find(name)->GetComponent<SushiAttribute>();
     }
-    stations::PlatingManager& Manager() { return *stations::PlatingManager::Instance(); }
+    stations::plating::PlatingManager& Manager() {
+        return *stations::plating::PlatingManager::Instance();
+    }
     bool Reported() { return LogCount("开始获取当前菜式") > 0; }
     void PlacePieces() {
         for (int i = 1; i <= names::kPieces; ++i) Drag(names::Piece(i), names::Place(i));
@@ -45,7 +47,7 @@ TEST_F(PlatingTest, OnItsOwnItShowsThreeStandInPiecesAndCompletesInEitherOrder) 
         Load(kPlating);
         for (int i = 1; i <= names::kPieces; ++i) {
             const auto* shown =
-                Find(names::Piece(i))->GetComponent<stations::GetSushiFromContainer>();
+                Find(names::Piece(i))->GetComponent<stations::plating::GetSushiFromContainer>();
             ASSERT_TRUE(shown->objSushi) << i;
             EXPECT_FALSE(shown->carried());
         }
@@ -78,7 +80,7 @@ TEST_F(PlatingTest, TheDishFactsSayHowACarriedPieceIsScaledAndRaisedOnThePlate) 
         float scale;    // of the carried piece on the plate (it is carried at 0.3)
         int raise;      // of its draw order while its plate piece is held
     };
-    const int raise = stations::GetSushiFromContainer::kRaise;
+    const int raise = stations::plating::GetSushiFromContainer::kRaise;
     const Case cases[] = {
         {"三文鱼牛油果青瓜卷寿司", false, 1.0f, raise},
         {"海胆军舰寿司", true, 0.6f, raise},
@@ -102,7 +104,8 @@ TEST_F(PlatingTest, TheDishFactsSayHowACarriedPieceIsScaledAndRaisedOnThePlate) 
         Frames(1);
         Data().SaveSelectDish(c.dish);
         Load(kPlating);
-        const auto& plate = *Find(names::Piece(1))->GetComponent<stations::GetSushiFromContainer>();
+        const auto& plate =
+            *Find(names::Piece(1))->GetComponent<stations::plating::GetSushiFromContainer>();
         ASSERT_TRUE(plate.carried());
         engine::GameObject& body = *plate.objSushi.get();
         EXPECT_FLOAT_EQ(body.transform().localScale.x, c.scale);

@@ -15,16 +15,18 @@
 
 class RollTest : public StationTest {
   protected:
-    using BCMState = stations::BrushColliderManager::BCMState;
-    using Stage = stations::RollSushiManager::RollSushiState;
-    using PieceState = stations::RollSushi::RollSushiState;
+    using BCMState = stations::roll::BrushColliderManager::BCMState;
+    using Stage = stations::roll::RollSushiManager::RollSushiState;
+    using PieceState = stations::roll::RollSushi::RollSushiState;
     static constexpr int kFramesPerUnit = 8;  // a finger at 7.5 world units per second
 
-    stations::BrushColliderManager& Spreading() {
-        return stations::BrushColliderManager::Instance();
+    stations::roll::BrushColliderManager& Spreading() {
+        return stations::roll::BrushColliderManager::Instance();
     }
-    stations::RollSushiManager& Roll() { return stations::RollSushiManager::Instance(); }
-    stations::DrawMask& Painter() { return stations::DrawMask::Instance(); }
+    stations::roll::RollSushiManager& Roll() {
+        return stations::roll::RollSushiManager::Instance();
+    }
+    stations::roll::DrawMask& Painter() { return stations::roll::DrawMask::Instance(); }
 
     // The rice area: centre and half size of the whole rice layer.
     engine::Vec2 RiceCentre() { return WorldOf(stations::roll::kRiceLayer); }
@@ -92,8 +94,8 @@ class RollTest : public StationTest {
         engine::GameObject* tray = Roll().objCurFood.get();
         return tray ? tray->FindChild(filling) : nullptr;
     }
-    std::vector<stations::RollSushi*> Pieces() {
-        return engine::Engine::Get().world().FindAllOfType<stations::RollSushi>();
+    std::vector<stations::roll::RollSushi*> Pieces() {
+        return engine::Engine::Get().world().FindAllOfType<stations::roll::RollSushi>();
     }
     // Drags a piece of `filling` from the tray onto slot `i` and lets it settle.
     void LayFilling(const std::string& filling, int i) {

@@ -52,7 +52,7 @@ TEST_F(RollingTest, APieceThatTouchesASlotFliesInAndAFullSlotTakesNoOther) {
     Stroke({item, slot6, slot6 + engine::Vec2{0, 2.5f}});
     Frames(20);
     ASSERT_EQ(Pieces().size(), 1u);
-    stations::RollSushi& first = *Pieces().front();
+    stations::roll::RollSushi& first = *Pieces().front();
     EXPECT_EQ(first.rollSushiState, PieceState::setup);
     EXPECT_EQ(first.transform().position().xy(), slot6);
     EXPECT_EQ(Roll().addFoodCount, roll::kPieces - 1);
@@ -69,7 +69,7 @@ TEST_F(RollingTest, SixPiecesBringTheMatAndItsEdgeSwallowsThemAsItRollsUp) {
     EXPECT_FALSE(Roll().objCurFood.get()->activeSelf());
     EXPECT_FALSE(Find("BrushColliderManager"));
     ASSERT_TRUE(Find(roll::kMat));
-    const std::vector<stations::RollSushi*> pieces = Pieces();
+    const std::vector<stations::roll::RollSushi*> pieces = Pieces();
     ASSERT_EQ(pieces.size(), static_cast<std::size_t>(roll::kPieces));
     const float pieceY = pieces.front()->transform().position().y;
 
@@ -78,7 +78,7 @@ TEST_F(RollingTest, SixPiecesBringTheMatAndItsEdgeSwallowsThemAsItRollsUp) {
     DragHandleBy(pieceY - edge0);
     const float edge = Roll().RollingEdge();
     EXPECT_NEAR(edge, pieceY, 0.1f);
-    for (stations::RollSushi* p : pieces) {
+    for (stations::roll::RollSushi* p : pieces) {
         EXPECT_EQ(p->rollSushiState, PieceState::removing);
         const auto* sprite = p->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
         ASSERT_TRUE(sprite);
@@ -90,7 +90,7 @@ TEST_F(RollingTest, SixPiecesBringTheMatAndItsEdgeSwallowsThemAsItRollsUp) {
     EXPECT_FLOAT_EQ(Find(roll::kSheet)->GetComponent<engine::SpriteRenderer>()->clip.y, edge);
     // Past them: gone into the roll.
     DragHandleBy(1.5f);
-    for (stations::RollSushi* p : pieces) {
+    for (stations::roll::RollSushi* p : pieces) {
         EXPECT_EQ(p->rollSushiState, PieceState::remove);
         EXPECT_FALSE(p->gameObject().GetComponentInChildren<engine::SpriteRenderer>()->enabled());
     }

@@ -16,7 +16,7 @@
 namespace {
 
 namespace w = stations::wrapping;
-using stations::WrapSushi;
+using stations::wrapping::WrapSushi;
 using WrapState = WrapSushi::WrapSushiState;
 
 constexpr float kPi = 3.14159265f;
@@ -46,7 +46,9 @@ class WrappingTest : public StationTest {
         Load(w::kSceneName);
     }
 
-    stations::WrapSushiManager& Manager() { return stations::WrapSushiManager::Instance(); }
+    stations::wrapping::WrapSushiManager& Manager() {
+        return stations::wrapping::WrapSushiManager::Instance();
+    }
     WrapSushi& Piece(int n = 1) {
         engine::GameObject* piece = Find(w::kPiecePrefix + std::to_string(n));
         EXPECT_NE(piece, nullptr) << n;
