@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ads/AdsServices.h"
 #include "ads/DesktopHost.h"
@@ -27,11 +30,15 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/DataFolderLock.h"
+#include "engine/io/DurableStorage.h"
 #include "engine/io/LogRotation.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
+#include "platform/FrameLoop.h"
+#include "platform/PageArguments.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SdlUrlOpener.h"
+#include "platform/Storage.h"
 #include "presentation/LanguageManager.h"
 #include "presentation/SaveNotice.h"
 
@@ -52,32 +59,41 @@ int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
 }
 
 // A second copy of the game on one data folder: one line, and with a window the same on
-// screen for a moment. No file is opened for writing (not even the log).
-int ReportFolderInUse(const Options& opt, const engine::DataFolderLock& lock) {
+// screen for a moment (in a browser page for good: a page cannot quit). No file is opened for
+// writing (not even the log). `owner` is the other copy's process id, when known.
+int ReportFolderInUse(const Options& opt, const std::string& owner) {
     std::cerr << "sushi: the data folder "
               << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
               << " is in use by another copy of the game"
-              << (lock.ownerProcess().empty() ? "" : " (process " + lock.ownerProcess() + ")")
+              << (owner.empty() ? "" : " (process " + owner + ")")
               << "; close it first, or start with another --data-dir\n";
     if (opt.headless) return kFolderInUseExit;
     std::string error;
     auto platform = platform::CreatePlatform(false, error);
     if (!platform) return kFolderInUseExit;
-    engine::Engine engine(std::move(platform));
-    auto& camera = engine.world().CreateObject("Main Camera");
+    auto engine = std::make_shared<engine::Engine>(std::move(platform));
+    auto& camera = engine->world().CreateObject("Main Camera");
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xFFE2B8);
-    presentation::SaveNotice::Create().Show("游戏已在运行", kFolderInUseSeconds);
-    double last = engine.platform()->NowSeconds();
-    while (!engine.quitRequested() && engine.clock().unscaledTime() < kFolderInUseSeconds) {
-        const double now = engine.platform()->NowSeconds();
-        engine.Step(now - last);
-        last = now;
-        if (!opt.screenshot.empty() && !engine.lastScreenshotOk() &&
-            engine.clock().unscaledTime() >= 1.0)
-            engine.RequestScreenshot(opt.screenshot);
-    }
-    return kFolderInUseExit;
+    const bool forGood = platform::InBrowserPage();
+    presentation::SaveNotice::Create().Show(
+        "游戏已在运行", forGood ? std::numeric_limits<float>::max() : kFolderInUseSeconds);
+    auto last = std::make_shared<double>(engine->platform()->NowSeconds());
+    const std::string screenshot = opt.screenshot;
+    return platform::RunFrames(
+        [engine, last, screenshot, forGood] {
+            if (engine->quitRequested() ||
+                (!forGood && engine->clock().unscaledTime() >= kFolderInUseSeconds))
+                return false;
+            const double now = engine->platform()->NowSeconds();
+            engine->Step(now - *last);
+            *last = now;
+            if (!screenshot.empty() && !engine->lastScreenshotOk() &&
+                engine->clock().unscaledTime() >= 1.0)
+                engine->RequestScreenshot(screenshot);
+            return true;
+        },
+        [] { return kFolderInUseExit; });
 }
 
 // The lock of the data folder cannot be taken: one line, and nothing in the folder changes.
@@ -112,35 +128,121 @@ struct HostForRun {
     ~HostForRun() { ads::HostBridge::Reset(); }
 };
 
-}  // namespace
+// One run of the game, from the first frame to the exit status: what the frames need lives here,
+// owned by the frame loop (which in a browser page runs after RunApp has returned). Members end
+// in reverse order: the host before the engine it shows its cards in, the folder lock last.
+struct GameRun {
+    Options opt;
+    double startSeconds = 0;
+    std::optional<engine::DataFolderLock> folderLock;
+    std::unique_ptr<bot::ScriptPlayer> script;
+    std::unique_ptr<bot::Recorder> recorder;
+    std::unique_ptr<bot::Autoplay> autoplay;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<HostForRun> host;
+    bool headless = true;
+    bool replay = false;
+    long frameLimit = -1;
+    long frame = 0;
+    double last = 0;
+    bool ended = false;
 
-int RunApp(int argc, char** argv) {
-    // A write beyond the file-size limit is a failed write (progress is then held in memory).
-    engine::TreatFileSizeLimitAsFailedWrite();
-    const double startSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    const ParseResult parsed = ParseCommandLine(argc, argv);
-    if (!parsed.error.empty()) {
-        std::cerr << "sushi: " << parsed.error << "\n";
-        return 2;
-    }
-    const Options& opt = parsed.options;
-    if (opt.help) {
-        std::cout << HelpText();
-        return 0;
-    }
+    // One frame; false once the run is over.
+    bool Frame();
+    // The exit status, after the last frame.
+    int Finish();
+};
 
-    engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
+bool GameRun::Frame() {
+    if (!ended) {
+        ended = (frameLimit >= 0 && frame >= frameLimit) || engine->quitRequested() ||
+                (script && script->done()) || (autoplay && autoplay->finished()) ||
+                (!headless && opt.seconds && engine->clock().unscaledTime() >= *opt.seconds);
+    }
+    // A run is over once what it wrote is kept (in a browser page the copy into the browser's
+    // database finishes later; on the desktop it is done with the write).
+    if (ended) return engine::DurableStorage::pending();
+    const bool lastFrame = frameLimit >= 0 && frame + 1 == frameLimit;
+    if (lastFrame && !opt.screenshot.empty()) engine->RequestScreenshot(opt.screenshot);
+    double dt = engine::Engine::kHeadlessFrameSeconds;
+    if (!headless) {
+        const double now = engine->platform()->NowSeconds();
+        // Never a frame of no time: a recording could not play it back.
+        dt = std::max(now - last, kShortestFrameSeconds);
+        last = now;
+    }
+    if (replay)
+        if (const std::optional<double> given = script->TakeFrameSeconds()) dt = *given;
+    if (recorder) recorder->BeginFrame(dt);
+    engine->Step(dt);
+    ++frame;
+    return true;
+}
+
+int GameRun::Finish() {
+    // Runs stopped by time, by the window, by a script or by the bot still get their picture.
+    if (!opt.screenshot.empty() && !engine->lastScreenshotOk()) {
+        engine->RequestScreenshot(opt.screenshot);
+        engine->Step(headless ? engine::Engine::kHeadlessFrameSeconds : 0.0);
+    }
+    engine::Log("sushi: quit after " + std::to_string(engine->clock().frameCount()) +
+                " frames in scene " + engine->scenes().activeScene());
+    int rc = 0;
+    if (recorder) {
+        std::string error;
+        if (!recorder->Finish(error)) {
+            std::cerr << "sushi: " << error << "\n";
+            rc = 1;
+        }
+    }
+    if (script && script->failed()) {
+        std::cerr << "sushi: " << script->message() << "\n";
+        rc = 1;
+    }
+    if (autoplay && opt.bench) {
+        const double wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count() -
+            startSeconds;
+        const double gameSeconds = engine->clock().time();
+        std::printf(
+            "bench: %s %s: %.1f s of game time in %.1f ms from the start, %.0f times real "
+            "time\n",
+            opt.autoplay.c_str(), headless ? "headless" : "windowed", gameSeconds,
+            wallSeconds * 1000.0, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
+    }
+    if (autoplay) {
+        if (!autoplay->finished()) autoplay->Stop();
+        // The paid line is the run's result; a failure is an error line like every other.
+        if (autoplay->exitCode() == 0)
+            std::cout << autoplay->lastLine() << std::endl;
+        else
+            std::cerr << "sushi: " << autoplay->lastLine() << std::endl;
+        rc = std::max(rc, autoplay->exitCode());
+    }
+    if (!opt.screenshot.empty() && !engine->lastScreenshotOk()) {
+        std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
+        rc = 1;
+    }
+    return rc;
+}
+
+// Everything after the storage of the data folder is ready: the lock, the log, the checks of
+// the command line that need the files, then the frames.
+int StartRun(const Options& opt, double startSeconds, platform::StorageStart storage) {
+    if (storage == platform::StorageStart::inUse) return ReportFolderInUse(opt, {});
+    auto run = std::make_shared<GameRun>();
+    run->opt = opt;
+    run->startSeconds = startSeconds;
     // One copy owns the folder; the lock is taken before any file in it is touched. A data
     // folder that is not a folder holds nothing to protect: play goes on in memory.
-    std::optional<engine::DataFolderLock> folderLock;
     const bool folderUsable = engine::DataFolderIsFolder();
     if (folderUsable) {
-        folderLock.emplace(engine::DataFolder());
-        if (folderLock->state() == engine::DataFolderLock::State::inUse)
-            return ReportFolderInUse(opt, *folderLock);
-        if (folderLock->state() == engine::DataFolderLock::State::unavailable)
-            return ReportLockUnavailable(*folderLock);
+        run->folderLock.emplace(engine::DataFolder());
+        if (run->folderLock->state() == engine::DataFolderLock::State::inUse)
+            return ReportFolderInUse(opt, run->folderLock->ownerProcess());
+        if (run->folderLock->state() == engine::DataFolderLock::State::unavailable)
+            return ReportLockUnavailable(*run->folderLock);
     } else {
         std::cerr << "sushi: the data folder "
                   << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
@@ -160,11 +262,10 @@ int RunApp(int argc, char** argv) {
     presentation::LanguageManager::ApplyLanguageOption(opt.lang);
 
     // Scripts and the bot are checked before any window opens.
-    std::unique_ptr<bot::ScriptPlayer> script;
     if (!opt.script.empty()) {
         std::string error;
-        script = bot::ScriptPlayer::Load(opt.script, error);
-        if (!script) {
+        run->script = bot::ScriptPlayer::Load(opt.script, error);
+        if (!run->script) {
             std::cerr << "sushi: " << error << "\n";
             return 2;
         }
@@ -173,13 +274,15 @@ int RunApp(int argc, char** argv) {
     // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene, a
     // recording in the scene it was made in.
     std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
-    if (opt.scene.empty() && script && script->startScene()) first = *script->startScene();
+    if (opt.scene.empty() && run->script && run->script->startScene())
+        first = *run->script->startScene();
     // A repeated mini-game is entered from the title each time.
     if (opt.scene.empty() && opt.repeat == 1 &&
         bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
         first = opt.autoplay;
     // The first start of a data folder opens on the agreement screen, which leads to the title.
-    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UIAgreement::Agreed())
+    else if (opt.scene.empty() && !(run->script && run->script->startScene()) &&
+             !ads::UIAgreement::Agreed())
         first = presentation::SceneNames::kAgreement;
     {
         engine::Scenes probe;
@@ -193,23 +296,21 @@ int RunApp(int argc, char** argv) {
     // One seed for the whole run: given, taken from a recording, or fresh (and then recorded).
     if (opt.seed)
         core::Random::Seed(*opt.seed);
-    else if (script && script->seed())
-        core::Random::Seed(*script->seed());
-    std::unique_ptr<bot::Recorder> recorder;
+    else if (run->script && run->script->seed())
+        core::Random::Seed(*run->script->seed());
     if (!opt.record.empty())
-        recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
+        run->recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
 
-    std::unique_ptr<bot::Autoplay> autoplay;
     if (!opt.autoplay.empty()) {
         std::string error;
-        autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
-        if (!autoplay) {
+        run->autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
+        if (!run->autoplay) {
             std::cerr << "sushi: " << error << "\n";
             return 2;
         }
         if (opt.reportEvery > 0) {
             // After the first round, every K rounds and after the last: start, middle, end.
-            autoplay->OnRound([every = opt.reportEvery](int round, int rounds) {
+            run->autoplay->OnRound([every = opt.reportEvery](int round, int rounds) {
                 if (round != 1 && round % every != 0 && round != rounds) return;
                 std::cout << "round " << round << " of " << rounds << ": "
                           << Describe(TakeRunStats()) << std::endl;
@@ -223,93 +324,58 @@ int RunApp(int argc, char** argv) {
         std::cerr << "sushi: " << platformError << "\n";
         return 1;
     }
-    engine::Engine engine(std::move(platform));
+    run->engine = std::make_unique<engine::Engine>(std::move(platform));
+    engine::Engine& engine = *run->engine;
     RegisterScenes(engine.scenes());
     presentation::SaveNotice::Create();
-    const HostForRun host(opt, engine.headless());
+    run->host = std::make_unique<HostForRun>(opt, engine.headless());
     ads::StartServices();
-    if (script) script->AttachTo(engine);
-    if (recorder) recorder->AttachTo(engine);
-    if (autoplay) autoplay->AttachTo(engine);
+    if (run->script) run->script->AttachTo(engine);
+    if (run->recorder) run->recorder->AttachTo(engine);
+    if (run->autoplay) run->autoplay->AttachTo(engine);
 
     engine.scenes().Load(first);
     // A recording gives the first frame's touches and length before the first frame.
-    const bool replay = script && script->givesFrameTimes();
-    if (replay) script->Frame();
+    run->replay = run->script && run->script->givesFrameTimes();
+    if (run->replay) run->script->Frame();
 
-    const bool headless = engine.headless();
-    long frameLimit = -1;
-    if (opt.frames) frameLimit = *opt.frames;
-    if (opt.seconds && headless) {
+    run->headless = engine.headless();
+    if (opt.frames) run->frameLimit = *opt.frames;
+    if (opt.seconds && run->headless) {
         const long f = static_cast<long>(*opt.seconds * 60.0 + 0.5);
-        frameLimit = frameLimit < 0 ? f : std::min(frameLimit, f);
+        run->frameLimit = run->frameLimit < 0 ? f : std::min(run->frameLimit, f);
     }
-    double last = engine.platform()->NowSeconds();
-    for (long frame = 0;; ++frame) {
-        if (frameLimit >= 0 && frame >= frameLimit) break;
-        if (engine.quitRequested()) break;
-        if (script && script->done()) break;
-        if (autoplay && autoplay->finished()) break;
-        if (!headless && opt.seconds && engine.clock().unscaledTime() >= *opt.seconds) break;
-        const bool lastFrame = frameLimit >= 0 && frame + 1 == frameLimit;
-        if (lastFrame && !opt.screenshot.empty()) engine.RequestScreenshot(opt.screenshot);
-        double dt = engine::Engine::kHeadlessFrameSeconds;
-        if (!headless) {
-            const double now = engine.platform()->NowSeconds();
-            // Never a frame of no time: a recording could not play it back.
-            dt = std::max(now - last, kShortestFrameSeconds);
-            last = now;
-        }
-        if (replay)
-            if (const std::optional<double> given = script->TakeFrameSeconds()) dt = *given;
-        if (recorder) recorder->BeginFrame(dt);
-        engine.Step(dt);
+    run->last = engine.platform()->NowSeconds();
+    return platform::RunFrames([run] { return run->Frame(); }, [run] { return run->Finish(); });
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+    // A write beyond the file-size limit is a failed write (progress is then held in memory).
+    engine::TreatFileSizeLimitAsFailedWrite();
+    const double startSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const std::vector<std::string> args = platform::CommandLineArguments(argc, argv);
+    std::vector<const char*> argp;
+    for (const std::string& a : args) argp.push_back(a.c_str());
+    const ParseResult parsed = ParseCommandLine(static_cast<int>(argp.size()), argp.data());
+    if (!parsed.error.empty()) {
+        std::cerr << "sushi: " << parsed.error << "\n";
+        return 2;
     }
-    // Runs stopped by time, by the window, by a script or by the bot still get their picture.
-    if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
-        engine.RequestScreenshot(opt.screenshot);
-        engine.Step(headless ? engine::Engine::kHeadlessFrameSeconds : 0.0);
+    const Options& opt = parsed.options;
+    if (opt.help) {
+        std::cout << HelpText();
+        return 0;
     }
-    engine::Log("sushi: quit after " + std::to_string(engine.clock().frameCount()) +
-                " frames in scene " + engine.scenes().activeScene());
-    int rc = 0;
-    if (recorder) {
-        std::string error;
-        if (!recorder->Finish(error)) {
-            std::cerr << "sushi: " << error << "\n";
-            rc = 1;
-        }
-    }
-    if (script && script->failed()) {
-        std::cerr << "sushi: " << script->message() << "\n";
-        rc = 1;
-    }
-    if (autoplay && opt.bench) {
-        const double wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-                .count() -
-            startSeconds;
-        const double gameSeconds = engine.clock().time();
-        std::printf(
-            "bench: %s %s: %.1f s of game time in %.1f ms from the start, %.0f times real "
-            "time\n",
-            opt.autoplay.c_str(), headless ? "headless" : "windowed", gameSeconds,
-            wallSeconds * 1000.0, wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0);
-    }
-    if (autoplay) {
-        if (!autoplay->finished()) autoplay->Stop();
-        // The paid line is the run's result; a failure is an error line like every other.
-        if (autoplay->exitCode() == 0)
-            std::cout << autoplay->lastLine() << std::endl;
-        else
-            std::cerr << "sushi: " << autoplay->lastLine() << std::endl;
-        rc = std::max(rc, autoplay->exitCode());
-    }
-    if (!opt.screenshot.empty() && !engine.lastScreenshotOk()) {
-        std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
-        rc = 1;
-    }
-    return rc;
+    engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
+    // At once on the desktop; in a browser page once the browser's storage has been read.
+    auto status = std::make_shared<int>(0);
+    platform::OpenStorage(engine::DataFolder(), [opt, startSeconds, status](auto storage) {
+        *status = StartRun(opt, startSeconds, storage);
+    });
+    return *status;
 }
 
 }  // namespace app

@@ -7,13 +7,16 @@
 #include "ads/ScriptedHost.h"
 #include "bot/Autoplay.h"
 #include "bot/ScriptCommand.h"
+#include "engine/NumberText.h"
 
 namespace app {
 
 namespace {
 
 // A whole number in plain decimal digits (no sign, no spaces, no other base).
-bool ParseLong(std::string_view text, long& out) {
+// A whole number in `Whole` (a seed needs 64 bits where long has 32, as on WebAssembly).
+template <class Whole>
+bool ParseLong(std::string_view text, Whole& out) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return false;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -25,7 +28,7 @@ bool ParseDouble(std::string_view text, double& out) {
     if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.'))
         return false;
     const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+    auto [p, ec] = engine::FloatFromChars(text.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
@@ -165,9 +168,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                            Shown(o.host),
                        r;
         } else if (arg == "--seed") {
-            long n = 0;
+            long long n = 0;
             if (!need(i, arg, value)) return r;
-            if (!ParseLong(value, n) || n < 0 || n > 4294967295L)
+            if (!ParseLong(value, n) || n < 0 || n > 4294967295LL)
                 return r.error =
                            "--seed needs a whole number from 0 to 4294967295, not " + Shown(value),
                        r;

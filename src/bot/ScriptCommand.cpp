@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/NumberText.h"
+
 namespace bot {
 
 namespace {
@@ -44,7 +46,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 std::optional<float> Number(std::string_view word) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     float value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, ec] = engine::FloatFromChars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -209,7 +211,7 @@ ScriptLineResult ParseScriptLine(std::string_view text, int line) {
         bool ok = words.size() == 2 || words.size() == 3;
         if (ok) {
             const auto [end, ec] =
-                std::from_chars(words[1].data(), words[1].data() + words[1].size(), seconds);
+                engine::FloatFromChars(words[1].data(), words[1].data() + words[1].size(), seconds);
             ok = ec == std::errc{} && end == words[1].data() + words[1].size() &&
                  std::isfinite(seconds) && seconds > 0 && seconds <= 1;
         }

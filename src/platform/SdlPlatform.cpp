@@ -14,9 +14,11 @@
 #include "platform/FrameDrawer.h"
 #include "platform/LateAudioDevice.h"
 #include "platform/MixerAudioDevice.h"
+#include "platform/PageHabits.h"
 #include "platform/PngImage.h"
 #include "platform/PointerMapper.h"
 #include "platform/TtfSession.h"
+#include "platform/WindowShape.h"
 
 namespace platform {
 
@@ -100,13 +102,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
                              static_cast<int>(engine::View::kShortPixels));
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
     m.drawer = std::make_unique<FrameDrawer>(m.renderer);
-    // The sound device opens after the first frame (Present).
+    InstallPageHabits();
+    // The sound device opens after the first frame (Present), in a page after the first touch.
     return p;
 }
 
 void SdlPlatform::PollEvents(engine::Input& input, bool& quit) {
     // The frame after the first one on screen asks for the sound device.
-    if (impl_->presented && !impl_->audio.tried()) {
+    if (!impl_->audio.tried() && SoundMayStart(impl_->presented)) {
         std::string error;
         const bool opened = impl_->audio.Open(
             [](std::string& why) -> std::unique_ptr<engine::AudioDevice> {
@@ -115,6 +118,7 @@ void SdlPlatform::PollEvents(engine::Input& input, bool& quit) {
             error);
         if (!opened) engine::LogWarning(error + "; the game runs silent");
     }
+    for (int presses = TakePageBackPresses(); presses > 0; --presses) input.InjectBack();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (impl_->pointers.Handle(e, input)) continue;
@@ -148,26 +152,7 @@ double SdlPlatform::NowSeconds() const {
 void SdlPlatform::Impl::FitWindowTo(engine::Vec2 viewPixels) {
     const bool wantPortrait = viewPixels.y > viewPixels.x;
     if (wantPortrait == portrait) return;
-    if (wantPortrait) {
-        SDL_GetWindowPosition(window, &landscapeWindow.x, &landscapeWindow.y);
-        SDL_GetWindowSize(window, &landscapeWindow.w, &landscapeWindow.h);
-        // As tall as the screen allows (less a margin for the window frame), 9:16.
-        SDL_Rect usable{0, 0, kWindowHeight * 16 / 9, kWindowWidth};
-        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-        if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
-            engine::LogWarning(std::string("screen size unknown: ") + SDL_GetError());
-        int h = std::max(320, usable.h * 9 / 10);
-        int w = h * 9 / 16;
-        if (w > usable.w) {
-            w = std::max(180, usable.w * 9 / 10);
-            h = w * 16 / 9;
-        }
-        SDL_SetWindowSize(window, w, h);
-        SDL_SetWindowPosition(window, usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2);
-    } else {
-        SDL_SetWindowSize(window, landscapeWindow.w, landscapeWindow.h);
-        SDL_SetWindowPosition(window, landscapeWindow.x, landscapeWindow.y);
-    }
+    ShapeWindow(window, wantPortrait, landscapeWindow);
     portrait = wantPortrait;
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(viewPixels.x),
                              static_cast<int>(viewPixels.y));

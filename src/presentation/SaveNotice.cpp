@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/io/DurableStorage.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -99,7 +100,7 @@ void SaveNotice::Update() {
     if (!announced_) {
         const bool saveFailed =
             (save::DataManager::exists() && save::DataManager::Instance().saveFailed()) ||
-            engine::Preferences::Get().writeFailed();
+            engine::Preferences::Get().writeFailed() || engine::DurableStorage::failed();
         if (saveFailed) {
             announced_ = true;
             Show("进度无法保存");

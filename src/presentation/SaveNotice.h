@@ -1,7 +1,8 @@
 #pragma once
 // A note at the top of the screen, in Chinese and English, that tells a parent something about
 // the game's files: that progress cannot be saved right now (shown once per run, the first
-// time a save or preference write fails), or that another copy of the game is using the save.
+// time a save or preference write fails, or the browser's storage refuses or is full), or that
+// another copy of the game is using the save.
 // It lies above every scene and the loading cover, shows for kShowSeconds of real time (it
 // also counts while the game is paused), fades out, and lets every touch pass through.
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/NumberText.h"
 #include "save/SaveError.h"
 #include "save/Utf8.h"
 
@@ -115,9 +116,9 @@ std::string FormatSaveFloat(float value) {
     // where the decimal form would be dozens of digits long.
     const float magnitude = std::fabs(value);
     const bool plain = magnitude == 0.0f || (magnitude >= 1e-5f && magnitude < 1e15f);
-    const auto result =
-        plain ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-              : std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = plain ? engine::FloatToChars(buffer, buffer + sizeof buffer, value,
+                                                     std::chars_format::fixed)
+                              : engine::FloatToChars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, result.ptr);
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DurableStorage.h"
 
 namespace save {
 
@@ -39,7 +40,10 @@ bool SaveBackup::Stage() {
 bool SaveBackup::Commit() {
     if (linked_) {
         linked_ = false;
-        if (std::rename(stagedPath_.c_str(), backupPath_.c_str()) == 0) return true;
+        if (std::rename(stagedPath_.c_str(), backupPath_.c_str()) == 0) {
+            engine::DurableStorage::NoteChanged();
+            return true;
+        }
         std::error_code ec;
         fs::remove(stagedPath_, ec);
         return false;

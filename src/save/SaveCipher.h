@@ -1,6 +1,7 @@
 #pragma once
 // The cipher layer of the save files: AES-256 in ECB mode with PKCS#7 padding, no IV, and the
-// ciphertext as standard Base64 on one line (OpenSSL's libcrypto does the work).
+// ciphertext as standard Base64 on one line. The block cipher is the machine's library's
+// (AesEcb.h); padding and Base64 are done here.
 #include <string>
 #include <string_view>
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/NumberText.h"
 #include "save/JsonWriter.h"
 #include "save/SaveError.h"
 
@@ -148,7 +149,7 @@ float ToFloat(const Json& value, const std::string& path) {
          {narrowed, std::nextafter(narrowed, -INFINITY), std::nextafter(narrowed, INFINITY)}) {
         const std::string text = FormatSaveFloat(candidate);
         double reread = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), reread);
+        (void)engine::FloatFromChars(text.data(), text.data() + text.size(), reread);
         if (reread == d) return candidate;
     }
     return narrowed;

@@ -69,7 +69,7 @@ const SkeletonAnimation::Track* SkeletonAnimation::FindTrack(int track) const {
     return &tracks_[static_cast<std::size_t>(track)];
 }
 
-void SkeletonAnimation::Start(int track, Entry entry) {
+void SkeletonAnimation::StartEntry(int track, Entry entry) {
     Track& t = TrackAt(track);
     t.current = std::move(entry);
     t.queue.clear();
@@ -80,7 +80,7 @@ void SkeletonAnimation::Start(int track, Entry entry) {
 bool SkeletonAnimation::PlayAnimation(const std::string& name, int times, int track) {
     auto entry = MakeEntry(name, times);
     if (!entry) return false;
-    Start(track, std::move(*entry));
+    StartEntry(track, std::move(*entry));
     return true;
 }
 
@@ -88,7 +88,7 @@ bool SkeletonAnimation::FadeIn(const std::string& name, float fadeSeconds, int t
     auto entry = MakeEntry(name, times);
     if (!entry) return false;
     std::optional<Entry> previous = TrackAt(track).current;
-    Start(track, std::move(*entry));
+    StartEntry(track, std::move(*entry));
     Track& t = TrackAt(track);
     if (previous && fadeSeconds > 0) {
         t.mixFrom = previous;
@@ -107,7 +107,7 @@ bool SkeletonAnimation::AddAnimation(int track, const std::string& name, bool lo
     Track& t = TrackAt(track);
     const bool idle = !t.current || (t.current->finished && t.queue.empty());
     if (idle) {
-        Start(track, std::move(*entry));
+        StartEntry(track, std::move(*entry));
     } else {
         t.queue.push_back(std::move(*entry));
     }
@@ -131,7 +131,7 @@ bool SkeletonAnimation::SetPoseAt(const std::string& name, float seconds, int tr
                           : total - duration * static_cast<float>(entry->playsDone);
     }
     entry->frozen = true;
-    Start(track, std::move(*entry));
+    StartEntry(track, std::move(*entry));
     ApplyPose();
     return true;
 }

@@ -115,7 +115,7 @@ class SkeletonAnimation : public Component {
     [[nodiscard]] std::optional<Entry> MakeEntry(const std::string& name, int times) const;
     Track& TrackAt(int track);
     [[nodiscard]] const Track* FindTrack(int track) const;
-    void Start(int track, Entry entry);
+    void StartEntry(int track, Entry entry);
     void StartNextQueued(int track);
     void AdvanceTrack(int track, float seconds);
     void ApplyPose();

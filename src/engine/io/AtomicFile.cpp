@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/io/DurableStorage.h"
+
 namespace engine {
 
 namespace {
@@ -46,6 +48,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes,
     if (::fdatasync(fd) != 0) return Fail(temp, error, fd);
     if (::close(fd) != 0) return Fail(temp, error);
     if (std::rename(temp.c_str(), path.c_str()) != 0) return Fail(temp, error);
+    DurableStorage::NoteChanged();
     return true;
 }
 

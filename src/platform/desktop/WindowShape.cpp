@@ -1,0 +1,35 @@
+#include <algorithm>
+#include <string>
+
+#include "engine/Log.h"
+#include "platform/SdlPlatform.h"
+#include "platform/WindowShape.h"
+
+namespace platform {
+
+void ShapeWindow(SDL_Window* window, bool portrait, SDL_Rect& landscapeWindow) {
+    constexpr int kWidth = SdlPlatform::kWindowWidth;
+    constexpr int kHeight = SdlPlatform::kWindowHeight;
+    if (portrait) {
+        SDL_GetWindowPosition(window, &landscapeWindow.x, &landscapeWindow.y);
+        SDL_GetWindowSize(window, &landscapeWindow.w, &landscapeWindow.h);
+        // As tall as the screen allows (less a margin for the window frame), 9:16.
+        SDL_Rect usable{0, 0, kHeight * 16 / 9, kWidth};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+            engine::LogWarning(std::string("screen size unknown: ") + SDL_GetError());
+        int h = std::max(320, usable.h * 9 / 10);
+        int w = h * 9 / 16;
+        if (w > usable.w) {
+            w = std::max(180, usable.w * 9 / 10);
+            h = w * 16 / 9;
+        }
+        SDL_SetWindowSize(window, w, h);
+        SDL_SetWindowPosition(window, usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2);
+    } else {
+        SDL_SetWindowSize(window, landscapeWindow.w, landscapeWindow.h);
+        SDL_SetWindowPosition(window, landscapeWindow.x, landscapeWindow.y);
+    }
+}
+
+}  // namespace platform
