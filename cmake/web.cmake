@@ -66,13 +66,12 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${sushi_json_view})
 
-# What the page preloads into its file system, as "from@to" entries: the assets, the sounds and
-# the text and emoji fonts at the paths the desktop reads them from.
+# What the page preloads into its file system, as "from@to" entries: the assets, and the
+# generated folder made for the page (scripts/web-assets: the sounds, the text font and the emoji
+# pictures the text cache finds under the asset roots).
 set(SUSHI_WEB_PRELOAD
   "${CMAKE_SOURCE_DIR}/assets@${SUSHI_SOURCE_ASSETS_DIR}"
-  "${SUSHI_GENERATED_FROM}@${SUSHI_GENERATED_ASSETS_DIR}"
-  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc@/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-  CACHE STRING "Files the page preloads (from@to)")
+  "${SUSHI_GENERATED_FROM}@${SUSHI_GENERATED_ASSETS_DIR}")
 
 # The page: the game as sushi.js + sushi.wasm + sushi.data, beside the files of packaging/web.
 function(sushi_web_page target)
@@ -87,6 +86,7 @@ function(sushi_web_page target)
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','callMain']"
     "SHELL:--exclude-file *.built" "SHELL:--exclude-file *.assetgen-stamps"
+    "SHELL:--exclude-file *.text-stamp"
     ${preload})
   # The page files (index.html and whatever else packaging/web holds) beside the game.
   add_custom_target(sushi_web_files ALL
