@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "presentation/SceneNames.h"
 
 namespace ads {
 
@@ -22,7 +23,7 @@ class LoadMoreOfUs : public core::Singleton<LoadMoreOfUs> {
     std::string strNameOfRatePrefabs = kRateTemplate;
     float rateTimer = 360;
     // The title, where the mini-game buttons are.
-    std::string mainSceneName = "寿司游戏入口";
+    std::string mainSceneName = presentation::SceneNames::kTitle;
     std::string strNameOfMiniPrefabs = kMiniHintTemplate;
     float miniTimer = 240;
 

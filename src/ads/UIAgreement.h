@@ -7,15 +7,16 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "save/PreferenceKeys.h"
 
 namespace ads {
 
 class UIAgreement : public engine::Component {
   public:
     std::string sceneName;
-    std::string keyWord = "HasAgree";
+    std::string keyWord = save::PrefKeys::HasAgree.key;
 
-    [[nodiscard]] static bool Agreed(const std::string& keyWord = "HasAgree");
+    [[nodiscard]] static bool Agreed(const std::string& keyWord = save::PrefKeys::HasAgree.key);
     void Agree();
     void DisAgree();
 

@@ -24,4 +24,8 @@ inline constexpr const char* kNoodleCooking = "煮面条";
 inline constexpr const char* kCrabPeeling = "剥螃蟹";
 inline constexpr const char* kRamenToppings = "拉面配料";
 
+// The stations of the grill and the knife.
+inline constexpr const char* kCutting = "切菜";
+inline constexpr const char* kSkewer = "烤串";
+
 }  // namespace presentation::SceneNames

@@ -6,13 +6,14 @@
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/render/ParticleBurst.h"
+#include "save/PreferenceKeys.h"
 
 namespace kit {
 
 class ArcadeResultPanel : public core::SceneRole<ArcadeResultPanel> {
   public:
-    static constexpr const char* kFirstRunPuzzleKey = "FristRunHuaRongDao";
-    static constexpr const char* kPuzzleLevelKey = "huarongdaoLevel";
+    static constexpr const char* kFirstRunPuzzleKey = save::PrefKeys::firstRunPuzzle.key;
+    static constexpr const char* kPuzzleLevelKey = save::PrefKeys::puzzleLevel.key;
 
     engine::ObjectHandle objUI;  // hidden until a result is shown
     engine::Ref<engine::ParticleBurst> ps;

@@ -2,6 +2,7 @@
 // Names and numbers of the dodging game "DodgeGame" that its builder, its bot player and its
 // tests share.
 #include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::dodge {
 
@@ -44,9 +45,9 @@ inline constexpr const char* kLeftEye = "左眼";
 inline constexpr const char* kWarningSign = "警告";
 
 // Preference keys: the highest open button (0-based) of each enemy column.
-inline constexpr const char* kRobotKey = "DodgeGameindex";
-inline constexpr const char* kBombKey = "DodgeGameindex1";
-inline constexpr const char* kTargetKey = "DodgeGameindex2";
+inline constexpr const char* kRobotKey = save::PrefKeys::DodgeGameindex.key;
+inline constexpr const char* kBombKey = save::PrefKeys::DodgeGameindex1.key;
+inline constexpr const char* kTargetKey = save::PrefKeys::DodgeGameindex2.key;
 
 // Data tables.
 inline constexpr const char* kLevelTable = "config/dodgeLevels";

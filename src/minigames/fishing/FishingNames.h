@@ -2,6 +2,7 @@
 // Names and numbers of the fishing game "小游戏钓鱼" that its builder, its bot player and its
 // tests share.
 #include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::fishing {
 
@@ -21,8 +22,8 @@ inline constexpr const char* kGameTimer = "总时间";
 inline constexpr const char* kSwimTimerPrefix = "fishWait";  // + the fish's object name
 inline constexpr const char* kRestTimerPrefix = "fishMove";  // + the fish's object name
 // Preference keys.
-inline constexpr const char* kPlayTimesKey = "playFishingTimes";
-inline constexpr const char* kFirstRunKey = "runFishing";
+inline constexpr const char* kPlayTimesKey = save::PrefKeys::playFishingTimes.key;
+inline constexpr const char* kFirstRunKey = save::PrefKeys::runFishing.key;
 
 // The scene's tuning (the rod and hook are tuned for a lake as wide as the screen).
 inline constexpr float kSurfaceY = 1.2f;  // the water line

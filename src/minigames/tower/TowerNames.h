@@ -3,6 +3,7 @@
 // its tests share. World units, y up; one floor step is 1.5 units and the height shown to the
 // player is y / 1.5. The view is portrait (1080 x 1920 logical pixels).
 #include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::tower {
 
@@ -48,7 +49,7 @@ inline constexpr const char* kRunnerTag = "Player";
 inline constexpr const char* kWall2Tag = "Wall2";
 
 // Preference key: the number of open levels (1..3).
-inline constexpr const char* kLevelKey = "HighRisersLevel";
+inline constexpr const char* kLevelKey = save::PrefKeys::towerLevel.key;
 inline constexpr int kLevelCount = 3;
 
 // Assets.

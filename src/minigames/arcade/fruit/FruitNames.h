@@ -2,6 +2,7 @@
 // Names and numbers of the fruit-shooting game "消灭水果" that its builder, its bot player and
 // its tests share.
 #include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::fruit {
 
@@ -18,9 +19,9 @@ inline constexpr const char* kEnemyTag = "Enemy";
 inline constexpr const char* kCannonTag = "Player";
 inline constexpr const char* kAirWallTag = "AirWall";
 // Preference keys.
-inline constexpr const char* kDifficultyKey = "difficulty";
-inline constexpr const char* kPlayTimesKey = "playKillFoodTimes";
-inline constexpr const char* kFirstRunKey = "runKillFruits";
+inline constexpr const char* kDifficultyKey = save::PrefKeys::difficulty.key;
+inline constexpr const char* kPlayTimesKey = save::PrefKeys::playFruitTimes.key;
+inline constexpr const char* kFirstRunKey = save::PrefKeys::runFruit.key;
 // Gold a won round pays.
 inline constexpr int kCoinsForAWin = 1;
 

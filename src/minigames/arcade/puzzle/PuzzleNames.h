@@ -2,6 +2,7 @@
 // Names and numbers of the sliding-block puzzle "寿司迷宫" that its builder, its bot player and
 // its tests share.
 #include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace minigames::puzzle {
 
@@ -14,9 +15,9 @@ inline constexpr const char* kTargetTag = "mainTarget";
 inline constexpr const char* kTimerName = "总时间";
 inline constexpr const char* kLevelsTable = "config/huarongdaoLevels";
 // Preference keys.
-inline constexpr const char* kLevelKey = "huarongdaoLevel";
-inline constexpr const char* kPlayTimesKey = "playHuarongdaoTimes";
-inline constexpr const char* kFirstRunKey = "runHuarongdao";
+inline constexpr const char* kLevelKey = save::PrefKeys::puzzleLevel.key;
+inline constexpr const char* kPlayTimesKey = save::PrefKeys::playPuzzleTimes.key;
+inline constexpr const char* kFirstRunKey = save::PrefKeys::runPuzzle.key;
 
 inline constexpr float kLevelSeconds = 60;
 // The board on screen: world units of a cell, and the centre of the board.

@@ -21,11 +21,13 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace stations::cutting {
 
-inline constexpr const char* kSceneName = "切菜";
-inline constexpr const char* kTutorialKey = "runCutFood";
+inline constexpr const char* kSceneName = presentation::SceneNames::kCutting;
+inline constexpr const char* kTutorialKey = save::PrefKeys::runCutFood.key;
 // The cutting phases of every food item and the food items of each dish.
 inline constexpr const char* kTablePath = "config/cutFoodData";
 

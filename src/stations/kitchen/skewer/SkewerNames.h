@@ -32,10 +32,12 @@
 //   salt, pepper: press on the shaker, slide it onto a skewer's "烤区"; it sprinkles for 1 s
 //   and goes home by itself. Once per skewer.
 #include "engine/Math.h"
+#include "presentation/SceneNames.h"
+#include "save/PreferenceKeys.h"
 
 namespace stations::skewer {
 
-inline constexpr const char* kSkewerSceneName = "烤串";
+inline constexpr const char* kSkewerSceneName = presentation::SceneNames::kSkewer;
 
 // The skewers are the dish's pieces per serving (storage slots = grill slots = carried
 // pieces), at most this many.
@@ -45,7 +47,7 @@ inline constexpr int kFoodsInTheAir = 4;   // thrown when the scene starts
 inline constexpr float kCameraSize = 6.2f;
 inline constexpr float kThrustUnits = 9.0f;  // from the bottom to the top of a thrust
 
-inline constexpr const char* kTutorialKey = "runRoast";
+inline constexpr const char* kTutorialKey = save::PrefKeys::runRoast.key;
 inline constexpr const char* kIntroVoice = "点击屏幕插中你喜欢的食物";
 inline constexpr const char* kLessonText = "点击屏幕用木棍刺中你喜欢的食物";
 
