@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "ads/ScriptedHost.h"
@@ -92,106 +93,144 @@ std::string HelpText() {
            "use by another copy of the game\n";
 }
 
+namespace {
+
+// The arguments, read one at a time; `error` holds what was wrong with the last one.
+struct Args {
+    int argc;
+    const char* const* argv;
+    int i = 1;
+    std::string error;
+
+    bool Fail(std::string message) {
+        error = std::move(message);
+        return false;
+    }
+    // The value after `flag`; false when there is none.
+    bool Value(std::string_view flag, std::string& value) {
+        if (i + 1 >= argc) return Fail(std::string(flag) + " needs a value");
+        value = argv[++i];
+        return true;
+    }
+    // A value that may not be empty; `what` names what the flag needs.
+    bool Text(std::string_view flag, std::string& value, const char* what) {
+        if (!Value(flag, value)) return false;
+        if (value.empty()) return Fail(std::string(flag) + " needs " + what);
+        return true;
+    }
+};
+
+// The flags without a value; false when `arg` is none of them.
+bool ParseSwitch(std::string_view arg, Options& o) {
+    if (arg == "--help" || arg == "-h")
+        o.help = true;
+    else if (arg == "--headless")
+        o.headless = true;
+    else if (arg == "--verbose")
+        o.verbose = true;
+    else if (arg == "--bench")
+        o.bench = true;
+    else
+        return false;
+    return true;
+}
+
+// The flags that take a number: nothing when `arg` is none of them, else whether its value
+// was good.
+std::optional<bool> ParseNumberOption(std::string_view arg, Args& in, Options& o) {
+    std::string value;
+    if (arg == "--frames") {
+        long n = 0;
+        if (!in.Value(arg, value)) return false;
+        if (!ParseLong(value, n) || n < 1 || n > kMaxFrames)
+            return in.Fail("--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) +
+                           ", not " + Shown(value));
+        o.frames = n;
+    } else if (arg == "--seconds") {
+        double s = 0;
+        if (!in.Value(arg, value)) return false;
+        if (!ParseDouble(value, s) || s <= 0 || s > kMaxSeconds)
+            return in.Fail("--seconds needs a number above 0 and at most " +
+                           std::to_string(static_cast<long>(kMaxSeconds)) + ", not " +
+                           Shown(value));
+        o.seconds = s;
+    } else if (arg == "--seed") {
+        long long n = 0;
+        if (!in.Value(arg, value)) return false;
+        if (!ParseLong(value, n) || n < 0 || n > 4294967295LL)
+            return in.Fail("--seed needs a whole number from 0 to 4294967295, not " + Shown(value));
+        o.seed = static_cast<std::uint32_t>(n);
+    } else if (arg == "--repeat" || arg == "--report-every" || arg == "--draw-every") {
+        long n = 0;
+        if (!in.Value(arg, value)) return false;
+        const long most = arg == "--repeat" ? bot::Autoplay::kMaxRepeat : kMaxFrames;
+        if (!ParseLong(value, n) || n < 1 || n > most)
+            return in.Fail(std::string(arg) + " needs a whole number from 1 to " +
+                           std::to_string(most) + ", not " + Shown(value));
+        (arg == "--repeat"         ? o.repeat
+         : arg == "--report-every" ? o.reportEvery
+                                   : o.drawEvery) = static_cast<int>(n);
+    } else {
+        return std::nullopt;
+    }
+    return true;
+}
+
+// --host desktop or --host scripted:OUTCOME.
+bool ParseHost(Args& in, Options& o) {
+    if (!in.Value("--host", o.host)) return false;
+    constexpr std::string_view kScripted = "scripted:";
+    const std::string_view h = o.host;
+    const bool scripted = h.substr(0, kScripted.size()) == kScripted &&
+                          ads::ScriptedHost::ParseOutcome(std::string(h.substr(kScripted.size())));
+    if (h != "desktop" && !scripted)
+        return in.Fail(
+            "--host takes desktop or scripted:success|failure|loadfail|cancel|silent, "
+            "not " +
+            Shown(o.host));
+    return true;
+}
+
+// The flags that take a name, a file or a folder: nothing when `arg` is none of them, else
+// whether its value was good.
+std::optional<bool> ParseTextOption(std::string_view arg, Args& in, Options& o) {
+    if (arg == "--data-dir") {
+        if (!in.Value(arg, o.dataDir)) return false;
+        if (o.dataDir.empty()) return in.Fail("--data-dir needs a folder");
+        return true;
+    }
+    if (arg == "--lang") {
+        if (!in.Value(arg, o.lang)) return false;
+        if (o.lang != "zh" && o.lang != "en")
+            return in.Fail("--lang takes zh or en, not " + Shown(o.lang));
+        return true;
+    }
+    if (arg == "--host") return ParseHost(in, o);
+    if (arg == "--scene") return in.Text(arg, o.scene, "a scene name");
+    if (arg == "--screenshot") return in.Text(arg, o.screenshot, "a file");
+    if (arg == "--script") return in.Text(arg, o.script, "a file");
+    if (arg == "--record") return in.Text(arg, o.record, "a file");
+    if (arg == "--autoplay") return in.Text(arg, o.autoplay, "a dish name");
+    return std::nullopt;
+}
+
+}  // namespace
+
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
-    auto need = [&](int& i, std::string_view flag, std::string& value) -> bool {
-        if (i + 1 >= argc) {
-            r.error = std::string(flag) + " needs a value";
-            return false;
-        }
-        value = argv[++i];
-        return true;
-    };
-    // A flag whose value may not be empty; `what` names what it needs.
-    auto needText = [&](int& i, std::string_view flag, std::string& value,
-                        const char* what) -> bool {
-        if (!need(i, flag, value)) return false;
-        if (value.empty()) {
-            r.error = std::string(flag) + " needs " + what;
-            return false;
-        }
-        return true;
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string value;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--verbose") {
-            o.verbose = true;
-        } else if (arg == "--bench") {
-            o.bench = true;
-        } else if (arg == "--data-dir") {
-            if (!need(i, arg, o.dataDir)) return r;
-            if (o.dataDir.empty()) return r.error = "--data-dir needs a folder", r;
-        } else if (arg == "--frames") {
-            long n = 0;
-            if (!need(i, arg, value)) return r;
-            if (!ParseLong(value, n) || n < 1 || n > kMaxFrames)
-                return r.error = "--frames needs a whole number from 1 to " +
-                                 std::to_string(kMaxFrames) + ", not " + Shown(value),
-                       r;
-            o.frames = n;
-        } else if (arg == "--seconds") {
-            double s = 0;
-            if (!need(i, arg, value)) return r;
-            if (!ParseDouble(value, s) || s <= 0 || s > kMaxSeconds)
-                return r.error = "--seconds needs a number above 0 and at most " +
-                                 std::to_string(static_cast<long>(kMaxSeconds)) + ", not " +
-                                 Shown(value),
-                       r;
-            o.seconds = s;
-        } else if (arg == "--scene") {
-            if (!needText(i, arg, o.scene, "a scene name")) return r;
-        } else if (arg == "--screenshot") {
-            if (!needText(i, arg, o.screenshot, "a file")) return r;
-        } else if (arg == "--lang") {
-            if (!need(i, arg, o.lang)) return r;
-            if (o.lang != "zh" && o.lang != "en")
-                return r.error = "--lang takes zh or en, not " + Shown(o.lang), r;
-        } else if (arg == "--script") {
-            if (!needText(i, arg, o.script, "a file")) return r;
-        } else if (arg == "--host") {
-            if (!need(i, arg, o.host)) return r;
-            constexpr std::string_view kScripted = "scripted:";
-            const std::string_view h = o.host;
-            const bool scripted =
-                h.substr(0, kScripted.size()) == kScripted &&
-                ads::ScriptedHost::ParseOutcome(std::string(h.substr(kScripted.size())));
-            if (h != "desktop" && !scripted)
-                return r.error =
-                           "--host takes desktop or scripted:success|failure|loadfail|cancel|"
-                           "silent, not " +
-                           Shown(o.host),
-                       r;
-        } else if (arg == "--seed") {
-            long long n = 0;
-            if (!need(i, arg, value)) return r;
-            if (!ParseLong(value, n) || n < 0 || n > 4294967295LL)
-                return r.error =
-                           "--seed needs a whole number from 0 to 4294967295, not " + Shown(value),
-                       r;
-            o.seed = static_cast<std::uint32_t>(n);
-        } else if (arg == "--record") {
-            if (!needText(i, arg, o.record, "a file")) return r;
-        } else if (arg == "--autoplay") {
-            if (!needText(i, arg, o.autoplay, "a dish name")) return r;
-        } else if (arg == "--repeat" || arg == "--report-every" || arg == "--draw-every") {
-            long n = 0;
-            if (!need(i, arg, value)) return r;
-            const long most = arg == "--repeat" ? bot::Autoplay::kMaxRepeat : kMaxFrames;
-            if (!ParseLong(value, n) || n < 1 || n > most)
-                return r.error = std::string(arg) + " needs a whole number from 1 to " +
-                                 std::to_string(most) + ", not " + Shown(value),
-                       r;
-            (arg == "--repeat"         ? o.repeat
-             : arg == "--report-every" ? o.reportEvery
-                                       : o.drawEvery) = static_cast<int>(n);
-        } else {
+    Args in{argc, argv, 1, {}};
+    for (; in.i < argc; ++in.i) {
+        const std::string_view arg = argv[in.i];
+        if (ParseSwitch(arg, o)) continue;
+        std::optional<bool> good = ParseNumberOption(arg, in, o);
+        if (!good) good = ParseTextOption(arg, in, o);
+        if (!good) {
             r.error = "unknown option " + Shown(arg) + " (see --help)";
+            return r;
+        }
+        if (!*good) {
+            r.error = in.error;
             return r;
         }
     }
