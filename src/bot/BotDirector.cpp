@@ -111,76 +111,98 @@ void BotDirector::Frame() {
     }
     if (!goalStarted_) StartGoal();
     if (eng.scenes().loadCount() != loadCount_) EnterScene();
-    const Goal& g = goal();
-    if (g.kind != GoalKind::order && scene_ == g.name && !resultLine_) {
-        if (const std::optional<kit::SceneResult> result = kit::ActiveSceneResult()) {
-            std::string line = result->summary + " in " +
-                               OneDecimal(result->gameSeconds - startGame_) + " s of game time";
-            if (g.kind == GoalKind::sceneAlone) {
-                Finish(result->success ? 0 : 1, std::move(line));
-                return;
-            }
-            Ledger& ledger = actions_.ledger();
-            ++ledger.gamesPlayed[g.name];
-            if (result->success) ++ledger.gamesWon;
-            if (player_) player_->Tally(result->success, ledger);
-            resultLine_ = std::move(line);
-        }
-    }
-
+    if (TakeSceneResult()) return;
     const double game = clock.time() - startGame_;
-    const double real = clock.unscaledTime() - startReal_;
-    if (game >= kTimeLimitSeconds || real >= kTimeLimitSeconds) {
-        GiveUp(std::string(g.kind == GoalKind::order ? "the order was not paid"
-                           : resultLine_             ? "the bot did not get back to the title"
-                                                     : "the scene did not end") +
-               " within " + OneDecimal(kTimeLimitSeconds) + " s of game time");
-        return;
-    }
+    if (GiveUpOverTime(game, clock.unscaledTime() - startReal_)) return;
+    bool overlay = false;
+    if (WaitThisFrame(clock.unscaledDeltaTime(), overlay)) return;
+    TakeBaseline();
+    if (CompleteOnTitle(game)) return;
+    Act(overlay);
+}
 
-    const float dt = clock.unscaledDeltaTime();
+bool BotDirector::TakeSceneResult() {
+    const Goal& g = goal();
+    if (g.kind == GoalKind::order || scene_ != g.name || resultLine_) return false;
+    const std::optional<kit::SceneResult> result = kit::ActiveSceneResult();
+    if (!result) return false;
+    std::string line =
+        result->summary + " in " + OneDecimal(result->gameSeconds - startGame_) + " s of game time";
+    if (g.kind == GoalKind::sceneAlone) {
+        Finish(result->success ? 0 : 1, std::move(line));
+        return true;
+    }
+    Ledger& ledger = actions_.ledger();
+    ++ledger.gamesPlayed[g.name];
+    if (result->success) ++ledger.gamesWon;
+    if (player_) player_->Tally(result->success, ledger);
+    resultLine_ = std::move(line);
+    return false;
+}
+
+bool BotDirector::GiveUpOverTime(double gameSeconds, double realSeconds) {
+    if (gameSeconds < kTimeLimitSeconds && realSeconds < kTimeLimitSeconds) return false;
+    GiveUp(std::string(goal().kind == GoalKind::order ? "the order was not paid"
+                       : resultLine_                  ? "the bot did not get back to the title"
+                                                      : "the scene did not end") +
+           " within " + OneDecimal(kTimeLimitSeconds) + " s of game time");
+    return true;
+}
+
+bool BotDirector::WaitThisFrame(float dt, bool& overlay) {
     finger_.Frame(dt);
     if (finger_.busy()) {
         wasBusy_ = true;
-        return;
+        return true;
     }
     if (wasBusy_) {
         wasBusy_ = false;
         pauseLeft_ = NextPause();
     }
     // Panels that come over the scene by themselves stop the clock; the bot deals with them.
-    const bool overlay = SceneUncovered() && OverlayUp();
+    overlay = SceneUncovered() && OverlayUp();
     if (!overlay && !SceneShown() &&
         !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
         actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
-        return;
+        return true;
     }
     if (pauseLeft_ > 0) {
         pauseLeft_ -= dt;
-        return;
+        return true;
     }
-    if (!baselineTaken_) {
-        baselineTaken_ = true;
-        const save::GameData data = save::DataManager::Instance().GetGameData();
-        basePlays_ = data.playGameTimes;
-        if (list_ && !runStartData_) runStartData_ = data;
+    return false;
+}
+
+void BotDirector::TakeBaseline() {
+    if (baselineTaken_) return;
+    baselineTaken_ = true;
+    const save::GameData data = save::DataManager::Instance().GetGameData();
+    basePlays_ = data.playGameTimes;
+    if (list_ && !runStartData_) runStartData_ = data;
+}
+
+bool BotDirector::CompleteOnTitle(double gameSeconds) {
+    if (scene_ != presentation::SceneNames::kTitle || titleChecked_) return false;
+    titleChecked_ = true;
+    const Goal& g = goal();
+    if (g.kind == GoalKind::order && OrderPaid()) {
+        ++actions_.ledger().ordersPaid[g.name];
+        CompleteGoal("order paid in " + OneDecimal(gameSeconds) + " s of game time");
+        return true;
     }
-    if (scene_ == presentation::SceneNames::kTitle && !titleChecked_) {
-        titleChecked_ = true;
-        if (g.kind == GoalKind::order && OrderPaid()) {
-            ++actions_.ledger().ordersPaid[g.name];
-            CompleteGoal("order paid in " + OneDecimal(game) + " s of game time");
-            return;
-        }
-        if (g.kind == GoalKind::gameFromTitle && resultLine_) {
-            CompleteGoal(*resultLine_);
-            return;
-        }
+    if (g.kind == GoalKind::gameFromTitle && resultLine_) {
+        CompleteGoal(*resultLine_);
+        return true;
     }
+    return false;
+}
+
+void BotDirector::Act(bool overlay) {
     if (overlay) {
         PlayOverlay(actions_);
         return;
     }
+    const Goal& g = goal();
     if (g.kind == GoalKind::gameFromTitle && resultLine_ && scene_ == g.name) {
         if (player_) player_->Leave(actions_);
         return;

@@ -78,6 +78,13 @@ class BotDirector {
     void StartGoal();
     // The goal is reached: note it, go on with the next, or end the run after the last.
     void CompleteGoal(std::string line);
+    // The steps of one Frame(), in order; each returning true ends the frame there.
+    bool TakeSceneResult();  // the goal's scene reported its result
+    bool GiveUpOverTime(double gameSeconds, double realSeconds);
+    bool WaitThisFrame(float dt, bool& overlay);  // the finger, a pause, a covered scene
+    void TakeBaseline();                          // the save as the goal starts
+    bool CompleteOnTitle(double gameSeconds);     // back on the title with the goal done
+    void Act(bool overlay);                       // a touch of the overlay or the scene's player
     [[nodiscard]] static bool SceneShown();
     // The loader's cover is down (the clock may still be stopped).
     [[nodiscard]] static bool SceneUncovered();

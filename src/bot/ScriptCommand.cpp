@@ -148,111 +148,147 @@ std::string EscapeForMessage(std::string_view text, std::size_t maxBytes) {
     return out;
 }
 
+namespace {
+
+// One script line cut up: its words, the text after the verb, and the whole line for messages.
+struct LineWords {
+    std::string_view body;
+    std::vector<std::string_view> words;
+    std::string_view verb;
+    std::string_view rest;
+};
+
+// Each reader below fills the command of its verbs and returns what is wrong ("" nothing).
+
+std::string ReadWorldPoint(const LineWords& in, ScriptCommand& c) {
+    c.kind = in.verb == "tap"     ? ScriptCommand::Kind::tap
+             : in.verb == "press" ? ScriptCommand::Kind::press
+                                  : ScriptCommand::Kind::move;
+    const auto x = in.words.size() == 3 ? Number(in.words[1]) : std::nullopt;
+    const auto y = in.words.size() == 3 ? Number(in.words[2]) : std::nullopt;
+    if (!x || !y)
+        return std::string(in.verb) + " needs two numbers, X Y in world units: " + Quoted(in.body);
+    c.world = {*x, *y};
+    return "";
+}
+
+std::string ReadBare(const LineWords& in, ScriptCommand& c) {
+    c.kind = in.verb == "release" ? ScriptCommand::Kind::release
+             : in.verb == "agree" ? ScriptCommand::Kind::agree
+                                  : ScriptCommand::Kind::back;
+    if (in.words.size() != 1)
+        return std::string(in.verb) + " takes nothing after it: " + Quoted(in.body);
+    return "";
+}
+
+std::string ReadWait(const LineWords& in, ScriptCommand& c) {
+    c.kind = in.verb == "wait" ? ScriptCommand::Kind::wait : ScriptCommand::Kind::waitReal;
+    const auto s = in.words.size() == 2 ? Number(in.words[1]) : std::nullopt;
+    if (!s || *s < 0 || *s > kMostWaitSeconds)
+        return std::string(in.verb) + " needs one number of seconds, 0 to " +
+               std::to_string(static_cast<long>(kMostWaitSeconds)) + ": " + Quoted(in.body);
+    c.seconds = *s;
+    return "";
+}
+
+std::string ReadSeed(const LineWords& in, ScriptCommand& c) {
+    c.kind = ScriptCommand::Kind::seed;
+    std::uint32_t value = 0;
+    const std::string_view w = in.words.size() == 2 ? in.words[1] : std::string_view{};
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (w.empty() || ec != std::errc{} || end != w.data() + w.size())
+        return "seed needs one whole number from 0 to 4294967295: " + Quoted(in.body);
+    c.seed = value;
+    return "";
+}
+
+// A whole word read as a number of type T.
+template <class T>
+bool WholeWord(std::string_view word, T& value) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc{} && end == word.data() + word.size();
+}
+
+std::string ReadFrame(const LineWords& in, ScriptCommand& c) {
+    c.kind = ScriptCommand::Kind::frame;
+    double seconds = 0;
+    int count = 1;
+    const auto& words = in.words;
+    bool ok = words.size() == 2 || words.size() == 3;
+    if (ok) {
+        const std::string_view w = words[1];
+        const auto [end, ec] = engine::FloatFromChars(w.data(), w.data() + w.size(), seconds);
+        ok = ec == std::errc{} && end == w.data() + w.size() && std::isfinite(seconds) &&
+             seconds > 0 && seconds <= 1;
+    }
+    if (ok && words.size() == 3) ok = WholeWord(words[2], count) && count >= 1;
+    if (!ok)
+        return "frame needs the seconds of a frame (above 0, at most 1) and, optionally, a "
+               "count of frames: " +
+               Quoted(in.body);
+    c.frameSeconds = seconds;
+    c.frames = count;
+    return "";
+}
+
+std::string ReadPointer(const LineWords& in, ScriptCommand& c) {
+    c.kind = ScriptCommand::Kind::pointer;
+    const bool five = in.words.size() == 5;
+    const std::string_view type = five ? in.words[1] : std::string_view{};
+    c.pointerType = type == "down" ? 0 : type == "move" ? 1 : type == "up" ? 2 : -1;
+    int id = -1;
+    if (five && !WholeWord(in.words[2], id)) id = -1;
+    const auto x = five ? Number(in.words[3]) : std::nullopt;
+    const auto y = five ? Number(in.words[4]) : std::nullopt;
+    if (c.pointerType < 0 || id < 0 || id > 9 || !x || !y)
+        return "pointer needs down, move or up, a finger 0 to 9 and X Y in screen pixels: " +
+               Quoted(in.body);
+    c.pointerId = id;
+    c.screen = {*x, *y};
+    return "";
+}
+
+std::string ReadName(const LineWords& in, ScriptCommand& c) {
+    c.kind = in.verb == "scene"        ? ScriptCommand::Kind::startScene
+             : in.verb == "tap-object" ? ScriptCommand::Kind::tapObject
+                                       : ScriptCommand::Kind::expectScene;
+    if (in.rest.empty()) return std::string(in.verb) + " needs a name";
+    c.name = std::string(in.rest);
+    return "";
+}
+
+using LineReader = std::string (*)(const LineWords&, ScriptCommand&);
+
+// The reader of `verb`; null for an unknown command.
+LineReader ReaderOf(std::string_view verb) {
+    if (verb == "tap" || verb == "press" || verb == "move") return ReadWorldPoint;
+    if (verb == "release" || verb == "agree" || verb == "back") return ReadBare;
+    if (verb == "wait" || verb == "wait-real") return ReadWait;
+    if (verb == "seed") return ReadSeed;
+    if (verb == "frame") return ReadFrame;
+    if (verb == "pointer") return ReadPointer;
+    if (verb == "scene" || verb == "tap-object" || verb == "expect-scene") return ReadName;
+    return nullptr;
+}
+
+}  // namespace
+
 ScriptLineResult ParseScriptLine(std::string_view text, int line) {
     ScriptLineResult r;
-    const std::string_view body = Trim(StripComment(text));
-    if (body.empty()) return r;
-    const auto fail = [&](const std::string& why) {
+    LineWords in;
+    in.body = Trim(StripComment(text));
+    if (in.body.empty()) return r;
+    in.words = Words(in.body);
+    in.verb = in.words.front();
+    in.rest = Trim(in.body.substr(in.verb.size()));
+    r.parsed.line = line;
+    const LineReader read = ReaderOf(in.verb);
+    std::string why =
+        read ? read(in, r.parsed)
+             : "unknown command " + Quoted(in.verb) + " (known: " + kKnownCommands + ")";
+    if (!why.empty()) {
         r.error = "line " + std::to_string(line) + ": " + why;
         return r;
-    };
-
-    const std::vector<std::string_view> words = Words(body);
-    const std::string_view verb = words.front();
-    const std::string_view rest = Trim(body.substr(verb.size()));
-    ScriptCommand& c = r.parsed;
-    c.line = line;
-
-    if (verb == "tap" || verb == "press" || verb == "move") {
-        c.kind = verb == "tap"     ? ScriptCommand::Kind::tap
-                 : verb == "press" ? ScriptCommand::Kind::press
-                                   : ScriptCommand::Kind::move;
-        if (words.size() != 3)
-            return fail(std::string(verb) +
-                        " needs two numbers, X Y in world units: " + Quoted(body));
-        const auto x = Number(words[1]);
-        const auto y = Number(words[2]);
-        if (!x || !y)
-            return fail(std::string(verb) +
-                        " needs two numbers, X Y in world units: " + Quoted(body));
-        c.world = {*x, *y};
-    } else if (verb == "release") {
-        c.kind = ScriptCommand::Kind::release;
-        if (words.size() != 1) return fail("release takes nothing after it: " + Quoted(body));
-    } else if (verb == "wait" || verb == "wait-real") {
-        c.kind = verb == "wait" ? ScriptCommand::Kind::wait : ScriptCommand::Kind::waitReal;
-        const auto s = words.size() == 2 ? Number(words[1]) : std::nullopt;
-        if (!s || *s < 0 || *s > kMostWaitSeconds)
-            return fail(std::string(verb) + " needs one number of seconds, 0 to " +
-                        std::to_string(static_cast<long>(kMostWaitSeconds)) + ": " + Quoted(body));
-        c.seconds = *s;
-    } else if (verb == "agree") {
-        c.kind = ScriptCommand::Kind::agree;
-        if (words.size() != 1) return fail("agree takes nothing after it: " + Quoted(body));
-    } else if (verb == "back") {
-        c.kind = ScriptCommand::Kind::back;
-        if (words.size() != 1) return fail("back takes nothing after it: " + Quoted(body));
-    } else if (verb == "seed") {
-        c.kind = ScriptCommand::Kind::seed;
-        std::uint32_t value = 0;
-        const std::string_view w = words.size() == 2 ? words[1] : std::string_view{};
-        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-        if (w.empty() || ec != std::errc{} || end != w.data() + w.size())
-            return fail("seed needs one whole number from 0 to 4294967295: " + Quoted(body));
-        c.seed = value;
-    } else if (verb == "scene") {
-        c.kind = ScriptCommand::Kind::startScene;
-        if (rest.empty()) return fail("scene needs a name");
-        c.name = std::string(rest);
-    } else if (verb == "frame") {
-        c.kind = ScriptCommand::Kind::frame;
-        double seconds = 0;
-        int count = 1;
-        bool ok = words.size() == 2 || words.size() == 3;
-        if (ok) {
-            const auto [end, ec] =
-                engine::FloatFromChars(words[1].data(), words[1].data() + words[1].size(), seconds);
-            ok = ec == std::errc{} && end == words[1].data() + words[1].size() &&
-                 std::isfinite(seconds) && seconds > 0 && seconds <= 1;
-        }
-        if (ok && words.size() == 3) {
-            const auto [end, ec] =
-                std::from_chars(words[2].data(), words[2].data() + words[2].size(), count);
-            ok = ec == std::errc{} && end == words[2].data() + words[2].size() && count >= 1;
-        }
-        if (!ok)
-            return fail(
-                "frame needs the seconds of a frame (above 0, at most 1) and, optionally, a "
-                "count of frames: " +
-                Quoted(body));
-        c.frameSeconds = seconds;
-        c.frames = count;
-    } else if (verb == "pointer") {
-        c.kind = ScriptCommand::Kind::pointer;
-        const std::string_view type = words.size() == 5 ? words[1] : std::string_view{};
-        c.pointerType = type == "down" ? 0 : type == "move" ? 1 : type == "up" ? 2 : -1;
-        int id = -1;
-        if (words.size() == 5) {
-            const auto [end, ec] =
-                std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
-            if (ec != std::errc{} || end != words[2].data() + words[2].size()) id = -1;
-        }
-        const auto x = words.size() == 5 ? Number(words[3]) : std::nullopt;
-        const auto y = words.size() == 5 ? Number(words[4]) : std::nullopt;
-        if (c.pointerType < 0 || id < 0 || id > 9 || !x || !y)
-            return fail(
-                "pointer needs down, move or up, a finger 0 to 9 and X Y in screen "
-                "pixels: " +
-                Quoted(body));
-        c.pointerId = id;
-        c.screen = {*x, *y};
-    } else if (verb == "tap-object" || verb == "expect-scene") {
-        c.kind = verb == "tap-object" ? ScriptCommand::Kind::tapObject
-                                      : ScriptCommand::Kind::expectScene;
-        if (rest.empty()) return fail(std::string(verb) + " needs a name");
-        c.name = std::string(rest);
-    } else {
-        return fail("unknown command " + Quoted(verb) + " (known: " + kKnownCommands + ")");
     }
     r.command = true;
     return r;
