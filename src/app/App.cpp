@@ -227,22 +227,18 @@ int GameRun::Finish() {
     return rc;
 }
 
-// Everything after the storage of the data folder is ready: the lock, the log, the checks of
-// the command line that need the files, then the frames.
-int StartRun(const Options& opt, double startSeconds, platform::StorageStart storage) {
-    if (storage == platform::StorageStart::inUse) return ReportFolderInUse(opt, {});
-    auto run = std::make_shared<GameRun>();
-    run->opt = opt;
-    run->startSeconds = startSeconds;
+// Takes the data folder for this copy of the game and opens its log and preferences. Returns
+// an exit status when the run must end here.
+std::optional<int> OpenDataFolder(const Options& opt, GameRun& run) {
     // One copy owns the folder; the lock is taken before any file in it is touched. A data
     // folder that is not a folder holds nothing to protect: play goes on in memory.
     const bool folderUsable = engine::DataFolderIsFolder();
     if (folderUsable) {
-        run->folderLock.emplace(engine::DataFolder());
-        if (run->folderLock->state() == engine::DataFolderLock::State::inUse)
-            return ReportFolderInUse(opt, run->folderLock->ownerProcess());
-        if (run->folderLock->state() == engine::DataFolderLock::State::unavailable)
-            return ReportLockUnavailable(*run->folderLock);
+        run.folderLock.emplace(engine::DataFolder());
+        if (run.folderLock->state() == engine::DataFolderLock::State::inUse)
+            return ReportFolderInUse(opt, run.folderLock->ownerProcess());
+        if (run.folderLock->state() == engine::DataFolderLock::State::unavailable)
+            return ReportLockUnavailable(*run.folderLock);
     } else {
         std::cerr << "sushi: the data folder "
                   << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
@@ -253,99 +249,125 @@ int StartRun(const Options& opt, double startSeconds, platform::StorageStart sto
     logger.SetEcho(opt.verbose);
     if (folderUsable) logger.OpenFile(engine::DataFolder() + "/sushi.log", engine::kLogRotateBytes);
     engine::Preferences::Get().Open(engine::DataFolder() + "/preferences.json");
-    {
-        std::string roots;
-        for (const std::string& r : engine::Resources::Get().roots())
-            roots += (roots.empty() ? "" : ", ") + r;
-        engine::Log("assets from " + roots);
-    }
+    std::string roots;
+    for (const std::string& r : engine::Resources::Get().roots())
+        roots += (roots.empty() ? "" : ", ") + r;
+    engine::Log("assets from " + roots);
     presentation::LanguageManager::ApplyLanguageOption(opt.lang);
+    return std::nullopt;
+}
 
-    // Scripts and the bot are checked before any window opens.
-    if (!opt.script.empty()) {
-        std::string error;
-        run->script = bot::ScriptPlayer::Load(opt.script, error);
-        if (!run->script) {
-            std::cerr << "sushi: " << error << "\n";
-            return 2;
-        }
-    }
-
-    // Check the scene name before any window opens. `--autoplay SCENE` starts in that scene, a
-    // recording in the scene it was made in.
+// The scene the run starts in: --scene, a recording's own, the mini-game the bot repeats, the
+// agreement screen of a fresh data folder, else the title.
+std::string FirstScene(const Options& opt, const bot::ScriptPlayer* script) {
+    // `--autoplay SCENE` starts in that scene, a recording in the scene it was made in.
     std::string first = opt.scene.empty() ? kEntrySceneName : opt.scene;
-    if (opt.scene.empty() && run->script && run->script->startScene())
-        first = *run->script->startScene();
+    if (opt.scene.empty() && script && script->startScene()) first = *script->startScene();
     // A repeated mini-game is entered from the title each time.
     if (opt.scene.empty() && opt.repeat == 1 &&
         bot::BotDirector::IsSceneGoal(SceneTable(), opt.autoplay))
         first = opt.autoplay;
     // The first start of a data folder opens on the agreement screen, which leads to the title.
-    else if (opt.scene.empty() && !(run->script && run->script->startScene()) &&
-             !ads::UIAgreement::Agreed())
+    else if (opt.scene.empty() && !(script && script->startScene()) && !ads::UIAgreement::Agreed())
         first = presentation::SceneNames::kAgreement;
-    {
-        engine::Scenes probe;
-        RegisterScenes(probe);
-        if (!probe.Has(first)) return ListScenesAndFail(probe, first);
-    }
+    return first;
+}
 
-    // `--bench --autoplay`: the run itself is measured, from the process's start to its end.
-    if (opt.bench && opt.autoplay.empty()) return RunBench(opt, startSeconds);
-
-    // One seed for the whole run: given, taken from a recording, or fresh (and then recorded).
-    if (opt.seed)
-        core::Random::Seed(*opt.seed);
-    else if (run->script && run->script->seed())
-        core::Random::Seed(*run->script->seed());
-    if (!opt.record.empty())
-        run->recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
-
-    if (!opt.autoplay.empty()) {
+// The script and the first scene, checked before any window opens. Returns an exit status
+// when the run must end here.
+std::optional<int> CheckRun(const Options& opt, GameRun& run, std::string& first) {
+    if (!opt.script.empty()) {
         std::string error;
-        run->autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
-        if (!run->autoplay) {
+        run.script = bot::ScriptPlayer::Load(opt.script, error);
+        if (!run.script) {
             std::cerr << "sushi: " << error << "\n";
             return 2;
         }
-        if (opt.reportEvery > 0) {
-            // After the first round, every K rounds and after the last: start, middle, end.
-            run->autoplay->OnRound([every = opt.reportEvery](int round, int rounds) {
-                if (round != 1 && round % every != 0 && round != rounds) return;
-                std::cout << "round " << round << " of " << rounds << ": "
-                          << Describe(TakeRunStats()) << std::endl;
-            });
-        }
     }
+    first = FirstScene(opt, run.script.get());
+    engine::Scenes probe;
+    RegisterScenes(probe);
+    if (!probe.Has(first)) return ListScenesAndFail(probe, first);
+    return std::nullopt;
+}
 
+// The seed, the recorder and the bot of a run that plays. Returns an exit status when the run
+// must end here.
+std::optional<int> SetUpRun(const Options& opt, GameRun& run, const std::string& first) {
+    // One seed for the whole run: given, taken from a recording, or fresh (and then recorded).
+    if (opt.seed)
+        core::Random::Seed(*opt.seed);
+    else if (run.script && run.script->seed())
+        core::Random::Seed(*run.script->seed());
+    if (!opt.record.empty())
+        run.recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
+    if (opt.autoplay.empty()) return std::nullopt;
+    std::string error;
+    run.autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
+    if (!run.autoplay) {
+        std::cerr << "sushi: " << error << "\n";
+        return 2;
+    }
+    if (opt.reportEvery > 0) {
+        // After the first round, every K rounds and after the last: start, middle, end.
+        run.autoplay->OnRound([every = opt.reportEvery](int round, int rounds) {
+            if (round != 1 && round % every != 0 && round != rounds) return;
+            std::cout << "round " << round << " of " << rounds << ": " << Describe(TakeRunStats())
+                      << std::endl;
+        });
+    }
+    return std::nullopt;
+}
+
+// The window (or none), the engine with every scene, the host and services, the first scene
+// loaded and the frame limit. Returns an exit status when the run must end here.
+std::optional<int> StartEngine(const Options& opt, GameRun& run, const std::string& first) {
     std::string platformError;
     auto platform = platform::CreatePlatform(opt.headless, platformError, opt.drawEvery);
     if (!platform) {
         std::cerr << "sushi: " << platformError << "\n";
         return 1;
     }
-    run->engine = std::make_unique<engine::Engine>(std::move(platform));
-    engine::Engine& engine = *run->engine;
+    run.engine = std::make_unique<engine::Engine>(std::move(platform));
+    engine::Engine& engine = *run.engine;
     RegisterScenes(engine.scenes());
     presentation::SaveNotice::Create();
-    run->host = std::make_unique<HostForRun>(opt, engine.headless());
+    run.host = std::make_unique<HostForRun>(opt, engine.headless());
     ads::StartServices();
-    if (run->script) run->script->AttachTo(engine);
-    if (run->recorder) run->recorder->AttachTo(engine);
-    if (run->autoplay) run->autoplay->AttachTo(engine);
+    if (run.script) run.script->AttachTo(engine);
+    if (run.recorder) run.recorder->AttachTo(engine);
+    if (run.autoplay) run.autoplay->AttachTo(engine);
 
     engine.scenes().Load(first);
     // A recording gives the first frame's touches and length before the first frame.
-    run->replay = run->script && run->script->givesFrameTimes();
-    if (run->replay) run->script->Frame();
+    run.replay = run.script && run.script->givesFrameTimes();
+    if (run.replay) run.script->Frame();
 
-    run->headless = engine.headless();
-    if (opt.frames) run->frameLimit = *opt.frames;
-    if (opt.seconds && run->headless) {
+    run.headless = engine.headless();
+    if (opt.frames) run.frameLimit = *opt.frames;
+    if (opt.seconds && run.headless) {
         const long f = static_cast<long>(*opt.seconds * 60.0 + 0.5);
-        run->frameLimit = run->frameLimit < 0 ? f : std::min(run->frameLimit, f);
+        run.frameLimit = run.frameLimit < 0 ? f : std::min(run.frameLimit, f);
     }
-    run->last = engine.platform()->NowSeconds();
+    run.last = engine.platform()->NowSeconds();
+    return std::nullopt;
+}
+
+// Everything after the storage of the data folder is ready: the lock, the log, the checks of
+// the command line that need the files, then the frames.
+int StartRun(const Options& opt, double startSeconds, platform::StorageStart storage) {
+    if (storage == platform::StorageStart::inUse) return ReportFolderInUse(opt, {});
+    auto run = std::make_shared<GameRun>();
+    run->opt = opt;
+    run->startSeconds = startSeconds;
+    if (const std::optional<int> exit = OpenDataFolder(opt, *run)) return *exit;
+    // Scripts, the first scene and the bot are checked before any window opens.
+    std::string first;
+    if (const std::optional<int> exit = CheckRun(opt, *run, first)) return *exit;
+    // `--bench --autoplay`: the run itself is measured, from the process's start to its end.
+    if (opt.bench && opt.autoplay.empty()) return RunBench(opt, startSeconds);
+    if (const std::optional<int> exit = SetUpRun(opt, *run, first)) return *exit;
+    if (const std::optional<int> exit = StartEngine(opt, *run, first)) return *exit;
     return platform::RunFrames([run] { return run->Frame(); }, [run] { return run->Finish(); });
 }
 
