@@ -213,7 +213,8 @@ void DataManager::RecoverGameData(const std::string& problem) {
     }
     ScopedFlag guard(recovering_);
     diskCopyGood_ = false;
-    if (IOHelper::IsFileExists(gameDataPath)) {
+    const bool damagedInPlace = IOHelper::IsFileExists(gameDataPath);
+    if (damagedInPlace) {
         const auto aside = KeepDamagedCopy(gameDataPath);
         if (!aside) {
             // Never overwrite a file that could not be kept; play goes on in memory.
@@ -224,37 +225,27 @@ void DataManager::RecoverGameData(const std::string& problem) {
             return;
         }
         engine::LogWarning("存档文件无法读取，已移到 " + *aside + ": " + problem);
-        switch (RestoreFromBackup()) {
-            case Restore::done:
-                return;
-            case Restore::failed:
-                // The damaged file stays in place (it is kept aside); play goes on in memory.
-                HoldInMemory(ContinuationData(), "the backup could not be put in place");
-                return;
-            case Restore::noGoodBackup:
-                break;
-        }
-        std::error_code ec;
-        if (!std::filesystem::remove(gameDataPath, ec) || ec) {
-            HoldInMemory(MakeInitialGameData(), "the damaged save could not be removed");
-            return;
-        }
+    } else if (AnythingAt(gameDataPath)) {
+        // A dangling link, a pipe or a folder: nothing there to keep aside or to read.
+        engine::LogWarning("存档位置不是文件，不会读取它: " + gameDataPath + ": " + problem);
     } else {
-        // Missing, a dangling link, a pipe or a folder: nothing there to keep aside. The
-        // backup, when it reads, is what play goes on from; a fresh record never replaces it.
-        if (AnythingAt(gameDataPath))
-            engine::LogWarning("存档位置不是文件，不会读取它: " + gameDataPath + ": " + problem);
-        else
-            engine::LogWarning("找不到存档文件: " + gameDataPath + ": " + problem);
-        switch (RestoreFromBackup()) {
-            case Restore::done:
-                return;
-            case Restore::failed:
-                HoldInMemory(ContinuationData(), "the backup could not be put in place");
-                return;
-            case Restore::noGoodBackup:
-                break;
-        }
+        engine::LogWarning("找不到存档文件: " + gameDataPath + ": " + problem);
+    }
+    // The backup, when it reads, is what play goes on from; a fresh record never replaces it.
+    switch (RestoreFromBackup()) {
+        case Restore::done:
+            return;
+        case Restore::failed:
+            // What is in place stays (a damaged file is kept aside); play goes on in memory.
+            HoldInMemory(ContinuationData(), "the backup could not be put in place");
+            return;
+        case Restore::noGoodBackup:
+            break;
+    }
+    std::error_code ec;
+    if (damagedInPlace && (!std::filesystem::remove(gameDataPath, ec) || ec)) {
+        HoldInMemory(MakeInitialGameData(), "the damaged save could not be removed");
+        return;
     }
     CreateFreshGameData();
 }

@@ -1,5 +1,6 @@
 // Data safety: atomic writes, the backup of the last good main file, damaged files kept aside.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -88,7 +89,9 @@ TEST_F(SaveSafetyTest, AMainFileThatIsGoneOrNotAFileIsRecoveredFromTheBackup) {
         // A pipe under the temporary name must not block the write either.
         ASSERT_EQ(::mkfifo((MainPath() + ".tmp").c_str(), 0644), 0);
         engine::Logger::Get().ClearMemory();
+        ::alarm(10);  // a start that waits on a pipe ends the test instead of hanging it
         DataManager& data = Start();
+        ::alarm(0);
         EXPECT_TRUE(Logged("已从备份恢复存档"));
         EXPECT_EQ(data.GetGameData().gold, 7);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(MainPath())));

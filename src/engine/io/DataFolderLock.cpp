@@ -76,7 +76,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     const std::string path = folder + "/" + kFileName;
     bool canWrite = true;
     fd_ = OpenLockFile(path, canWrite);
-    if (fd_ < 0 && (errno == ELOOP || errno == EINVAL)) {
+    if (fd_ < 0 && (errno == ELOOP || errno == EINVAL || errno == ENXIO)) {
         // A link (dangling or not), a pipe or a socket under the lock's name: it is replaced by
         // a regular file in the folder itself. Only one copy repairs at a time, and a regular
         // file once there is never removed, so every copy ends on the same file.
@@ -86,7 +86,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
             !S_ISDIR(info.st_mode))
             ::unlink(path.c_str());
         fd_ = OpenLockFile(path, canWrite);
-        if (fd_ < 0 && (errno == ELOOP || errno == EINVAL)) {
+        if (fd_ < 0 && (errno == ELOOP || errno == EINVAL || errno == ENXIO)) {
             problem_ = path + ": is not a regular file and could not be replaced by one";
             return;
         }

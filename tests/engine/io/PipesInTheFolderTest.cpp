@@ -2,6 +2,7 @@
 // log, the preferences, a save or a temporary file is passed over, never waited on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -46,7 +47,9 @@ TEST(PipesInTheFolderTest, APipeUnderAFilesNameNeverBlocks) {
         savetest::TempFolder folder;
         const std::string path = folder / c.name;
         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        c.use(path);  // a blocking open would hang here
+        ::alarm(10);  // a blocking open ends the test instead of hanging it
+        c.use(path);
+        ::alarm(0);
     }
 }
 
