@@ -20,6 +20,7 @@
 #include "app/RunStats.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
+#include "bot/Monkey.h"
 #include "bot/Recorder.h"
 #include "bot/ScriptCommand.h"
 #include "bot/ScriptPlayer.h"
@@ -138,6 +139,7 @@ struct GameRun {
     std::unique_ptr<bot::ScriptPlayer> script;
     std::unique_ptr<bot::Recorder> recorder;
     std::unique_ptr<bot::Autoplay> autoplay;
+    std::unique_ptr<bot::Monkey> monkey;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<HostForRun> host;
     bool headless = true;
@@ -155,9 +157,12 @@ struct GameRun {
 
 bool GameRun::Frame() {
     if (!ended) {
-        ended = (frameLimit >= 0 && frame >= frameLimit) || engine->quitRequested() ||
-                (script && script->done()) || (autoplay && autoplay->finished()) ||
-                (!headless && opt.seconds && engine->clock().unscaledTime() >= *opt.seconds);
+        ended =
+            (frameLimit >= 0 && frame >= frameLimit) || engine->quitRequested() ||
+            (script && script->done()) || (autoplay && autoplay->finished()) ||
+            (monkey && monkey->finished()) ||
+            // The monkey takes --seconds as the game time of its turns.
+            (!headless && opt.seconds && !monkey && engine->clock().unscaledTime() >= *opt.seconds);
     }
     // A run is over once what it wrote is kept (in a browser page the copy into the browser's
     // database finishes later; on the desktop it is done with the write).
@@ -219,6 +224,14 @@ int GameRun::Finish() {
         else
             std::cerr << "sushi: " << autoplay->lastLine() << std::endl;
         rc = std::max(rc, autoplay->exitCode());
+    }
+    if (monkey) {
+        if (!monkey->finished()) monkey->Stop();
+        if (monkey->exitCode() == 0)
+            std::cout << monkey->lastLine() << std::endl;
+        else
+            std::cerr << "sushi: " << monkey->lastLine() << std::endl;
+        rc = std::max(rc, monkey->exitCode());
     }
     if (!opt.screenshot.empty() && !engine->lastScreenshotOk()) {
         std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
@@ -303,6 +316,19 @@ std::optional<int> SetUpRun(const Options& opt, GameRun& run, const std::string&
         run.recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
     if (opt.autoplay.empty()) return std::nullopt;
     std::string error;
+    if (opt.autoplay == bot::kMonkeyGoal) {
+        bot::Monkey::Options options;
+        options.seed = core::Random::seed();
+        options.seconds = opt.seconds;
+        options.scene = opt.scene;
+        options.wallClock = !opt.headless;
+        run.monkey = bot::Monkey::Create(SceneTable(), options, error);
+        if (!run.monkey) {
+            std::cerr << "sushi: " << error << "\n";
+            return 2;
+        }
+        return std::nullopt;
+    }
     run.autoplay = bot::Autoplay::Create(opt.autoplay, SceneTable(), error, opt.repeat);
     if (!run.autoplay) {
         std::cerr << "sushi: " << error << "\n";
@@ -337,6 +363,7 @@ std::optional<int> StartEngine(const Options& opt, GameRun& run, const std::stri
     if (run.script) run.script->AttachTo(engine);
     if (run.recorder) run.recorder->AttachTo(engine);
     if (run.autoplay) run.autoplay->AttachTo(engine);
+    if (run.monkey) run.monkey->AttachTo(engine);
 
     engine.scenes().Load(first);
     // A recording gives the first frame's touches and length before the first frame.
@@ -345,7 +372,7 @@ std::optional<int> StartEngine(const Options& opt, GameRun& run, const std::stri
 
     run.headless = engine.headless();
     if (opt.frames) run.frameLimit = *opt.frames;
-    if (opt.seconds && run.headless) {
+    if (opt.seconds && run.headless && !run.monkey) {
         const long f = static_cast<long>(*opt.seconds * 60.0 + 0.5);
         run.frameLimit = run.frameLimit < 0 ? f : std::min(run.frameLimit, f);
     }

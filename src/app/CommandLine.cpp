@@ -67,6 +67,9 @@ std::string HelpText() {
            "                     bot agrees by touch, a script with its command agree)\n"
            "  --autoplay SCENE   let the bot play one station or mini-game alone\n"
            "  --autoplay tour    let the bot play every dish and every mini-game from the title\n"
+           "  --autoplay monkey  let a seeded monkey hammer every scene (with --scene NAME only\n"
+           "                     that one) and check for freezes, dead ends and the ledger;\n"
+           "                     --seed picks its gestures, --seconds the game time of its turns\n"
            "  --repeat N         play the autoplay's dish, mini-game or tour N times over (1 to "
            "100000)\n"
            "                     and check the save against what it paid out and used up\n"
@@ -235,6 +238,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     if (o.repeat > 1 && o.autoplay.empty()) r.error = "--repeat needs --autoplay";
+    if (o.repeat > 1 && o.autoplay == "monkey")
+        r.error = "--repeat does not take the monkey: --seconds sets its length";
     if (o.reportEvery > 0 && o.repeat == 1) r.error = "--report-every needs --repeat";
     return r;
 }

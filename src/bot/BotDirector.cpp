@@ -257,35 +257,14 @@ void BotDirector::FinishRun() {
 }
 
 std::string BotDirector::SaveMismatch(const save::GameData& now) const {
-    const save::GameData& start = *runStartData_;
     const Ledger& ledger = actions_.ledger();
-    std::string out;
+    const save::GameData& start = *runStartData_;
+    std::string out = GoldAndStockMismatch(start, now, ledger, ledger.ordersPaid);
     auto check = [&out](const std::string& what, long long have, long long want) {
         if (have == want) return;
         out += (out.empty() ? "" : "; ") + what + " is " + std::to_string(have) +
                ", the ledger says " + std::to_string(want);
     };
-    long long landedStock = 0;
-    for (const save::FishData& fish : start.listFishes) {
-        const auto landedIt = ledger.fishLanded.find(fish.name);
-        const int landed = landedIt == ledger.fishLanded.end() ? 0 : landedIt->second;
-        landedStock += landed;
-        // One of each listed fish per dish served.
-        long long used = 0;
-        for (const auto& [dishName, count] : ledger.ordersPaid)
-            for (const save::Dish& dish : start.playerMenu)
-                if (dish.name == dishName)
-                    used += count *
-                            std::count(dish.listFishes.begin(), dish.listFishes.end(), fish.name);
-        long long have = -1;
-        for (const save::FishData& f : now.listFishes)
-            if (f.name == fish.name) have = f.number;
-        check("the stock of " + fish.name, have, fish.number - used + landed);
-    }
-    // Gold is a counter that stops at its largest value.
-    check("the gold", now.gold,
-          std::min<long long>(std::numeric_limits<int>::max(),
-                              start.gold + ledger.coinsCollected + landedStock));
     check("the count of dishes served", now.playGameTimes, start.playGameTimes + ledger.orders());
     if (now.gameState != save::GameState::onTitle)
         out += std::string(out.empty() ? "" : "; ") + "the game is not on the title";
@@ -310,6 +289,12 @@ void BotDirector::GiveUp(const std::string& why) {
     if (finished_) return;
     finger_.Cancel();
     Finish(1, "autoplay stuck in " + Situation() + ": " + why);
+}
+
+void BotDirector::HandOver() {
+    finger_.Cancel();
+    finished_ = true;
+    lastLine_ = "handed over in " + Situation();
 }
 
 void BotDirector::Finish(int code, std::string line) {

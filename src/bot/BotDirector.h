@@ -60,6 +60,8 @@ class BotDirector {
     [[nodiscard]] std::string Situation() const;
     // Ends the run now as not paid (the game is quitting before the bot is done).
     void GiveUp(const std::string& why);
+    // Stops here without a verdict, the finger lifted: another player takes over the game.
+    void HandOver();
 
     [[nodiscard]] const Ledger& ledger() const { return actions_.ledger(); }
     [[nodiscard]] std::size_t goalsDone() const { return current_; }

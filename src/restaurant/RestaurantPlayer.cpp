@@ -39,15 +39,34 @@ void RestaurantPlayer::Play(bot::BotActions& act) {
     PlayCustomer(act);
 }
 
+void RestaurantPlayer::Watch(bot::Ledger& ledger) {
+    std::set<std::uint64_t> flying;
+    for (const Gold* coin :
+         engine::Engine::Get().world().FindAllOfType<Gold>())
+        if (coin->goldState == Gold::GoldState::beTouch ||
+            coin->goldState == Gold::GoldState::beSave)
+            flying.insert(coin->gameObject().id());
+    for (const std::uint64_t id : coinsFlying_)
+        if (!flying.contains(id)) ++ledger.coinsCollected;
+    coinsFlying_ = std::move(flying);
+    const RestaurantRole* role = RestaurantRole::Find();
+    const bool eating = role && role->roleState == RestaurantRole::RoleState::eatting;
+    if (eating && !eating_)
+        if (const std::optional<std::string> dish =
+                save::DataManager::Instance().GetGameData().selectDishName)
+            ++ledger.dishesServed[*dish];
+    eating_ = eating;
+}
+
 bool RestaurantPlayer::PlayCoins(bot::BotActions& act) {
     bool anyCoin = false;
     for (const auto& object : engine::Engine::Get().world().objects()) {
         if (object->name() != kCoin || !object->activeInHierarchy() || object->destroyPending())
             continue;
-        const auto* coin = object->GetComponent<restaurant::Gold>();
+        const auto* coin = object->GetComponent<Gold>();
         if (!coin) continue;
         anyCoin = true;
-        if (coin->goldState != restaurant::Gold::GoldState::idle) continue;
+        if (coin->goldState != Gold::GoldState::idle) continue;
         engine::GameObject* touch = object->FindChild(kCoinTouch);
         if (!touch) {
             act.Note("a coin has no tap area named GoldTouch");
@@ -158,12 +177,12 @@ bool RestaurantPlayer::PlayMenu(bot::BotActions& act) {
 
 void RestaurantPlayer::PlayCustomer(bot::BotActions& act) {
     engine::GameObject* object = act.Find(kCustomer);
-    const auto* role = object ? object->GetComponent<restaurant::RestaurantRole>() : nullptr;
+    const auto* role = object ? object->GetComponent<RestaurantRole>() : nullptr;
     if (!role) {
         act.Note("waiting for the customer (ResturantRole) to come in");
         return;
     }
-    using State = restaurant::RestaurantRole::RoleState;
+    using State = RestaurantRole::RoleState;
     switch (role->roleState) {
         case State::waitToSitDown:
             act.Note("tapping the customer at the door so that it takes a seat");

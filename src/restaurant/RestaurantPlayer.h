@@ -28,6 +28,9 @@ class RestaurantPlayer : public bot::ScenePlayer {
     void Play(bot::BotActions& act) override;
     // The video question stops the clock: the bot answers it all the same.
     [[nodiscard]] bool playsWhileClockStopped() const override;
+    // A coin that flew off towards the counter and is gone has been collected; a customer who
+    // starts eating has been served the chosen dish.
+    void Watch(bot::Ledger& ledger) override;
 
   private:
     bool PlayCoins(bot::BotActions& act);
@@ -43,6 +46,8 @@ class RestaurantPlayer : public bot::ScenePlayer {
     int coinTaps_ = 0;
     int unlockOffers_ = 0;
     std::set<std::uint64_t> coinsTapped_;  // by object id, each coin counted once
+    std::set<std::uint64_t> coinsFlying_;  // by object id, seen on their way to the counter
+    bool eating_ = false;
 };
 
 }  // namespace restaurant

@@ -25,6 +25,10 @@ class ScenePlayer {
     // The scene's round ended (`won` or not): adds what it paid out that the player saw to the
     // ledger (a coin for a won round). Called once per round.
     virtual void Tally(bool /*won*/, Ledger& /*ledger*/) {}
+    // Adds to the ledger what the scene paid out or used up this frame as anyone can see it
+    // (a coin reaching the counter, a fish landed, a dish eaten), whoever touched: called every
+    // frame by players that do not count their own touches (the monkey). Nothing by default.
+    virtual void Watch(Ledger& /*ledger*/) {}
 
   protected:
     // The phase panel of the dish flow ("objGo"): taps go once when it shows, then waits for

@@ -30,10 +30,10 @@ void FishingPlayer::Begin(bot::BotActions& act) {
     hookedKind_.clear();
 }
 
-void FishingPlayer::TallyLanded(bot::BotActions& act) {
+void FishingPlayer::Watch(bot::Ledger& ledger) {
     const int landed = FishManager::exists() ? FishManager::Instance().landed() : landedSeen_;
     if (landed > landedSeen_) {
-        act.ledger().fishLanded[hookedKind_.empty() ? "(a fish never seen hooked)" : hookedKind_] +=
+        ledger.fishLanded[hookedKind_.empty() ? "(a fish never seen hooked)" : hookedKind_] +=
             landed - landedSeen_;
         landedSeen_ = landed;
     }
@@ -44,12 +44,12 @@ void FishingPlayer::TallyLanded(bot::BotActions& act) {
 }
 
 void FishingPlayer::Leave(bot::BotActions& act) {
-    TallyLanded(act);
+    Watch(act.ledger());
     bot::ScenePlayer::Leave(act);
 }
 
 void FishingPlayer::Play(bot::BotActions& act) {
-    TallyLanded(act);
+    Watch(act.ledger());
     if (kit::ActiveSceneResult()) {
         // In an order the bot goes back to cook; played alone, the director ends here.
         if (engine::GameObject* back = act.Find("objBack"); back && !returned_) {

@@ -19,12 +19,11 @@ class FishingPlayer : public bot::ScenePlayer {
     void Play(bot::BotActions& act) override;
     void Leave(bot::BotActions& act) override;
     [[nodiscard]] bool playsWhileClockStopped() const override { return true; }
-
-  private:
     // The landed count on the screen went up: the fish last seen on the hook (there is one
     // hook) came out. Notes the fish on the hook now.
-    void TallyLanded(bot::BotActions& act);
+    void Watch(bot::Ledger& ledger) override;
 
+  private:
     bool returned_ = false;
     int landedSeen_ = 0;
     std::string hookedKind_;

@@ -390,8 +390,10 @@ void BuildTowerScene() {
     auto& canvas = ui::MakeCanvas(kCanvas, 100);
     auto& hud = canvas.AddComponent<TowerUI>();
     BuildHeightDisplay(canvas, hud);
-    hud._pauseUI = &BuildPause(canvas);
     BuildLevelPanel(canvas, hud);
+    // Drawn over the level panel, whose backdrop would take the pause button's presses: the
+    // pause menu is the way home from the level choice too.
+    hud._pauseUI = &BuildPause(canvas);
     hud._tips = &BuildTips(canvas);
     BuildResults(canvas, hud);
 

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "kit/MiniGame.h"
 #include "kit/SceneResult.h"
 #include "kit/bot/ScreenPoint.h"
@@ -422,6 +423,25 @@ TEST_F(TowerTest, TheFirstFallOffersAContinueAfterAVideo) {
             EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadMyNativeAd), 1);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerTest, TheLevelChoiceLeavesThePauseButtonToBePressed) {
+    Prefs().SetInt(tw::kLevelKey, 1);
+    Load(tw::kSceneName);
+    ASSERT_TRUE(RunUntil([&] { return Ui().clickable(0); }, 5));
+    ASSERT_TRUE(Shown(Ui().levelPanel));
+    // Nothing of the level choice lies over the pause button: it is the way home from here.
+    engine::GameObject* pause = Find(tw::kPauseButton);
+    ASSERT_NE(pause, nullptr);
+    const auto hits = eng().System<engine::UISystem>().RaycastAll(*bot::TouchPoint(*pause));
+    ASSERT_FALSE(hits.empty());
+    bool onPause = false;
+    for (const engine::GameObject* o = hits.front(); o; o = o->parent()) onPause |= o == pause;
+    EXPECT_TRUE(onPause) << hits.front()->name();
 }
 
 }  // namespace
