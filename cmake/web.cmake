@@ -94,3 +94,13 @@ function(sushi_web_page target)
     COMMENT "Copying the page files")
   add_dependencies(${target} sushi_web_files)
 endfunction()
+
+# The save bytes of this build held to the desktop's (run under node by scripts/web-build).
+function(sushi_web_save_check)
+  add_executable(save-bytes-check ${CMAKE_SOURCE_DIR}/tests/web/SaveBytesCheck.cpp)
+  target_include_directories(save-bytes-check PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(save-bytes-check PRIVATE sushi_save)
+  set_target_properties(save-bytes-check PROPERTIES SUFFIX ".js")
+  # One file: this emscripten would fetch a separate .wasm with node's fetch, which takes no path.
+  target_link_options(save-bytes-check PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+endfunction()

@@ -63,11 +63,15 @@ int ListScenesAndFail(const engine::Scenes& scenes, const std::string& name) {
 // screen for a moment (in a browser page for good: a page cannot quit). No file is opened for
 // writing (not even the log). `owner` is the other copy's process id, when known.
 int ReportFolderInUse(const Options& opt, const std::string& owner) {
-    std::cerr << "sushi: the data folder "
-              << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
-              << " is in use by another copy of the game"
-              << (owner.empty() ? "" : " (process " + owner + ")")
-              << "; close it first, or start with another --data-dir\n";
+    if (platform::InBrowserPage())
+        std::cerr << "sushi: the game is already open in another tab of this site; this tab "
+                     "changes nothing\n";
+    else
+        std::cerr << "sushi: the data folder "
+                  << bot::EscapeForMessage(engine::DataFolder(), bot::ScriptPlayer::kShownPathBytes)
+                  << " is in use by another copy of the game"
+                  << (owner.empty() ? "" : " (process " + owner + ")")
+                  << "; close it first, or start with another --data-dir\n";
     if (opt.headless) return kFolderInUseExit;
     std::string error;
     auto platform = platform::CreatePlatform(false, error);

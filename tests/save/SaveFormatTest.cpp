@@ -12,6 +12,7 @@
 #include "save/SaveCipher.h"
 #include "save/SaveError.h"
 #include "save/SaveFiles.h"
+#include "save/SaveGolden.h"
 #include "save/SaveRecordJson.h"
 
 namespace {
@@ -183,6 +184,17 @@ TEST(SaveIOHelper, ADifferentKeyFailsAndLeavesTheFileUntouched) {
     EXPECT_EQ(*ReadBytes(path), before);
     EXPECT_THROW((void)IOHelper::GetData<SystemData>(folder / "missing.sav"), SaveError);
     EXPECT_THROW(IOHelper::SetData(folder / "no-folder/SystemData.sav", SystemData{}), SaveError);
+}
+
+// The web build's check (tests/web/SaveBytesCheck.cpp) holds its bytes to the same values.
+TEST(SaveGoldenBytes, TheRecordAndFloatTextsGiveTheBytesEveryBuildMustGive) {
+    const std::string json = IOHelper::SerializeObject(savegolden::Record());
+    EXPECT_NE(json.find(savegolden::kRecordFloats), std::string::npos) << json;
+    EXPECT_EQ(savegolden::Hash(json), savegolden::kJsonHash) << json;
+    const std::string text = IOHelper::RijndaelEncrypt(json, savegolden::kKey);
+    EXPECT_EQ(text, savetest::ReferenceBase64(savetest::ReferenceEncrypt(json, savegolden::kKey)));
+    EXPECT_EQ(savegolden::Hash(text), savegolden::kBase64Hash);
+    EXPECT_EQ(savegolden::FloatTextsHash(), savegolden::kFloatTextsHash);
 }
 
 }  // namespace
