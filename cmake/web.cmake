@@ -85,6 +85,9 @@ function(sushi_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sMAX_WEBGL_VERSION=2
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','callMain']"
+    # What SDL's audio calls from JavaScript (emscripten's own SDL port asks for the same); in a
+    # file, since the names start with '$'.
+    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json"
     "SHELL:--exclude-file *.built" "SHELL:--exclude-file *.assetgen-stamps"
     "SHELL:--exclude-file *.text-stamp"
     ${preload})
