@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNinja.h"
 
@@ -10,7 +11,7 @@ namespace minigames::dodge {
 void StartBenchFight() {
     DodgeGameUI* ui = DodgeGameUI::Find();
     if (!ui) return;
-    ui->OnLevelButton(kBenchLevel);
+    DodgeLevelPanel::Instance().OnLevelButton(kBenchLevel);
     ui->OnStart("");
     ui->OnStartTime("");
     if (DodgeManager* manager = DodgeManager::Find())

@@ -9,9 +9,11 @@
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
 #include "kit/order/AdBreak.h"
+#include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
+#include "minigames/dodge/DodgePauseMenu.h"
 #include "minigames/dodge/DodgeProgress.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
@@ -45,23 +47,10 @@ engine::TweenHandle SlideY(engine::GameObject* object, float y, float seconds) {
     return engine::Tween::MoveLocalY(*object, y, seconds).SetEase(engine::Ease::OutBack);
 }
 
-engine::TweenHandle SlideX(engine::GameObject* object, float x, float seconds) {
-    if (!object) return {};
-    return engine::Tween::MoveLocalX(*object, x, seconds).SetEase(engine::Ease::OutBack);
-}
-
 }  // namespace
 
 void DodgeGameUI::Start() {
-    LevelPrefs();
     engine::Ref<DodgeGameUI> self(this);
-    for (int i = 0; i < kLevelCount; ++i)
-        if (engine::Button* b = _levelbtns[static_cast<std::size_t>(i)].get())
-            b->onClick.AddListener(
-                [self, i] {
-                    if (self) self->OnLevelButton(i + 1);
-                },
-                this);
     auto bind = [this, self](const engine::Ref<engine::Button>& button, void (DodgeGameUI::*f)()) {
         if (engine::Button* b = button.get())
             b->onClick.AddListener(
@@ -70,53 +59,8 @@ void DodgeGameUI::Start() {
                 },
                 this);
     };
-    bind(_returnBtn, &DodgeGameUI::OnReturn);
-    bind(_pauseBtn[0], &DodgeGameUI::OnPause);
-    bind(_pauseBtn[1], &DodgeGameUI::OnRestart);
-    // The menu's third element resumes the game, as the pause toggle's second press does.
-    bind(_pauseBtn[2], &DodgeGameUI::OnPause);
     bind(_nextbtn, &DodgeGameUI::OnNext);
     bind(_againbtn, &DodgeGameUI::OnAgain);
-}
-
-void DodgeGameUI::LevelPrefs() {
-    const DodgeKeys keys = ReadDodgeKeys();
-    const auto open = OpenButtons(keys);
-    for (int i = 0; i < kLevelCount; ++i)
-        if (open[static_cast<std::size_t>(i)]) OpenButton(i);
-    engine::Log(std::string(kRobotKey) + "=" + std::to_string(keys.robots));
-}
-
-void DodgeGameUI::OpenButton(int index) {
-    engine::Button* b = _levelbtns[static_cast<std::size_t>(index)].get();
-    if (!b) return;
-    b->interactable = true;
-    // Child 0 is the lock; child 1 what the open button shows.
-    const auto& children = b->gameObject().children();
-    if (!children.empty()) children[0]->SetActive(false);
-    if (children.size() > 1) children[1]->SetActive(true);
-}
-
-bool DodgeGameUI::ButtonOpen(int index) const {
-    if (index < 0 || index >= kLevelCount) return false;
-    const engine::Button* b = _levelbtns[static_cast<std::size_t>(index)].get();
-    if (!b || !b->interactable) return false;
-    const auto& children = b->gameObject().children();
-    return children.empty() || !children[0]->activeSelf();
-}
-
-void DodgeGameUI::OnLevelButton(int button) {
-    // A level the game cannot build (its table or template unreadable) is refused here, so the
-    // child never stands in an empty arena.
-    const DodgeLevel* level = table.Level(button);
-    const DodgeIntro* intro = level ? table.Intro(level->introKind) : nullptr;
-    if (!intro || !DodgeManager::Instance().HasTemplate(intro->templateIndex)) {
-        engine::LogWarning("dodge: no level for button " + std::to_string(button));
-        Sound("error");
-        return;
-    }
-    PlayVSDB(level->introKind, level->countdownSeconds, level->slot);
-    UmengStartLevel(button);
 }
 
 void DodgeGameUI::PlayVSDB(int index, float time, int Dgindex) {
@@ -130,7 +74,7 @@ void DodgeGameUI::PlayVSDB(int index, float time, int Dgindex) {
     Sound("openChest");
     _dgindex = Dgindex;
     _time = time;
-    presentation::SetShown(levelPanel, false);
+    DodgeLevelPanel::Instance().Show(false);
     _index = intro->templateIndex;
     engine::SkeletonAnimation* versus = _vsDB.get();
     if (!versus) {
@@ -191,7 +135,7 @@ void DodgeGameUI::OnStartTime(const std::string& /*clip*/) {
     }
     _isStart = true;
     DodgeManager::Instance().MoveDoor();
-    SlidePause(kPauseShownX);
+    DodgePauseMenu::Instance().SlideToggle(DodgePauseMenu::kShownX);
 }
 
 std::string DodgeGameUI::timeText() const {
@@ -211,7 +155,7 @@ void DodgeGameUI::Update() {
     _isStart = false;
     if (text) text->text = "0.0";
     engine::Log("时间到了");
-    SetPauseClickable(false);
+    DodgePauseMenu::Instance().SetToggleClickable(false);
     WriteWin(_dgindex);
 }
 
@@ -221,7 +165,7 @@ void DodgeGameUI::SetTime(float time) {
     _isStart = false;
     _time = time;
     DodgeManager::Instance().ClearLevel();
-    presentation::SetShown(levelPanel, true);
+    DodgeLevelPanel::Instance().Show(true);
 }
 
 engine::GameObject* DodgeGameUI::Board(const engine::ObjectHandle& panel) const {
@@ -247,22 +191,16 @@ void DodgeGameUI::OnNext() {
     if (engine::Button* b = _nextbtn.get()) b->interactable = false;
     UmengEndLevel(_levelindex);
     SetTimeScale(1);
-    SetPauseClickable(true);
+    DodgePauseMenu::Instance().SetToggleClickable(true);
     SlideY(Board(_nextUI), kNextBoardHiddenY, kSlideSeconds);
     engine::Ref<DodgeGameUI> self(this);
     SlideY(ObjectOf(_nextbtn), kNextButtonHiddenY, kSlideSeconds).OnComplete([self] {
         if (!self) return;
         self->SetTime(10);
         presentation::SetShown(self->_nextUI, false);
-        self->SlidePause(kPauseHiddenX);
+        DodgePauseMenu::Instance().SlideToggle(DodgePauseMenu::kHiddenX);
         presentation::AudioManager::Instance().StopAllEffectAndVoice();
-        const int opened = self->_dgindex + 3;
-        self->OpenButton(opened);
-        Sound("razar");
-        if (engine::Button* b = self->_levelbtns[static_cast<std::size_t>(opened)].get()) {
-            const auto& burst = self->_effect[opened < 6 ? 0 : 1];
-            if (burst) burst(b->gameObject());
-        }
+        DodgeLevelPanel::Instance().Unlock(self->_dgindex + 3);
     });
     HideNative();
 }
@@ -312,7 +250,7 @@ void DodgeGameUI::OnTargetFoughtBack() {
     core::WaitToDoSomething::Instance().DoThis(kTargetRetrySeconds, retry);
     if (levelhp > 0) return;
     SetTimeScale(1);
-    SetPauseClickable(false);
+    DodgePauseMenu::Instance().SetToggleClickable(false);
     ShowAgainPanel(true);
 }
 
@@ -338,107 +276,27 @@ void DodgeGameUI::OnAgain() {
     if (engine::Button* b = _againbtn.get()) b->interactable = false;
     UmengEndLevel(_levelindex);
     SetTimeScale(1);
-    SetPauseClickable(true);
+    DodgePauseMenu::Instance().SetToggleClickable(true);
     SlideY(Board(_againUI), kAgainBoardHiddenY, kSlideSeconds);
     engine::Ref<DodgeGameUI> self(this);
     SlideY(ObjectOf(_againbtn), kAgainButtonHiddenY, kSlideSeconds).OnComplete([self] {
         if (!self) return;
         self->SetTime(10);
         presentation::SetShown(self->_againUI, false);
-        self->SlidePause(kPauseHiddenX,
-                         [] { presentation::SceneLoader::ReloadDirect(kSceneName); });
+        DodgePauseMenu::Instance().SlideToggle(
+            DodgePauseMenu::kHiddenX, [] { presentation::SceneLoader::ReloadDirect(kSceneName); });
         presentation::AudioManager::Instance().StopAllEffectAndVoice();
     });
     HideNative();
 }
 
-void DodgeGameUI::SlidePause(float x, std::function<void()> done) {
-    engine::GameObject* toggle = ObjectOf(_pauseBtn[0]);
-    if (!toggle) {
-        if (done) done();
-        return;
-    }
-    engine::TweenHandle slide = engine::Tween::MoveLocalX(*toggle, x, kSlideSeconds);
-    if (done) slide.OnComplete(std::move(done));
-}
-
-void DodgeGameUI::SetPauseClickable(bool clickable) {
-    if (engine::Button* toggle = _pauseBtn[0].get()) toggle->interactable = clickable;
-}
-
-void DodgeGameUI::OnPause() {
-    engine::Log("点击暂停");
-    HideNative();
-    Sound("openChest");
-    if (!_isPauseBtn) return;
-    _isPauseBtn = false;
-    engine::GameObject* board = _pauseUI.get();
-    engine::GameObject* menu = board ? board->parent() : nullptr;
-    engine::GameObject* restart = ObjectOf(_pauseBtn[1]);
-    engine::GameObject* backdrop =
-        restart && restart->parent() && !restart->parent()->children().empty()
-            ? restart->parent()->children()[0]
-            : nullptr;
-    engine::Ref<DodgeGameUI> self(this);
-    if (_IsPauseBtn) {
-        if (backdrop) backdrop->SetActive(true);
-        if (menu) menu->SetActive(true);
-        if (board) engine::Tween::MoveLocalY(*board, kMenuBoardShownY, kMenuOpenSeconds);
-        SlideX(restart, kRestartShownX, kMenuOpenSeconds);
-        engine::TweenHandle last = SlideX(ObjectOf(_pauseBtn[2]), kResumeShownX, kMenuOpenSeconds);
-        last.OnComplete([self] {
-            if (!self) return;
-            self->_isPauseBtn = true;
-            SetTimeScale(0);
-        });
-        if (!last.IsActive()) {
-            _isPauseBtn = true;
-            SetTimeScale(0);
-        }
-    } else {
-        if (backdrop) backdrop->SetActive(false);
-        SetTimeScale(1);
-        if (board) engine::Tween::MoveLocalY(*board, kMenuBoardHiddenY, kMenuCloseSeconds);
-        SlideX(restart, kRestartHiddenX, kMenuCloseSeconds);
-        engine::ObjectHandle menuHandle(menu);
-        engine::TweenHandle last =
-            SlideX(ObjectOf(_pauseBtn[2]), kResumeHiddenX, kMenuCloseSeconds);
-        auto closed = [self, menuHandle] {
-            if (!self) return;
-            self->_isPauseBtn = true;
-            presentation::SetShown(menuHandle, false);
-            HideNative();
-        };
-        last.OnComplete(closed);
-        if (!last.IsActive()) closed();
-    }
-    _IsPauseBtn = !_IsPauseBtn;
-}
-
-void DodgeGameUI::OnRestart() {
-    UmengEndLevel(_levelindex);
-    Sound("openChest");
-    engine::GameObject* restart = ObjectOf(_pauseBtn[1]);
-    if (restart && restart->parent() && !restart->parent()->children().empty())
-        restart->parent()->children()[0]->SetActive(false);
-    engine::Log("点击重来");
-    SetTimeScale(1);
-    presentation::SceneLoader::ReloadDirect(kSceneName);
-    HideNative();
-}
-
-void DodgeGameUI::OnReturn() {
-    UmengEndLevel(_levelindex);
-    HideNative();
-    Sound("openChest");
-    SetTimeScale(1);
-    engine::Log("点击返回");
-    kit::MiniGame::Instance().ReturnToTitle();
-}
-
 void DodgeGameUI::UmengStartLevel(int level) {
     _levelindex = level;
     engine::Log("Level_DodgeGame_" + std::to_string(level));
+}
+
+void DodgeGameUI::EndLevelLine() {
+    UmengEndLevel(_levelindex);
 }
 
 void DodgeGameUI::UmengEndLevel(int level) {

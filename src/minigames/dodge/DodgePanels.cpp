@@ -49,8 +49,8 @@ engine::GameObject& Board(const char* name, engine::GameObject& parent, Vec2 siz
     return board;
 }
 
-void BuildLevelButton(DodgeGameUI& ui, DodgeGameScrollRect& panel, engine::GameObject& parent,
-                      int index) {
+void BuildLevelButton(DodgeLevelPanel& levels, DodgeGameScrollRect& panel,
+                      engine::GameObject& parent, int index) {
     const int column = index % 3;
     const int row = index / 3;
     const Vec2 at{-380.0f + 380.0f * static_cast<float>(column),
@@ -59,7 +59,7 @@ void BuildLevelButton(DodgeGameUI& ui, DodgeGameScrollRect& panel, engine::GameO
                                 at, kColumnColors[column]);
     auto& button = plate.gameObject().AddComponent<engine::Button>();
     button.interactable = false;  // locked until the progress opens it
-    ui._levelbtns[static_cast<std::size_t>(index)] = &button;
+    levels._levelbtns[static_cast<std::size_t>(index)] = &button;
     // Child 0: the lock, which takes the taps while it shows.
     auto& lock =
         ui::MakeImage(kLock, plate.gameObject(), {300, 160}, {}, Color::Hex(0x5B5B6B, 0.55f));
@@ -79,10 +79,10 @@ void BuildLevelButton(DodgeGameUI& ui, DodgeGameScrollRect& panel, engine::GameO
     face.SetActive(false);
 }
 
-void BuildLevelPanel(engine::GameObject& canvas, DodgeGameUI& ui) {
+void BuildLevelPanel(engine::GameObject& canvas, DodgeLevelPanel& levels) {
     auto& panel = ui::MakeWidget(kLevelPanel, canvas, kScreen);
     auto& sounder = panel.AddComponent<DodgeGameScrollRect>();
-    ui.levelPanel = &panel;
+    levels.levelPanel = &panel;
     ui::MakeImage("backdrop", panel, kScreen, {}, Color::Hex(0x1E1430, 0.35f),
                   engine::ShapeKind::Rect);
     ui::MakeImage("board", panel, {1240, 880}, {0, -20}, kBoard, engine::ShapeKind::RoundedRect,
@@ -95,9 +95,9 @@ void BuildLevelPanel(engine::GameObject& canvas, DodgeGameUI& ui) {
         ui::MakeLabel(kColumnKeys[column], panel, {220, 60}, {x + 35, 220},
                       presentation::LanguageLocalization::Text(kColumnKeys[column]), 44, kInk);
     }
-    for (int i = 0; i < kLevelCount; ++i) BuildLevelButton(ui, sounder, panel, i);
+    for (int i = 0; i < kLevelCount; ++i) BuildLevelButton(levels, sounder, panel, i);
     auto& back = ui::MakeButton(kReturnButton, panel, {150, 150}, {-850, 430}, "🏠", "返回", {});
-    ui._returnBtn = &back;
+    levels._returnBtn = &back;
 }
 
 void BuildTimeBox(engine::GameObject& canvas, DodgeGameUI& ui) {
@@ -111,24 +111,25 @@ void BuildTimeBox(engine::GameObject& canvas, DodgeGameUI& ui) {
     box.gameObject().SetActive(false);
 }
 
-void BuildPauseMenu(engine::GameObject& canvas, DodgeGameUI& ui, kit::MiniGame& game) {
+void BuildPauseMenu(engine::GameObject& canvas, DodgePauseMenu& pause, kit::MiniGame& game) {
     auto& menu = ui::MakeWidget(kPauseMenu, canvas, kScreen);
     Backdrop(menu);  // child 0: the backdrop
-    auto& board = ui::MakeImage(kPauseBoard, menu, {560, 200}, {0, DodgeGameUI::kMenuBoardHiddenY},
-                                kBoard, engine::ShapeKind::RoundedRect, kBoardCorners);
+    auto& board =
+        ui::MakeImage(kPauseBoard, menu, {560, 200}, {0, DodgePauseMenu::kMenuBoardHiddenY}, kBoard,
+                      engine::ShapeKind::RoundedRect, kBoardCorners);
     auto& words = ui::MakeLabel("picture", board.gameObject(), {520, 120}, {}, "", 72, kInk);
     game.LocalizePicture(words.gameObject(), "DG暂停");
-    ui._pauseUI = &board.gameObject();
-    ui._pauseBtn[1] = &ui::MakeButton(kRestartButton, menu, {220, 220},
-                                      {DodgeGameUI::kRestartHiddenX, -70}, "🔄", "重玩", {});
-    ui._pauseBtn[2] =
-        &ui::MakeButton(kResumeButton, menu, {220, 220}, {DodgeGameUI::kResumeHiddenX, -70},
+    pause._pauseUI = &board.gameObject();
+    pause._pauseBtn[1] = &ui::MakeButton(kRestartButton, menu, {220, 220},
+                                         {DodgePauseMenu::kRestartHiddenX, -70}, "🔄", "重玩", {});
+    pause._pauseBtn[2] =
+        &ui::MakeButton(kResumeButton, menu, {220, 220}, {DodgePauseMenu::kResumeHiddenX, -70},
                         "▶️", "继续", {}, Color::Hex(0x7BC96F));
     menu.SetActive(false);
     // The toggle lies above the menu, so that it also closes it.
     auto& holder = ui::MakeWidget("PauseHolder", canvas, {10, 10}, {-400, 430});
-    ui._pauseBtn[0] = &ui::MakeButton(kPauseButton, holder, {140, 140},
-                                      {DodgeGameUI::kPauseHiddenX, 0}, "⏸️", "", {});
+    pause._pauseBtn[0] = &ui::MakeButton(kPauseButton, holder, {140, 140},
+                                         {DodgePauseMenu::kHiddenX, 0}, "⏸️", "", {});
 }
 
 void BuildResultPanel(engine::GameObject& canvas, const char* name, const char* buttonName,
@@ -148,10 +149,11 @@ void BuildResultPanel(engine::GameObject& canvas, const char* name, const char* 
 
 }  // namespace
 
-void BuildDodgeInterface(engine::GameObject& canvas, DodgeGameUI& ui, kit::MiniGame& game) {
+void BuildDodgeInterface(engine::GameObject& canvas, DodgeGameUI& ui, DodgeLevelPanel& levels,
+                         DodgePauseMenu& pause, kit::MiniGame& game) {
     // The pictures with words take their natural size (the dodge game's language set-up).
     game.language->naturalSize = true;
-    BuildLevelPanel(canvas, ui);
+    BuildLevelPanel(canvas, levels);
     BuildTimeBox(canvas, ui);
     BuildResultPanel(canvas, kNextUI, kNextButton, "▶️", "下一关", "DG过关", "🏆",
                      DodgeGameUI::kNextBoardHiddenY, DodgeGameUI::kNextButtonHiddenY, ui._nextUI,
@@ -159,9 +161,9 @@ void BuildDodgeInterface(engine::GameObject& canvas, DodgeGameUI& ui, kit::MiniG
     BuildResultPanel(canvas, kAgainUI, kAgainButton, "🔄", "再来一次", "DG游戏结束", "💫",
                      DodgeGameUI::kAgainBoardHiddenY, DodgeGameUI::kAgainButtonHiddenY, ui._againUI,
                      ui._againbtn, game, Color::Hex(0xFF9F43));
-    BuildPauseMenu(canvas, ui, game);
-    ui._effect[0] = [](engine::GameObject& button) { UIStarBurst{}.PlayOn(button); };
-    ui._effect[1] = [](engine::GameObject& button) {
+    BuildPauseMenu(canvas, pause, game);
+    levels._effect[0] = [](engine::GameObject& button) { UIStarBurst{}.PlayOn(button); };
+    levels._effect[1] = [](engine::GameObject& button) {
         UIStarBurst{.glyph = "🌟", .count = 14, .distancePixels = 210, .sizePixels = 64}.PlayOn(
             button);
     };

@@ -11,6 +11,7 @@
 #include "kit/SceneResult.h"
 #include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
@@ -88,15 +89,16 @@ void DodgePlayer::Play(bot::BotActions& act) {
         return;
     }
     DodgeGameUI* ui = DodgeGameUI::Find();
+    DodgeLevelPanel* levels = DodgeLevelPanel::Find();
     DodgeManager* manager = DodgeManager::Find();
-    if (!ui || !manager) {
+    if (!ui || !levels || !manager) {
         act.Note("waiting for the dodge game");
         return;
     }
     DodgeNinja* ninja = manager->ninja();
-    const engine::GameObject* panel = ui->levelPanel.get();
+    const engine::GameObject* panel = levels->levelPanel.get();
     if (!ninja && panel && panel->activeInHierarchy()) {
-        if (!ui->ButtonOpen(level_ - 1)) {
+        if (!levels->ButtonOpen(level_ - 1)) {
             act.Note("level " + std::to_string(level_) + " is locked");
             return;
         }
@@ -207,8 +209,8 @@ void DodgePlayer::Leave(bot::BotActions& act) {
         act.TapSteady(*object);
         return;
     }
-    DodgeGameUI* ui = DodgeGameUI::Find();
-    const engine::GameObject* panel = ui ? ui->levelPanel.get() : nullptr;
+    DodgeLevelPanel* levels = DodgeLevelPanel::Find();
+    const engine::GameObject* panel = levels ? levels->levelPanel.get() : nullptr;
     engine::GameObject* back = act.Find(kReturnButton);
     if (panel && panel->activeInHierarchy() && back) {
         act.Note("the round is over: tapping return on the level panel");

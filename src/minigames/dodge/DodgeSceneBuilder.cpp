@@ -99,7 +99,9 @@ void BuildDodgeScene() {
     ui.dressVersus = [versusRef](const std::string& animation) {
         if (versusRef) DressVersus(*versusRef, animation);
     };
-    BuildDodgeInterface(canvas, ui, game);
+    auto& levels = canvas.AddComponent<DodgeLevelPanel>();
+    auto& pause = canvas.AddComponent<DodgePauseMenu>();
+    BuildDodgeInterface(canvas, ui, levels, pause, game);
 
     // The first failure of a level offers a continue after a video.
     ui._watchVideoContinue = true;

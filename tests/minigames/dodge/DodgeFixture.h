@@ -9,9 +9,11 @@
 #include "engine/ui/Button.h"
 #include "kit/MiniGame.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
+#include "minigames/dodge/DodgePauseMenu.h"
 #include "minigames/dodge/DodgePlayer.h"
 #include "minigames/dodge/DodgeProgress.h"
 #include "stations/StationFixture.h"
@@ -21,6 +23,12 @@ class DodgeTest : public StationTest {
     static constexpr const char* kScene = minigames::dodge::kSceneName;
 
     minigames::dodge::DodgeGameUI& UI() { return minigames::dodge::DodgeGameUI::Instance(); }
+    minigames::dodge::DodgeLevelPanel& Levels() {
+        return minigames::dodge::DodgeLevelPanel::Instance();
+    }
+    minigames::dodge::DodgePauseMenu& PauseMenu() {
+        return minigames::dodge::DodgePauseMenu::Instance();
+    }
     minigames::dodge::DodgeManager& Manager() { return minigames::dodge::DodgeManager::Instance(); }
     // The ninja of the level in play (null when none).
     minigames::dodge::DodgeNinja* Ninja() { return Manager().ninja(); }

@@ -104,21 +104,21 @@ TEST_F(DodgeTest, WinningEachLevelWritesItsKeyAndOpensTheNextButtonOfItsColumn) 
         EXPECT_TRUE(kit::ActiveSceneResult()->success);
         Load(kScene);  // the next visit
         std::array<bool, 9> open{};
-        for (int i = 0; i < 9; ++i) open[static_cast<std::size_t>(i)] = UI().ButtonOpen(i);
+        for (int i = 0; i < 9; ++i) open[static_cast<std::size_t>(i)] = Levels().ButtonOpen(i);
         EXPECT_EQ(Numbers(open), c.openNextVisit);
     }
 }
 
 TEST_F(DodgeTest, TheWinPanelsNextButtonOpensTheButtonBelowWithABurstAndShowsThePanel) {
     StartLevel(1);
-    EXPECT_FALSE(UI().ButtonOpen(3));
+    EXPECT_FALSE(Levels().ButtonOpen(3));
     WinNow();
     EXPECT_TRUE(Shown(dodge::kNextUI));
     EXPECT_EQ(UI()._timeUI->text, "0.0");
     TapNext();
     EXPECT_FALSE(Shown(dodge::kNextUI));
     EXPECT_TRUE(Shown(dodge::kLevelPanel));
-    EXPECT_TRUE(UI().ButtonOpen(3));
+    EXPECT_TRUE(Levels().ButtonOpen(3));
     EXPECT_EQ(Ninja(), nullptr);  // the level is gone, the doors open
     EXPECT_NEAR(Find(dodge::kDoorLeft)->transform().position().x, -dodge::kDoorOpenX, 1e-3f);
     // A second level in the same visit is a round of its own.
@@ -184,10 +184,10 @@ TEST_F(DodgeTest, ThePauseMenuFreezesTheGameIgnoresPressesWhileItSlidesAndRestar
     StartLevel(1);
     Seconds(0.6);  // the pause toggle has slid in
     Tap(dodge::kPauseButton);
-    EXPECT_FALSE(UI()._isPauseBtn);  // sliding: a second press is ignored
-    const bool closedFlag = UI()._IsPauseBtn;
-    UI().OnPause();
-    EXPECT_EQ(UI()._IsPauseBtn, closedFlag);
+    EXPECT_FALSE(PauseMenu()._isPauseBtn);  // sliding: a second press is ignored
+    const bool closedFlag = PauseMenu()._IsPauseBtn;
+    PauseMenu().OnPause();
+    EXPECT_EQ(PauseMenu()._IsPauseBtn, closedFlag);
     Seconds(0.3);
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);
     EXPECT_TRUE(Shown(dodge::kPauseMenu));
@@ -323,8 +323,8 @@ TEST_F(DodgeTest, TheBotWinsLevelOneAndButtonFourIsOpenOnTheNextVisit) {
     EXPECT_EQ(line.rfind("DodgeGame won in ", 0), 0u) << line;
     EXPECT_EQ(Prefs().GetInt(dodge::kRobotKey, 0), 1);
     Load(kScene);
-    EXPECT_TRUE(UI().ButtonOpen(3));
-    EXPECT_FALSE(UI().ButtonOpen(4));
+    EXPECT_TRUE(Levels().ButtonOpen(3));
+    EXPECT_FALSE(Levels().ButtonOpen(4));
 }
 
 TEST_F(DodgeTest, TheBotWinsABombLevelAndATargetLevel) {
