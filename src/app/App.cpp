@@ -33,6 +33,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/DurableStorage.h"
 #include "engine/io/LogRotation.h"
+#include "engine/io/OutputPath.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "platform/FrameLoop.h"
@@ -238,7 +239,9 @@ int GameRun::Finish() {
         rc = std::max(rc, monkey->exitCode());
     }
     if (!opt.screenshot.empty() && !engine->lastScreenshotOk()) {
-        std::cerr << "sushi: the screenshot could not be written to " << opt.screenshot << "\n";
+        std::cerr << "sushi: the screenshot could not be written to "
+                  << bot::EscapeForMessage(opt.screenshot, bot::ScriptPlayer::kShownPathBytes)
+                  << " (see the log)\n";
         rc = 1;
     }
     return rc;
@@ -290,6 +293,22 @@ std::string FirstScene(const Options& opt, const bot::ScriptPlayer* script) {
     return first;
 }
 
+// The files the run writes (--record, --screenshot): what is not a file, a pipe or a device is
+// refused with one line.
+std::optional<int> CheckOutputFiles(const Options& opt) {
+    for (const auto& [flag, path] :
+         {std::pair{"--record", &opt.record}, std::pair{"--screenshot", &opt.screenshot}}) {
+        if (path->empty()) continue;
+        const engine::OutputPath where = engine::CheckOutputPath(*path);
+        if (where.kind != engine::OutputPath::Kind::refused) continue;
+        std::cerr << "sushi: " << flag << " "
+                  << bot::EscapeForMessage(*path, bot::ScriptPlayer::kShownPathBytes) << " "
+                  << where.problem << "\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
 // The script and the first scene, checked before any window opens. Returns an exit status
 // when the run must end here.
 std::optional<int> CheckRun(const Options& opt, GameRun& run, std::string& first) {
@@ -301,6 +320,7 @@ std::optional<int> CheckRun(const Options& opt, GameRun& run, std::string& first
             return 2;
         }
     }
+    if (const std::optional<int> refused = CheckOutputFiles(opt)) return refused;
     first = FirstScene(opt, run.script.get());
     engine::Scenes probe;
     RegisterScenes(probe);
@@ -316,8 +336,14 @@ std::optional<int> SetUpRun(const Options& opt, GameRun& run, const std::string&
         core::Random::Seed(*opt.seed);
     else if (run.script && run.script->seed())
         core::Random::Seed(*run.script->seed());
-    if (!opt.record.empty())
-        run.recorder = std::make_unique<bot::Recorder>(opt.record, core::Random::seed(), first);
+    if (!opt.record.empty()) {
+        std::string error;
+        run.recorder = bot::Recorder::Open(opt.record, core::Random::seed(), first, error);
+        if (!run.recorder) {
+            std::cerr << "sushi: " << error << "\n";
+            return 1;
+        }
+    }
     if (opt.autoplay.empty()) return std::nullopt;
     std::string error;
     if (opt.autoplay == bot::kMonkeyGoal) {

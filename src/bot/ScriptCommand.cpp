@@ -301,6 +301,7 @@ ScriptParseResult ParseScript(std::string_view text) {
     int line = 0;
     bool fingerDown = false;  // the finger state is known line by line, so misuse shows here
     long frames = 0;          // given by frame lines so far
+    bool recording = false;   // a recording's own commands came before
     for (std::size_t pos = 0;;) {
         ++line;
         const auto end = text.find('\n', pos);
@@ -311,6 +312,13 @@ ScriptParseResult ParseScript(std::string_view text) {
                            std::to_string(kMaxScriptLineBytes) + " bytes";
             result.commands.clear();
             return result;
+        }
+        // The recorder ends every line it writes: a recording's last line without its end was
+        // cut off (the game was killed while writing it) and is left out, whatever it reads.
+        if (end == std::string_view::npos && recording && !Trim(current).empty()) {
+            result.note = "line " + std::to_string(line) +
+                          " is cut short (the recording ended there) and is left out";
+            break;
         }
         ScriptLineResult r = ParseScriptLine(current, line);
         if (!r.error.empty()) {
@@ -342,6 +350,10 @@ ScriptParseResult ParseScript(std::string_view text) {
                     return result;
                 }
             }
+            using Kind = ScriptCommand::Kind;
+            const Kind kind = r.parsed.kind;
+            recording = recording || kind == Kind::seed || kind == Kind::startScene ||
+                        kind == Kind::frame || kind == Kind::pointer;
             result.commands.push_back(std::move(r.parsed));
         }
         if (end == std::string_view::npos) break;

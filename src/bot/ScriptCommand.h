@@ -84,6 +84,7 @@ inline constexpr std::size_t kMaxScriptCommands = 1'000'000;
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
     std::string error;  // the first bad line: "line N: ..."; empty when all lines are fine
+    std::string note;   // "line N ..." when a recording's cut last line was left out
 };
 
 [[nodiscard]] ScriptParseResult ParseScript(std::string_view text);

@@ -44,6 +44,7 @@ std::unique_ptr<ScriptPlayer> ScriptPlayer::FromText(std::string_view text,
         error = "script " + shown + ", " + parsed.error;
         return nullptr;
     }
+    if (!parsed.note.empty()) engine::LogWarning("script " + shown + ": " + parsed.note);
     return std::unique_ptr<ScriptPlayer>(new ScriptPlayer(std::move(parsed.commands), shown));
 }
 

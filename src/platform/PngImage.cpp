@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/io/OutputPath.h"
 
 namespace platform {
 
@@ -30,10 +31,49 @@ std::optional<PngImage> LoadPng(const std::string& path) {
     return image;
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string (the PNG encoder writes forward only).
+SDL_RWops* StringWriter(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size =
+            static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool SavePng(SDL_Surface* surface, const std::string& path) {
     if (!surface) return false;
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        engine::LogWarning("cannot write the picture " + path + ": " + IMG_GetError());
+    // Made in memory, then written as the path asks (engine/io/OutputPath.h): a file of ours
+    // replaced whole, a link, a pipe or a device written through without blocking.
+    std::string bytes;
+    SDL_RWops* out = StringWriter(bytes);
+    if (!out || IMG_SavePNG_RW(surface, out, 1) != 0) {
+        engine::LogWarning("cannot make the picture " + path + ": " + IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!engine::WriteOutputFile(path, bytes, error)) {
+        engine::LogWarning("cannot write the picture " + path + ": it " + error);
         return false;
     }
     return true;

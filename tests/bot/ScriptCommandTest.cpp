@@ -152,4 +152,23 @@ TEST(ScriptCommandTest, FramesAddingUpToMoreThanADayAreRefused) {
     EXPECT_TRUE(r.commands.empty());
 }
 
+// The recorder ends every line it writes: in a recording a last line without its end was cut
+// off and is left out, wherever the cut fell. A hand-written script's last line needs no end.
+TEST(ScriptCommandTest, ARecordingsCutLastLineIsLeftOut) {
+    const std::string head = "seed 7\nscene 寿司游戏入口\nframe 0.016666666666666666 20\n";
+    const std::string last = "pointer down 0 611.612915 566.129028";
+    for (std::size_t cut = 1; cut <= last.size(); ++cut) {
+        const bot::ScriptParseResult r = bot::ParseScript(head + last.substr(0, cut));
+        EXPECT_TRUE(r.error.empty()) << cut << ": " << r.error;
+        EXPECT_EQ(r.commands.size(), 3u) << cut;
+        EXPECT_EQ(r.note.rfind("line 4 is cut short", 0), 0u) << r.note;
+    }
+    const bot::ScriptParseResult whole = bot::ParseScript(head + last + "\n");
+    EXPECT_EQ(whole.commands.size(), 4u);
+    EXPECT_TRUE(whole.note.empty());
+    const bot::ScriptParseResult hand = bot::ParseScript("wait 1\ntap 1 2");
+    EXPECT_EQ(hand.commands.size(), 2u);
+    EXPECT_TRUE(hand.note.empty());
+}
+
 }  // namespace
