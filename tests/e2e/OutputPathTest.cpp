@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "e2e/RunGame.h"
@@ -19,16 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using e2e::Quoted;
 
 // The two outputs and what their content starts with.
 struct Output {
@@ -53,7 +43,7 @@ TEST(OutputPathTest, AFileOfTheGamesIsReplacedAndALinkIsWrittenThroughAndKept) {
         const fs::path plain = dir / "plain";
         std::ofstream(plain) << "old content";
         EXPECT_EQ(RunWith(out, plain, dir / "data").exitCode, 0);
-        EXPECT_TRUE(Slurp(plain).starts_with(out.starts));
+        EXPECT_TRUE(e2e::ReadFile(plain).starts_with(out.starts));
 
         const fs::path target = dir / "target";
         std::ofstream(target) << "old content";
@@ -62,7 +52,7 @@ TEST(OutputPathTest, AFileOfTheGamesIsReplacedAndALinkIsWrittenThroughAndKept) {
         const e2e::RunResult run = RunWith(out, link, dir / "data");
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_TRUE(fs::is_symlink(link));
-        EXPECT_TRUE(Slurp(target).starts_with(out.starts));
+        EXPECT_TRUE(e2e::ReadFile(target).starts_with(out.starts));
     }
 }
 

@@ -23,16 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quoted(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
+using e2e::Quoted;
 
 struct LogLine {
     long frame = 0;
@@ -44,7 +35,7 @@ struct LogLine {
 std::vector<LogLine> GameLines(const fs::path& log) {
     static const std::regex stamped(R"(^\[(\d+) [0-9.]+ [IW]\] (.*)$)");
     std::vector<LogLine> lines;
-    std::istringstream in(Slurp(log));
+    std::istringstream in(e2e::ReadFile(log));
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (!std::regex_match(line, m, stamped)) continue;
@@ -60,7 +51,7 @@ std::vector<LogLine> GameLines(const fs::path& log) {
 // The frame of the first line of `log` holding `text`, or -1.
 long FrameOf(const fs::path& log, const std::string& text) {
     static const std::regex stamped(R"(^\[(\d+) )");
-    std::istringstream in(Slurp(log));
+    std::istringstream in(e2e::ReadFile(log));
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
         if (line.find(text) != std::string::npos && std::regex_search(line, m, stamped))
@@ -78,7 +69,7 @@ long LastFrame(const fs::path& log) {
 long FramesPlayed(const fs::path& log) {
     static const std::regex quit(R"(quit after (\d+) frames)");
     std::smatch m;
-    const std::string text = Slurp(log);
+    const std::string text = e2e::ReadFile(log);
     return std::regex_search(text, m, quit) ? std::stol(m[1]) : -1;
 }
 
@@ -91,8 +82,8 @@ long ReplayMatches(const fs::path& recording, const fs::path& recordedLog, const
                                              " --data-dir " + Quoted(replayed));
     EXPECT_EQ(play.exitCode, 0) << play.err;
     const fs::path log = replayed / "sushi.log";
-    if (replayLog) *replayLog = Slurp(log);
-    EXPECT_NE(Slurp(log).find("commands ran"), std::string::npos);
+    if (replayLog) *replayLog = e2e::ReadFile(log);
+    EXPECT_NE(e2e::ReadFile(log).find("commands ran"), std::string::npos);
     const long frames = FramesPlayed(log);
     std::vector<LogLine> original, replay;
     for (const LogLine& l : GameLines(recordedLog))
@@ -114,7 +105,7 @@ long ReplayMatches(const fs::path& recording, const fs::path& recordedLog, const
 // Waits until `log` has a line holding `text`; false after 60 s.
 bool WaitForLine(const fs::path& log, const std::string& text) {
     for (int i = 0; i < 6000; ++i) {
-        if (Slurp(log).find(text) != std::string::npos) return true;
+        if (e2e::ReadFile(log).find(text) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -129,8 +120,8 @@ TEST(RecordingCrashTest, ARecordingSurvivesACrashAKillAndAnEndBySignalMidOrder) 
         const fs::path recording = dir / "recording.txt";
         // Frames drawn offscreen now and then, as a window draws them all: the order takes seconds.
         const int game = e2e::StartGameInBackground(
-            "--headless --draw-every 10 --autoplay 虾生寿司 --repeat 100 --data-dir " + Quoted(dir) +
-            " --record " + Quoted(recording));
+            "--headless --draw-every 10 --autoplay 虾生寿司 --repeat 100 --data-dir " +
+            Quoted(dir) + " --record " + Quoted(recording));
         ASSERT_GT(game, 0);
         ASSERT_TRUE(WaitForLine(dir / "sushi.log", midOrder));
         // A kill leaves what was written a moment before: give the recording that moment.
@@ -161,7 +152,7 @@ TEST(RecordingCrashTest, ARecordingCutInTheMiddleOfALinePlaysWhatComesBefore) {
         e2e::RunGame("--headless --autoplay 虾生寿司 --data-dir " + Quoted(dir / "data") +
                      " --record " + Quoted(recording));
     ASSERT_EQ(rec.exitCode, 0) << rec.err;
-    const std::string whole = Slurp(recording);
+    const std::string whole = e2e::ReadFile(recording);
     // Cut inside a touch line and inside a frame line, as a kill while writing would.
     for (const std::string cutIn : {"pointer down", "frame 0.0166"}) {
         SCOPED_TRACE(cutIn);

@@ -31,8 +31,7 @@ class MadeDirs {
     // A test may have left a folder read-only (the unwritable-save cases).
     static void Remove(const std::filesystem::path& dir) {
         std::error_code ec;
-        if (std::filesystem::remove_all(dir, ec) != static_cast<std::uintmax_t>(-1) && !ec)
-            return;
+        if (std::filesystem::remove_all(dir, ec) != static_cast<std::uintmax_t>(-1) && !ec) return;
         for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
@@ -79,6 +78,14 @@ RunResult Run(const std::string& binary, const std::string& args) {
 
 RunResult RunGame(const std::string& args) {
     return Run(SUSHI_BINARY, args);
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    return ReadAll(file);
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
 }
 
 int StartGameInBackground(const std::string& args) {

@@ -31,6 +31,11 @@ struct RunResult {
 // when the test process ends, unless a test failed: then it stays for a look.
 [[nodiscard]] std::filesystem::path FreshDir(const std::string& name);
 
+// The whole file (empty when it cannot be read).
+[[nodiscard]] std::string ReadFile(const std::filesystem::path& file);
+// `path` in single quotes, a word of a shell command line.
+[[nodiscard]] std::string Quoted(const std::filesystem::path& path);
+
 // A file with `text` in `dir`; returns its path.
 std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name,
                                 const std::string& text);
