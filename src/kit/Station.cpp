@@ -8,6 +8,7 @@
 #include "kit/order/PhaseFlow.h"
 #include "kit/order/ScrollDishTable.h"
 #include "kit/order/SushiMakeTimer.h"
+#include "presentation/GameUI.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/VoiceManager.h"
@@ -46,6 +47,7 @@ void Station::Complete() {
     }
     finished_ = true;
     finishedAt_ = engine::Engine::Get().clock().time();
+    RefuseReplay();
     if (measuresTime && SushiMakeTimer::exists()) {
         SushiMakeTimer& timer = SushiMakeTimer::Instance();
         timer.RecordTime();
@@ -65,11 +67,18 @@ void Station::CompleteAfter(float seconds) {
         return;
     }
     completing_ = true;
+    RefuseReplay();
     if (measuresTime && SushiMakeTimer::exists()) SushiMakeTimer::Instance().PauseTimer();
     engine::Ref<Station> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(seconds).Do([self] {
         if (self) self->Complete();
     }));
+}
+
+void Station::RefuseReplay() {
+    // What the station made is handed on from here: the pause panel's replay would make it
+    // again while the order goes on.
+    if (presentation::GameUI* ui = presentation::GameUI::Find()) ui->RefuseReplay();
 }
 
 bool Station::IsStepOfChosenDish() const {

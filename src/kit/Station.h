@@ -58,6 +58,7 @@ class Station : public core::SceneRole<Station> {
 
   private:
     void EndOnTitle();
+    void RefuseReplay();
     [[nodiscard]] bool IsStepOfChosenDish() const;
     bool finished_ = false;
     bool completing_ = false;

@@ -36,6 +36,7 @@ void GameUI::Continue() {
 }
 
 void GameUI::Replay() {
+    if (replayRefused_) return;
     AudioManager::Instance().PlayEffect("按钮");
     engine::Engine::Get().clock().SetTimeScale(1);
     const bool reloading = SceneLoader::ReloadCurrent();
@@ -44,6 +45,11 @@ void GameUI::Replay() {
     // change already on its way wins over the replay, and its own wait must not be dropped.
     if (reloading && core::WaitToDoSomething::exists())
         core::WaitToDoSomething::Instance().CancelAll();
+}
+
+void GameUI::RefuseReplay() {
+    replayRefused_ = true;
+    SetShown(objReplayButton, false);
 }
 
 void GameUI::Return(const std::string& sceneName) {
@@ -86,9 +92,11 @@ GameUI& BuildGameUI(const std::string& returnScene, engine::Vec2 buttonPixels) {
                    [self] {
                        if (self) self->Continue();
                    });
-    ui::MakeButton("ReplayButton", plate.gameObject(), {260, 240}, {0, -60}, "🔄", "重玩", [self] {
-        if (self) self->Replay();
-    });
+    auto& replay = ui::MakeButton("ReplayButton", plate.gameObject(), {260, 240}, {0, -60}, "🔄",
+                                  "重玩", [self] {
+                                      if (self) self->Replay();
+                                  });
+    gameUI.objReplayButton = &replay.gameObject();
     ui::MakeButton("ReturnButton", plate.gameObject(), {260, 240}, {330, -60}, "🏠", "返回",
                    [self, returnScene] {
                        if (self) self->Return(returnScene);

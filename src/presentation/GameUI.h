@@ -11,19 +11,28 @@ namespace presentation {
 
 class GameUI : public core::SceneRole<GameUI> {
   public:
-    engine::ObjectHandle objUI;           // the pause panel
-    engine::ObjectHandle objPauseButton;  // the pause button
-    engine::ObjectHandle _img;            // a picture named after its localised picture
+    engine::ObjectHandle objUI;            // the pause panel
+    engine::ObjectHandle objPauseButton;   // the pause button
+    engine::ObjectHandle _img;             // a picture named after its localised picture
+    engine::ObjectHandle objReplayButton;  // the panel's replay button
 
     void Pause();
     void Continue();
     // Restarts the scene at once (no cover) with the clock running; no delayed call of the
-    // old scene fires afterwards.
+    // old scene fires afterwards. Does nothing once replaying is refused.
     void Replay();
+    // From now on the panel offers only continue and return: the scene's work is done and
+    // handed on (a finished roll already lies in the carried food), so playing it again would
+    // make the dish twice.
+    void RefuseReplay();
+    [[nodiscard]] bool replayRefused() const { return replayRefused_; }
     // Leaves for `sceneName` behind the scene loader's cover.
     void Return(const std::string& sceneName);
 
     void Start() override;
+
+  private:
+    bool replayRefused_ = false;
 };
 
 // The pause button (at `buttonPixels`, canvas pixels from the centre; top left by default)

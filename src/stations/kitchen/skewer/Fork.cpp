@@ -38,9 +38,6 @@ void Fork::PlaceStick(engine::Vec2 world) {
 }
 
 void Fork::Update() {
-    // A press that began on a button (the pause button) is not the player's thrust.
-    if (core::TouchPressed()) pressOnScene_ = true;
-    if (!core::TouchHeld()) pressOnScene_ = false;
     switch (forkState) {
         case ForkState::follow:
             UpdateFollow();
@@ -62,7 +59,7 @@ void Fork::Update() {
 }
 
 void Fork::UpdateFollow() {
-    if (pressOnScene_ && core::TouchHeld()) Attack();
+    if (ForkManager::Instance().PressOnScene() && core::TouchHeld()) Attack();
 }
 
 void Fork::Attack() {

@@ -83,8 +83,7 @@ class Fork : public engine::Component, public kit::CarriedPiece {
     [[nodiscard]] engine::Vec2 StickAt() const;
     void PlaceStick(engine::Vec2 world);
 
-    bool pressOnScene_ = false;  // the held touch began on the scene, not on a button
-    bool onSlot_ = false;        // put away: it has reached its storage slot
+    bool onSlot_ = false;  // put away: it has reached its storage slot
 };
 
 }  // namespace stations::skewer

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/TouchProbe.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/Station.h"
 #include "kit/order/SushiMakeTimer.h"
@@ -28,6 +30,17 @@ void RecordSkeweringTime() {
 
 void ForkManager::Start() {
     IsFinished();
+}
+
+bool ForkManager::PressOnScene() {
+    // Looked at once a frame, whichever skewer asks first.
+    const std::uint64_t frame = engine::Engine::Get().clock().frameCount();
+    if (frame != pressCheckedFrame_) {
+        pressCheckedFrame_ = frame;
+        if (core::TouchPressed()) pressOnScene_ = true;
+        if (!core::TouchHeld()) pressOnScene_ = false;
+    }
+    return pressOnScene_;
 }
 
 void ForkManager::OnDestroy() {

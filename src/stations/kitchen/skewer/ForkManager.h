@@ -7,6 +7,7 @@
 // salt, pepper), each ending when every piece carries its layer, roasting `roastTime` seconds
 // and fading the layers out; after the third the fire stops and, four seconds later, the
 // skewers go to the carried food and the station is done.
+#include <cstdint>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -56,6 +57,10 @@ class ForkManager : public core::SceneRole<ForkManager> {
     // `fork` is full: it goes into the next storage slot.
     void FinishedFork(Fork& fork);
     [[nodiscard]] Fork* GetCurFork() const { return curFork.get(); }
+    // The held touch began on the scene, not on a button (a press on the pause button is no
+    // thrust). Kept by the station rather than by each skewer, so that a finger still down
+    // when a full skewer is put away goes on thrusting with the next one.
+    [[nodiscard]] bool PressOnScene();
     [[nodiscard]] bool IsSaveFork(const Fork& fork) const;
 
     // Roasting.
@@ -79,6 +84,9 @@ class ForkManager : public core::SceneRole<ForkManager> {
     [[nodiscard]] SeasonBrush* StageBrush() const;
 
   private:
+    bool pressOnScene_ = false;
+    std::uint64_t pressCheckedFrame_ = UINT64_MAX;  // the frame PressOnScene last looked
+
     void SpawnFork();
     void BeginRoasting();
     void HandOver();

@@ -15,6 +15,7 @@ namespace stations::mixer {
 namespace {
 
 constexpr engine::Color kMarkLit = engine::Color::Hex(0xFFD23F);
+constexpr engine::Vec2 kTurnHintFromHub{2.1f, 0.5f};  // right of the crank's circle
 
 std::string Point(engine::Vec2 p) {
     std::ostringstream text;
@@ -55,9 +56,12 @@ void Mincer::Mixing() {
 }
 
 void Mincer::ShowTurnHint() {
+    // Beside the crank's circle, not on the hub, so that the hint never hides what it asks
+    // the child to turn.
     if (const engine::GameObject* hub = objCrankHub.get())
-        presentation::TipsDirection::Create().Show(hub->transform().position().xy(),
-                                                   presentation::TipsDirectionType::rotate);
+        presentation::TipsDirection::Create().Show(
+            hub->transform().position().xy() + kTurnHintFromHub,
+            presentation::TipsDirectionType::rotate);
 }
 
 void Mincer::Update() {
@@ -83,11 +87,19 @@ void Mincer::UpdateMixing() {
         pressed_ = true;
         curAnimationState = mixer::kCrankClip;
         HoldCrank();
-        // The finger is put on the crank's circle at the crank's angle, wherever it landed.
-        lastAngle = -90 - angleMove;
-        if (lastAngle < -180) lastAngle += 360;
-        const float r = lastAngle * engine::kDegToRad;
-        rotatePos = touch - engine::Vec2{std::cos(r), std::sin(r)} * rotateRadius;
+        // The finger circles the crank's hub, the centre the child sees, wherever it landed: a
+        // centre taken from the press point lay up to two units off the hub when the press
+        // missed the knob, and circling the hub then hardly turned the crank. The crank keeps
+        // its own angle; only the finger's travel from here on turns it.
+        if (const engine::GameObject* hub = objCrankHub.get()) {
+            rotatePos = hub->transform().position().xy();
+            lastAngle = FingerAngle(touch, rotatePos);
+        } else {
+            lastAngle = -90 - angleMove;
+            if (lastAngle < -180) lastAngle += 360;
+            const float r = lastAngle * engine::kDegToRad;
+            rotatePos = touch - engine::Vec2{std::cos(r), std::sin(r)} * rotateRadius;
+        }
         engine::Log("当前角度为:" + std::to_string(lastAngle));
         engine::Log("手指位置:" + Point(touch) + "旋转中心为" + Point(rotatePos));
         presentation::TipsDirection::Create().Close();

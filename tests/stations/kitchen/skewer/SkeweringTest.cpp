@@ -13,8 +13,8 @@
 #include "presentation/LightPos.h"
 #include "presentation/TipsFinger.h"
 #include "stations/kitchen/skewer/Kitchen.h"
-#include "stations/kitchen/skewer/StabFoodTips.h"
 #include "stations/kitchen/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/StabFoodTips.h"
 
 namespace {
 
@@ -202,6 +202,20 @@ TEST_F(SkewerTest, AFullSkewerShrinksIntoItsStorageSlotAndTheNextOneComes) {
     ASSERT_NE(Forks().GetCurFork(), first);
     EXPECT_EQ(CurFork().gameObject().name(), "木叉1");
     EXPECT_FLOAT_EQ(StickY(), sk::kStickRestY);
+}
+
+// A finger that stays down while a full skewer is put away goes on thrusting with the next one
+// (each skewer used to wait for a fresh press of its own).
+TEST_F(SkewerTest, AFingerHeldThroughPuttingAFullSkewerAwayThrustsWithTheNextOne) {
+    LoadSkewer();
+    for (int i = 0; i < sk::kSlotsPerSkewer - 1; ++i) SpearOne();
+    sk::Fork* first = &CurFork();
+    ClearTheAir();
+    StandingFood({0, 0.5f});
+    Press({0, -2});
+    ASSERT_TRUE(RunUntil([&] { return Forks().GetCurFork() && Forks().GetCurFork() != first; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return CurFork().forkState == ForkState::attack; }, 3));
+    Lift({0, -2});
 }
 
 TEST_F(SkewerTest, TheLessonShowsOnTheFirstVisitUntilThePressAndNeverAgain) {

@@ -152,23 +152,43 @@ TEST_F(MixerTest, ClockwiseTravelTurnsTheCrankAndNothingElseDoes) {
     }
 }
 
-TEST_F(MixerTest, EachPressPicksTheCrankUpWhereItWasWhereverTheFingerLands) {
+// The finger circles the hub the child sees, wherever the press lands; the crank goes on from
+// where it stood. (A centre taken from the press point lay off the hub when the press missed the
+// knob, and circling the hub then turned the crank a fraction of the way.)
+TEST_F(MixerTest, EachPressPicksTheCrankUpWhereItWasAndTheFingerCirclesTheHub) {
     PourTheBowl();
     Circle(Hub(), -90, Round(0.25f));
     const float first = Blender().angleMove;
     ASSERT_GT(first, 80);
     // The crank as drawn stands where it was turned to.
     EXPECT_NEAR(DrawnCrankAngle(), -90 - first, 1);
-    // A press far from the crank: the finger is put on a circle at the crank's angle.
-    const Vec2 press = Hub() + Vec2{5, 1.5f};
-    const float start = -90 - first;
-    const Vec2 centre =
-        press - Vec2{std::cos(start * engine::kDegToRad), std::sin(start * engine::kDegToRad)};
-    Circle(centre, start, Round(0.25f));
-    EXPECT_NEAR(Blender().rotatePos.x, centre.x, 1e-3f);
-    EXPECT_NEAR(Blender().rotatePos.y, centre.y, 1e-3f);
+    Circle(Hub(), 150, Round(0.25f));
     EXPECT_NEAR(Blender().angleMove, 2 * first, 8);
     EXPECT_NEAR(DrawnCrankAngle(), -90 - Blender().angleMove + 360, 1);
+
+    struct Case {
+        std::string name;
+        float startDegrees;  // where the press lands round the hub
+        float radius;
+    };
+    const std::vector<Case> cases = {
+        {"on the knob", -90, 1},
+        {"beside the knob", -45, 1},
+        {"opposite the knob", 90, 1},
+        {"close to the hub", 10, 0.5f},
+        {"well outside the crank", -130, 2.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Blender().angleMove = 0;
+        Blender().roundCount = mixer::kRounds;
+        Circle(Hub(), c.startDegrees, Round(1, true, c.radius));
+        EXPECT_NEAR(Blender().rotatePos.x, Hub().x, 1e-3f);
+        EXPECT_NEAR(Blender().rotatePos.y, Hub().y, 1e-3f);
+        const float made = Blender().angleMove +
+                           360.0f * static_cast<float>(mixer::kRounds - Blender().roundCount);
+        EXPECT_GE(made, 330);
+    }
 }
 
 TEST_F(MixerTest, FiveTurnsMixTheDoughAndEndTheStation) {

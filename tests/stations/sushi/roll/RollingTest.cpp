@@ -8,6 +8,7 @@
 
 #include "kit/Station.h"
 #include "kit/carried/SushiContainers.h"
+#include "presentation/GameUI.h"
 #include "stations/sushi/roll/RollFixture.h"
 
 namespace {
@@ -155,6 +156,29 @@ TEST_F(RollingTest, UnrolledTheRollIsCutIntoThreeCarriedSlicesAndTheStationEnds)
         EXPECT_TRUE(holder.children().front()->GetComponent<engine::SpriteRenderer>());
     }
     // The phase flow hears of it once.
+    EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);
+}
+
+// Between the finished roll and the phase panel the slices already lie in the carried food:
+// the pause panel offers no replay there (replaying made the child roll a second roll with
+// no free slot for it), and the order goes on after continue.
+TEST_F(RollingTest, OnceRolledThePausePanelOffersNoReplay) {
+    LayAllFillings();
+    DragHandleBy(roll::kMaxMoveDis + 0.3f);
+    DragHandleBy(-(roll::kMaxMoveDis + 0.3f));
+    ASSERT_TRUE(kit::Station::Instance().finished());
+    TapWidget("PauseButton");
+    ASSERT_NE(Find("PausePanel"), nullptr);
+    const engine::GameObject* replay = world().FindIncludingInactive("ReplayButton");
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FALSE(replay->activeInHierarchy());
+    presentation::GameUI::Instance().Replay();  // even asked for directly: nothing
+    Frames(2);
+    EXPECT_EQ(Roll().rollSushiState, Stage::finished);
+    EXPECT_EQ(kit::SushiContainers::Instance().curIndex, 3);
+    TapWidget("ContinueButton");
+    Frames(5 * 60);
+    EXPECT_FALSE(Logged("no free slot"));
     EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);
 }
 
