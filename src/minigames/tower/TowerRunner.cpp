@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/tween/Tween.h"
+#include "minigames/tower/TowerBursts.h"
 #include "minigames/tower/TowerLevels.h"
 #include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
@@ -25,11 +26,6 @@ engine::Clock& Clock() {
 
 void Sound(const std::string& name, bool loop = false) {
     presentation::AudioManager::Instance().PlayEffect(name, loop);
-}
-
-float Lerp(float a, float b, float t) {
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return a + (b - a) * t;
 }
 
 // Runs `action` after `seconds` of game time on the scene controller's object: the runner is
@@ -111,8 +107,8 @@ void TowerRunner::Update() {
         _landPitch = 1;
     }
     if (_isFail) {
-        SetCamera();
-        if (engine::Camera* cam = camera.get())
+        view.Follow(transform().position(), Clock().deltaTime());
+        if (engine::Camera* cam = view.camera.get())
             _failHigh = cam->transform().position().y - transform().position().y;
         if (_failHigh >= Tuning().fallDistance) Fall();
     }
@@ -126,9 +122,9 @@ void TowerRunner::Jump(engine::Vec2 screenPixels) {
     if (!_isjump) return;
     presentation::AudioManager::Instance().StopEffect(_run);
     if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->PlayAnimation("Jump2", 1);
-    if (engine::Camera* cam = camera.get()) {
+    if (engine::Camera* cam = view.camera.get()) {
         const engine::Vec2 at = cam->ScreenToWorld(screenPixels);
-        CreateEffect({at, 0}, 2, &cam->gameObject());
+        PlayTowerBurst({at, 0}, TowerBurst::tap, &cam->gameObject());
     }
     const float dt = Clock().deltaTime();
     _timeOnClick = 2;
@@ -143,7 +139,7 @@ void TowerRunner::Jump(engine::Vec2 screenPixels) {
     // The floor may have moved since the landing (a leaping floor carries the runner).
     if (engine::GameObject* floor = floor_.get()) v.y = FloorY(*floor) + 2.5f;
     StartRise();
-    if (!_camerafollowing) {
+    if (!view.following) {
         TowerManager& manager = TowerManager::Instance();
         const float y = transform().position().y;
         manager.AddBGLength(y);
@@ -206,7 +202,7 @@ void TowerRunner::Land(engine::GameObject& ground) {
 }
 
 void TowerRunner::Crumble(engine::GameObject& floor) {
-    if (engine::Camera* cam = camera.get()) {
+    if (engine::Camera* cam = view.camera.get()) {
         engine::GameObject& c = cam->gameObject();
         engine::Tween::PunchPosition(c, {0, 0.12f, 0}, 0.1f, 10, 1)
             .OnComplete([h = engine::ObjectHandle(&c)] {
@@ -295,7 +291,7 @@ void TowerRunner::OnTriggerEnter2D(engine::Collider2D& other) {
         }
         const engine::Vec3 at = o.transform().position();
         engine::Tween::Move(gameObject(), {at.x, at.y, transform().position().z}, 0.1f);
-        CreateEffect(at, up ? 1 : 0);
+        PlayTowerBurst(at, up ? TowerBurst::teleportUp : TowerBurst::teleportDown);
         Sound(up ? "反弹1" : "向下传送");
         Sound(up ? "win" : "反弹1");
         o.Destroy();
@@ -307,12 +303,7 @@ void TowerRunner::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.CompareTag(kWallTag) && Ahead(o)) ChangeDirection();
     if (other.CompareTag(kGroundTag)) Land(o);
     if (other.CompareTag(kCameraFollowTag)) {
-        _camerafollowing = !_camerafollowing;
-        _cameraDir = o.transform().position().x > transform().position().x;
-        if (!_camerafollowing)
-            if (engine::Camera* cam = camera.get())
-                engine::Tween::MoveX(cam->gameObject(),
-                                     transform().position().x + (_cameraDir ? 3.6f : -7.1f), 1);
+        view.PassBridgeMarker(o.transform().position().x, transform().position().x);
         o.Destroy();
     }
 }
@@ -352,51 +343,6 @@ void TowerRunner::SetHighText() {
     if (TowerManager* manager = TowerManager::Find()) manager->SetHighText(h);
 }
 
-void TowerRunner::SetCamera() {
-    engine::Camera* cam = camera.get();
-    if (!cam) return;
-    const float dt = Clock().deltaTime();
-    engine::Vec3 c = cam->transform().position();
-    const engine::Vec3 p = transform().position();
-    const float wanted = p.y + Tuning().cameraLead;
-    if (p.y > 0 && c.y < wanted) c.y = Lerp(c.y, wanted, dt * 4);
-    if (_camerafollowing) c.x = Lerp(c.x, p.x + (_cameraDir ? 4.2f : -4.2f), dt * 2);
-    cam->transform().SetPosition(c);
-}
-
-void TowerRunner::CreateEffect(engine::Vec3 position, int species, engine::GameObject* parent) {
-    auto& object = engine::Engine::Get().world().CreateObject("texiao", parent);
-    object.transform().SetPosition({position.x, position.y, 0});
-    auto& burst = object.AddComponent<engine::ParticleBurst>();
-    burst.sortingLayer = 14;
-    switch (species) {
-        case 0:  // down-teleport
-            burst.glyph = "🌀";
-            burst.count = 12;
-            burst.speed = 3;
-            burst.particleSize = 0.5f;
-            break;
-        case 1:  // up-teleport, revive
-            burst.glyph = "⭐";
-            burst.count = 16;
-            burst.speed = 4;
-            burst.particleSize = 0.45f;
-            break;
-        default:  // tap
-            burst.count = 8;
-            burst.speed = 2.5f;
-            burst.lifetime = 0.35f;
-            burst.particleSize = 0.22f;
-            burst.color = engine::Color::Hex(0xFFFFFF, 0.9f);
-            break;
-    }
-    burst.Play();
-    engine::ObjectHandle handle(&object);
-    object.StartSequence(engine::Sequence().Wait(3).Do([handle] {
-        if (engine::GameObject* o = handle.get()) o->Destroy();
-    }));
-}
-
 void TowerRunner::OnRun(const std::string& clip) {
     if (clip == "Run") return;
     if (engine::SkeletonAnimation* skel = _runnerDB.get()) skel->PlayAnimation("Run", 0);
@@ -416,7 +362,7 @@ void TowerRunner::JumpBy(float dy) {
 
 void TowerRunner::TeleportDown(int dir) {
     presentation::AudioManager::Instance().StopEffect(_run);
-    _camerafollowing = false;
+    view.following = false;
     SetBoxEnabled(false);
     riseLeft_ = 0;
     _isupdate = false;
@@ -438,16 +384,16 @@ void TowerRunner::TeleportDown(int dir) {
                 self->_time = 0.3f;
                 if (rb) rb->SetVelocity({0, 16});
             }
-            self->CreateEffect(self->transform().position(), 0);
+            PlayTowerBurst(self->transform().position(), TowerBurst::teleportDown);
             Sound("反弹1");
-            if (engine::Camera* cam = self->camera.get()) {
+            if (engine::Camera* cam = self->view.camera.get()) {
                 const engine::Vec3 p = self->transform().position();
                 engine::Tween::Move(cam->gameObject(), {p.x, p.y + 6.5f, p.z - 10}, 0.5f)
                     .SetEase(engine::Ease::OutElastic)
                     .OnComplete([self] {
                         if (!self) return;
                         self->v.y = self->transform().position().y + 2.5f;
-                        self->_camerafollowing = false;
+                        self->view.following = false;
                         self->_isupdate = true;
                         Clock().SetTimeScale(1);
                     });
@@ -465,7 +411,7 @@ void TowerRunner::TeleportDown(int dir) {
 void TowerRunner::TeleportUp(int dir) {
     _isupdate = false;
     presentation::AudioManager::Instance().StopEffect(_run);
-    _camerafollowing = false;
+    view.following = false;
     riseLeft_ = 0;
     SetBoxEnabled(false);
     gameObject().SetActive(false);
@@ -494,12 +440,12 @@ void TowerRunner::TeleportUp(int dir) {
                 self->v.y = self->transform().position().y + 2.5f;
                 self->_isupdate = true;
                 Clock().SetTimeScale(1);
-                self->_camerafollowing = false;
+                self->view.following = false;
             });
-            self->CreateEffect(self->transform().position(), 1);
+            PlayTowerBurst(self->transform().position(), TowerBurst::teleportUp);
             Sound("反弹1");
             Sound("win");
-            if (engine::Camera* cam = self->camera.get()) {
+            if (engine::Camera* cam = self->view.camera.get()) {
                 const engine::Vec3 p = self->transform().position();
                 cam->transform().SetPosition({p.x, p.y + 6.5f, p.z - 10});
             }
@@ -516,7 +462,7 @@ void TowerRunner::Finish(engine::GameObject& end) {
     finished_ = true;
     riseLeft_ = 0;
     const engine::Vec3 p = transform().position();
-    if (engine::Camera* cam = camera.get()) {
+    if (engine::Camera* cam = view.camera.get()) {
         engine::Tween::Move(cam->gameObject(), {p.x, p.y, p.z - 10}, 1);
         // The view narrows as a perspective camera's field of view would (from 90 degrees).
         const float target = Tuning().cameraSize *
@@ -563,7 +509,7 @@ void TowerRunner::Fall() {
     presentation::AudioManager::Instance().StopEffect(_run);
     Sound("降落伞");
     const engine::Vec3 p = transform().position();
-    if (engine::Camera* cam = camera.get())
+    if (engine::Camera* cam = view.camera.get())
         engine::Tween::Move(cam->gameObject(), {p.x, p.y, p.z - 10}, 0.5f);
     if (engine::GameObject* b = body()) b->SetActive(false);
     if (engine::GameObject* chute = gameObject().FindChild(kParachute)) chute->SetActive(true);
@@ -586,12 +532,12 @@ void TowerRunner::Continue() {
     if (rb) rb->SetGravityScale(Tuning().gravityScale);
     Sound("反弹1");
     Sound("win");
-    _camerafollowing = false;
+    view.following = false;
     gameObject().SetActive(true);
-    engine::Camera* cam = camera.get();
+    engine::Camera* cam = view.camera.get();
     const engine::Vec3 c = cam ? cam->transform().position() : engine::Vec3{};
     transform().SetPosition({c.x, c.y + 5, transform().position().z});
-    CreateEffect(transform().position(), 1);
+    PlayTowerBurst(transform().position(), TowerBurst::teleportUp);
     TowerManager::Instance().RebuildAfterTeleport(transform().position(), 4);
     SetSolid(false);
     if (rb) rb->SetVelocity({0, 8});

@@ -3,8 +3,8 @@
 // side walls; every tap lifts it through the floor above onto the next one (fast taps chain,
 // a long fast streak asks the builder for two floors a tap). It reacts to floors (crumbling in
 // the harder levels, iron ones never), teleport and boost pickups, the finish and bridge
-// markers, drives the camera (up, and sideways on bridges) and the height display, and falls
-// with a parachute when it drops `fallDistance` below the camera.
+// markers, drives the camera (RunnerCamera: up, and sideways on bridges) and the height display,
+// and falls with a parachute when it drops `fallDistance` below the camera.
 #include <string>
 
 #include "engine/Camera.h"
@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/tower/RunnerCamera.h"
 
 namespace minigames::tower {
 
@@ -29,8 +30,6 @@ class TowerRunner : public engine::Component {
     bool _drop = false;
     float _droptime = 0;
     float _maxHigh = 75;
-    bool _camerafollowing = false;
-    bool _cameraDir = false;
     std::string _land = "跳";  // jump sound
     float _landPitch = 1;      // the jump sound's pitch: rises with fast tapping
     bool _isjump = true;
@@ -43,7 +42,7 @@ class TowerRunner : public engine::Component {
     engine::ObjectHandle _deliveryUpDB, _deliveryDownDB;  // teleport gates
     int _dir = 1;
     bool _isDir = true;
-    engine::Ref<engine::Camera> camera;
+    RunnerCamera view;  // the camera the runner drives
 
     void Awake() override;
     void Start() override;
@@ -59,10 +58,7 @@ class TowerRunner : public engine::Component {
     void TeleportDown(int dir);  // down-teleport
     void TeleportUp(int dir);    // up-teleport
     void ChangeDirection();
-    // 0 down-teleport burst, 1 up-teleport and revive burst, 2 tap burst.
-    void CreateEffect(engine::Vec3 position, int species, engine::GameObject* parent = nullptr);
     void SetHighText();
-    void SetCamera();
     void OnClick();
     void Continue();  // revive after a watched video (the continue offer's resume)
 

@@ -146,7 +146,7 @@ TowerRunner& BuildRunner(engine::Camera& camera) {
     box.friction = 0;
 
     auto& player = runner.AddComponent<TowerRunner>();
-    player.camera = &camera;
+    player.view.camera = &camera;
     player._endDB = &heroSkel;
     player.SetRunnerSpeed(Tuning().startSpeed);
     // The teleport gates and the veil ride on the camera.
