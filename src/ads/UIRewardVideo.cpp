@@ -13,6 +13,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/UIBuild.h"
+#include "presentation/VoiceManager.h"
 #include "save/DataManager.h"
 
 namespace ads {
@@ -71,6 +72,8 @@ void UIRewardVideo::ShowRemind() {
                   ? "是否观看免费视频解锁" + name + "？"
                   : "Watch a free video to unlock " + name + "?",
               true);
+    // The question is for a grown-up: the child is told to fetch one.
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kQuestionVoice));
 }
 
 void UIRewardVideo::ShowLoadFail() {
@@ -79,6 +82,7 @@ void UIRewardVideo::ShowLoadFail() {
     ShowPanel(presentation::LanguageLocalization::IsChinese ? name + "尚未开放"
                                                             : name + " is not open yet",
               false);
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kNotOpenVoice));
 }
 
 void UIRewardVideo::Accept() {

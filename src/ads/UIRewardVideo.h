@@ -18,6 +18,9 @@ namespace ads {
 
 class UIRewardVideo : public core::SceneRole<UIRewardVideo> {
   public:
+    // Said when the question opens, or when there is no video to unlock the dish with.
+    static constexpr const char* kQuestionVoice = "看完视频就能做这道菜，请爸爸妈妈来帮忙";
+    static constexpr const char* kNotOpenVoice = "这道菜还没有开放";
     engine::ObjectHandle objMain;
     engine::ObjectHandle btnPlay;
     engine::ObjectHandle btnCancel;

@@ -8,6 +8,7 @@
 #include "kit/carried/SushiContainers.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
+#include "presentation/VoiceManager.h"
 #include "save/DataManager.h"
 
 namespace hub {
@@ -34,7 +35,15 @@ void StartSushi::Start() {
 }
 
 void StartSushi::Update() {
-    secondsToNextWalker_ -= engine::Engine::Get().clock().deltaTime();
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    if (!hasCustomer) {
+        secondsToIdlePrompt_ -= dt;
+        if (secondsToIdlePrompt_ <= 0) {
+            secondsToIdlePrompt_ = kIdleRepeatSeconds;
+            presentation::VoiceManager::Instance().PlayVoices(std::string(kIdleVoice));
+        }
+    }
+    secondsToNextWalker_ -= dt;
     if (secondsToNextWalker_ > 0) return;
     secondsToNextWalker_ += kSpawnIntervalSeconds;
     CreateWalkAlong();

@@ -18,6 +18,10 @@ class StartSushi : public engine::Component {
     static constexpr float kSpawnIntervalSeconds = 4;
     static constexpr const char* kIdleClip = "Idle";
     static constexpr const char* kMusic = "正常BGM";
+    // A child who has not tapped a guest yet is told to, after a while and then now and again.
+    static constexpr float kIdlePromptSeconds = 8;
+    static constexpr float kIdleRepeatSeconds = 15;
+    static constexpr const char* kIdleVoice = "点一位客人请他进店吧";
 
     std::vector<WalkerTemplate> animationOfCustomers;
     engine::ObjectHandle leftBornPos;        // walkers that enter from the left start here
@@ -42,6 +46,7 @@ class StartSushi : public engine::Component {
   private:
     static inline engine::Ref<StartSushi> instance{};
     float secondsToNextWalker_ = 0;
+    float secondsToIdlePrompt_ = kIdlePromptSeconds;
 };
 
 }  // namespace hub

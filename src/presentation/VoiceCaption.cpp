@@ -110,6 +110,21 @@ std::string WrapCaption(const std::string& text, float widthPixels, float& fontP
         if (static_cast<int>(lines.size()) <= maxLines || fontPixels <= minFontPixels) break;
         fontPixels = std::max(minFontPixels, fontPixels * 0.9f);
     }
+    // Lines of about equal length read better than a full line and a stray word: the
+    // narrowest width that still gives as many lines.
+    if (lines.size() > 1) {
+        float totalEm = 0;
+        for (const Piece& piece : pieces) totalEm += piece.widthEm;
+        const float widest = widthPixels / fontPixels;
+        for (float width = totalEm / static_cast<float>(lines.size()); width < widest;
+             width *= 1.04f) {
+            std::vector<std::string> balanced = Lines(pieces, width);
+            if (balanced.size() == lines.size()) {
+                lines = std::move(balanced);
+                break;
+            }
+        }
+    }
     std::string out;
     for (const std::string& line : lines) out += (out.empty() ? "" : "\n") + line;
     return out;

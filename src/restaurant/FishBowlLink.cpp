@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "presentation/VoiceManager.h"
 #include "restaurant/FishBowl.h"
 
 namespace restaurant {
@@ -14,6 +15,7 @@ void OpenFishBowl(const std::vector<save::FishData>& missing) {
     }
     bowl->Show();
     bowl->HighlightFish(missing);
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kGoFishingVoice));
 }
 
 }  // namespace restaurant

@@ -61,7 +61,8 @@ struct Line {
 
 // Each line of the order, one after the other, heard from its beginning: whole, or as long
 // as the game lets it speak before the next line cuts in. Returns what is missing.
-std::string MissingLines(const std::vector<float>& sound, const std::vector<Line>& lines) {
+std::string MissingLines(const std::vector<float>& sound, const std::vector<Line>& lines,
+                         const std::string& folder = "Voices") {
     std::ostringstream missing;
     double after = 0;
     for (const Line& line : lines) {
@@ -69,7 +70,7 @@ std::string MissingLines(const std::vector<float>& sound, const std::vector<Line
         std::string heardOf;
         double mostHeard = 0, mostHeardAt = -1;  // for the report when it is missing
         for (const std::string& name : line.names) {
-            const std::vector<float> clip = Clip("Voices", name);
+            const std::vector<float> clip = Clip(folder, name);
             if (clip.empty()) {
                 missing << name << " (no clip) ";
                 continue;
@@ -138,26 +139,22 @@ std::string GapsInMusic(const std::vector<float>& sound, const std::vector<float
     return gaps.str();
 }
 
-}  // namespace
-
-TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizers slow the game several times over: its sound device then runs dry now and
-    // then, which a recording of real-time sound shows as gaps that are not the mix's.
-    GTEST_SKIP() << "real-time sound is recorded only in builds without the sanitizers";
-#endif
-    const auto dir = e2e::FreshDir("sound-order");
-    const e2e::RunResult run = PlayRecorded(dir, "--autoplay 虾生寿司");
-    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+// One whole order of shrimp sushi recorded in `lang`: the music throughout, no clipped sample,
+// and every line of the order (a voice line in every station) from the recordings of `folder`.
+// Returns the recording (mono, kAnalysisRate).
+std::vector<float> RecordWholeOrder(const std::string& lang, const std::string& folder) {
+    const auto dir = e2e::FreshDir("sound-order-" + lang);
+    const e2e::RunResult run = PlayRecorded(dir, "--autoplay 虾生寿司 --lang " + lang);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const e2e::Recording recording =
         e2e::ReadRawRecording(dir / "sound.raw", kRecordedRate, kRecordedChannels);
-    ASSERT_GT(recording.seconds(), 30.0);
+    EXPECT_GT(recording.seconds(), 30.0);
 
     EXPECT_EQ(e2e::ClippedSamples(recording), 0u) << "peak " << e2e::PeakSample(recording);
 
-    const std::vector<float> sound = e2e::Mono(recording, kAnalysisRate);
+    std::vector<float> sound = e2e::Mono(recording, kAnalysisRate);
     const std::vector<float> music = Clip("BGM", "正常BGM");
-    ASSERT_FALSE(music.empty());
+    EXPECT_FALSE(music.empty());
     // The last moment is the program closing the sound.
     EXPECT_EQ(GapsInMusic(sound, music, recording.seconds() - 0.5), "");
 
@@ -170,12 +167,34 @@ TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample
         // The bot picks the dish while the menu line still speaks.
         {{"点击菜单挑选你喜欢的寿司"}, 0.5},
         {{"虾生寿司"}, 0},
-        {{"把他们捏在一起"}, 0},
-        {{"拖动食材开始摆盘"}, 0},
+        {{"把他们捏在一起"}, 0},    // the pinching station
+        {{"拖动食材开始摆盘"}, 0},  // the plating station
         {{RestaurantRole::kEatVoice}, 0},
         {praise, 0},
     };
-    EXPECT_EQ(MissingLines(sound, lines), "");
+    EXPECT_EQ(MissingLines(sound, lines, folder), "");
+    return sound;
+}
+
+}  // namespace
+
+TEST(RecordedSoundTest, AWholeOrderHasMusicThroughoutEveryLineAndNoClippedSample) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers slow the game several times over: its sound device then runs dry now and
+    // then, which a recording of real-time sound shows as gaps that are not the mix's.
+    GTEST_SKIP() << "real-time sound is recorded only in builds without the sanitizers";
+#endif
+    (void)RecordWholeOrder("zh", "Voices");
+}
+
+TEST(RecordedSoundTest, AWholeOrderInEnglishSpeaksEnglishInEveryStation) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "real-time sound is recorded only in builds without the sanitizers";
+#endif
+    const std::vector<float> sound = RecordWholeOrder("en", "Voices/English");
+    // The Chinese recordings stay silent in English.
+    EXPECT_NE(MissingLines(sound, {{{"欢迎光临"}, 0}}, "Voices"), "");
+    EXPECT_NE(MissingLines(sound, {{{"把他们捏在一起"}, 0}}, "Voices"), "");
 }
 
 TEST(RecordedSoundTest, NothingIsHeardWithTheThreeVolumesOff) {

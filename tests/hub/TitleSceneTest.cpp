@@ -269,4 +269,25 @@ TEST_F(TitleSceneTest, AParentSwitchesLanguageInTheSettingsAndTheVoicesSpeakIt) 
     EXPECT_EQ(voices.PlayVoices("欢迎光临"), engine::AudioClip::Load("Audio/Voices/欢迎光临"));
 }
 
+TEST_F(TitleSceneTest, AChildWhoTapsNoGuestIsToldToAfterAWhileAndAgainLater) {
+    LoadTitle();
+    presentation::VoiceManager& voices = presentation::VoiceManager::Instance();
+    const std::string prompt = hub::StartSushi::kIdleVoice;
+    EXPECT_TRUE(voices.HasVoice(prompt));
+    Seconds(hub::StartSushi::kIdlePromptSeconds - 0.2f);
+    EXPECT_NE(voices.currentVoice(), prompt);
+    Seconds(0.4f);
+    EXPECT_EQ(voices.currentVoice(), prompt);
+    voices.StopVoice();
+    Seconds(hub::StartSushi::kIdleRepeatSeconds - 0.4f);
+    EXPECT_NE(voices.currentVoice(), prompt);
+    Seconds(0.4f);
+    EXPECT_EQ(voices.currentVoice(), prompt);
+    // Once a guest is chosen, no more prompts.
+    voices.StopVoice();
+    hub::StartSushi::Instance()->hasCustomer = true;
+    Seconds(hub::StartSushi::kIdleRepeatSeconds + 1);
+    EXPECT_NE(voices.currentVoice(), prompt);
+}
+
 }  // namespace

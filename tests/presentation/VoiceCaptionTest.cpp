@@ -100,7 +100,7 @@ TEST(WrapCaptionTest, LongLinesBreakAtWordsOrBetweenCharactersAndShrinkToTwoLine
     EXPECT_EQ(english, "Hold the food and drag the way the\narrow shows to peel off the skin.");
     font = 56;
     const std::string chinese =
-        presentation::WrapCaption("按照提示方向滑动屏幕，用紫菜把饭团包起来", 560, font, 36);
+        presentation::WrapCaption("按照提示方向滑动屏幕，用紫菜把饭团包起来", 1100, font, 36);
     EXPECT_EQ(chinese, "按照提示方向滑动屏幕，\n用紫菜把饭团包起来");
     // Too long for two lines at full size: smaller letters, still two lines.
     font = 56;

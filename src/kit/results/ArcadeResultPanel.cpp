@@ -9,6 +9,7 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownObjects.h"
+#include "presentation/VoiceManager.h"
 #include "presentation/drawing/SceneSprites.h"
 
 namespace kit {
@@ -26,6 +27,7 @@ void SetBounce(const engine::ObjectHandle& button, bool on) {
 
 void ArcadeResultPanel::Success() {
     presentation::AudioManager::Instance().PlayEffect("小游戏通关");
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kSuccessVoice));
     HidePauseButton();
     SetShown(objUI, true);
     if (engine::ParticleBurst* p = ps.get()) p->Play();
@@ -35,6 +37,7 @@ void ArcadeResultPanel::Success() {
 
 void ArcadeResultPanel::Fail() {
     presentation::AudioManager::Instance().PlayEffect("小游戏失败");
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kFailVoice));
     HidePauseButton();
     SetShown(objUI, true);
     if (engine::ParticleBurst* p = ps.get()) p->Stop();

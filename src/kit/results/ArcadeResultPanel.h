@@ -12,6 +12,9 @@ namespace kit {
 
 class ArcadeResultPanel : public core::SceneRole<ArcadeResultPanel> {
   public:
+    // Spoken over the jingle: what the panel says to a child who cannot read it.
+    static constexpr const char* kSuccessVoice = "过关啦，真棒";
+    static constexpr const char* kFailVoice = "再试一次吧";
     static constexpr const char* kFirstRunPuzzleKey = save::PrefKeys::firstRunPuzzle.key;
     static constexpr const char* kPuzzleLevelKey = save::PrefKeys::puzzleLevel.key;
 

@@ -5,6 +5,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
+#include "presentation/VoiceManager.h"
 #include "presentation/drawing/SceneSprites.h"
 
 namespace kit {
@@ -17,6 +18,7 @@ using presentation::SetShown;
 
 void FishingResultPanel::Success() {
     presentation::AudioManager::Instance().PlayEffect("小游戏通关");
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kSuccessVoice));
     engine::Engine::Get().clock().SetTimeScale(0);
     HidePauseButton();
     SetShown(objUI, true);
@@ -26,6 +28,7 @@ void FishingResultPanel::Success() {
 
 void FishingResultPanel::Fail() {
     presentation::AudioManager::Instance().PlayEffect("小游戏失败");
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kFailVoice));
     engine::Engine::Get().clock().SetTimeScale(0);
     HidePauseButton();
     SetShown(objUI, true);

@@ -13,6 +13,9 @@ namespace kit {
 
 class FishingResultPanel : public core::SceneRole<FishingResultPanel> {
   public:
+    // Spoken over the jingle: what the panel says to a child who cannot read it.
+    static constexpr const char* kSuccessVoice = "过关啦，真棒";
+    static constexpr const char* kFailVoice = "再试一次吧";
     engine::ObjectHandle objUI;
     engine::Ref<engine::ParticleBurst> ps;
     std::string success = "🏆";                    // the success picture

@@ -1,5 +1,6 @@
 #include "minigames/dodge/DodgeGameUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/UIShowAd.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "kit/MiniGame.h"
 #include "kit/order/AdBreak.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
@@ -18,6 +20,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
+#include "presentation/VoiceManager.h"
 
 namespace minigames::dodge {
 
@@ -96,6 +99,7 @@ void DodgeGameUI::OnStart(const std::string& /*clip*/) {
     }
     vsListener_ = 0;
     DodgeManager::Instance().CreateLevels(_index);
+    SayHowToPlay();
     engine::SkeletonAnimation* tips = _tipsDB.get();
     if (!tips) {
         OnStartTime("ReadyGo2");
@@ -106,6 +110,15 @@ void DodgeGameUI::OnStart(const std::string& /*clip*/) {
     tips->onComplete.RemoveListener(tipsListener_);
     tipsListener_ =
         tips->onComplete.AddListener([this](const std::string& clip) { OnStartTime(clip); }, this);
+}
+
+void DodgeGameUI::SayHowToPlay() {
+    // The ninja's control mode is the level's: run along a line, move anywhere, or shoot.
+    const DodgeNinja* ninja = engine::Engine::Get().world().FindFirstOfType<DodgeNinja>();
+    if (!ninja) return;
+    const int mode = std::clamp(ninja->_levelindex, 1, 3);
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(kHowToPlayVoices[static_cast<std::size_t>(mode - 1)]));
 }
 
 void DodgeGameUI::OnStartTime(const std::string& /*clip*/) {
@@ -179,6 +192,8 @@ void DodgeGameUI::Finish(bool won) {
 
 void DodgeGameUI::SetnextUI() {
     engine::Log("胜利");
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(kit::ArcadeResultPanel::kSuccessVoice));
     presentation::SetShown(_nextUI, true);
     if (engine::Button* b = _nextbtn.get()) b->interactable = true;
     SlideY(Board(_nextUI), kNextBoardShownY, kSlideSeconds);
@@ -207,6 +222,8 @@ void DodgeGameUI::OnNext() {
 
 void DodgeGameUI::ShowAgainPanel(bool freezeWhenShown) {
     presentation::SetShown(_againUI, true);
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(kit::ArcadeResultPanel::kFailVoice));
     if (engine::Button* b = _againbtn.get()) b->interactable = true;
     _isStart = false;
     SlideY(Board(_againUI), kAgainBoardShownY, kSlideSeconds);

@@ -19,6 +19,10 @@ namespace minigames::dodge {
 
 class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
   public:
+    // Said as a level is built, by the ninja's control mode (1 along a line, 2 anywhere in a
+    // box, 3 standing and shooting).
+    static constexpr std::array<const char*, 3> kHowToPlayVoices{
+        "左右拖动小忍者躲开", "拖动小忍者到处躲开", "在忍者下面点一下发射"};
     // Widget positions (canvas pixels) the panels slide between.
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kNextBoardShownY = 150, kNextButtonShownY = -120;
@@ -62,6 +66,8 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     // slot `Dgindex`.
     void PlayVSDB(int index, float time, int Dgindex);
     void OnStart(const std::string& clip);
+    // Tells how to play the level just built.
+    void SayHowToPlay();
     void OnStartTime(const std::string& clip);
     void SetTime(float time);
     void SetHp() { levelhp = 2; }

@@ -8,6 +8,7 @@
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 
 namespace minigames::fishing {
 
@@ -21,6 +22,7 @@ void FishTips::Start() {
     }
     engine::Log("是第一次运行，启动教学");
     engine::Log("点击屏幕不放的时间控制鱼线的长度");
+    presentation::VoiceManager::Instance().PlayVoices("点击屏幕不放的时间控制鱼线的长度");
     firstRun = true;
     if (curIndex >= 0 && curIndex < static_cast<int>(objDests.size()))
         if (engine::GameObject* mark = objDests[static_cast<std::size_t>(curIndex)].get())

@@ -5,6 +5,7 @@
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "presentation/LightPos.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 
 namespace minigames::fruit {
 
@@ -17,6 +18,7 @@ void FruitTips::Start() {
     }
     engine::Log("是第一次运行，启动教学");
     engine::Log("拖动炮台对准水果射击");
+    presentation::VoiceManager::Instance().PlayVoices("拖动炮台对准水果射击");
     firstRun = true;
     if (engine::GameObject* gun = objGun.get()) {
         const engine::Vec2 at = gun->transform().position().xy();

@@ -12,6 +12,7 @@
 #include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzleTips.h"
+#include "presentation/VoiceManager.h"
 #include "save/PreferenceKeys.h"
 
 namespace minigames::puzzle {
@@ -79,11 +80,16 @@ void LevelManager::StopClock() {
 void LevelManager::TimeOut() {
     _isTime = false;
     if (engine::SpriteRenderer* text = textTime.get()) text->SetText(FormatTime(0));
-    if (PuzzleTips::exists() && PuzzleTips::Instance().firstRun) {
+    const bool firstRun = PuzzleTips::exists() && PuzzleTips::Instance().firstRun;
+    if (firstRun) {
         engine::Log("需要注意移开所有的障碍物哦");
         PuzzleTips::Instance().CloseTips();
     }
     kit::ArcadeResultPanel::Instance().Fail();
+    // A first game lost: after "try again", the hint that wins the next one.
+    if (firstRun)
+        presentation::VoiceManager::Instance().PlayVoices(std::vector<std::string>{
+            kit::ArcadeResultPanel::kFailVoice, "需要注意移开所有的障碍物哦"});
     kit::MiniGame::Instance().Finish(false);
 }
 

@@ -7,6 +7,7 @@
 #include "presentation/LightPos.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 
 namespace minigames::puzzle {
 
@@ -27,6 +28,7 @@ void PuzzleTips::Start() {
     }
     engine::Log("是第一次运行，启动教学");
     engine::Log("拖动寿司上下左右移动");
+    presentation::VoiceManager::Instance().PlayVoices("拖动寿司上下左右移动");
     firstRun = true;
     if (curIndex < 0 || curIndex >= static_cast<int>(objDests.size())) return;
     engine::GameObject* mark = objDests[static_cast<std::size_t>(curIndex)].get();

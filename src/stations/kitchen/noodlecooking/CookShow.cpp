@@ -9,6 +9,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 #include "stations/kitchen/noodlecooking/CookFood.h"
 #include "stations/kitchen/noodlecooking/CookHandler.h"
 #include "stations/kitchen/noodlecooking/FirePointMove.h"
@@ -35,6 +36,8 @@ void CookShow::OpenFire(engine::SpriteRenderer* img) {
     cookShowState = CookShowState::add;
     if (img) img->color = kLitTint;
     presentation::TipsFinger::Create().Close();
+    // The heat game starts now: how to keep the pot cooking.
+    presentation::VoiceManager::Instance().PlayVoices(std::string(kHeatVoice));
 }
 
 void CookShow::Update() {

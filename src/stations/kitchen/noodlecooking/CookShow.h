@@ -17,6 +17,8 @@ class CookFood;
 
 class CookShow : public core::SceneRole<CookShow> {
   public:
+    // Said when the fire is lit and the heat game begins.
+    static constexpr const char* kHeatVoice = "点小火和大火按钮，让笑脸待在星星上";
     enum class CookShowState {
         disable = 0,
         wait = 1,
