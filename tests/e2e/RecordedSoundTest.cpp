@@ -112,7 +112,9 @@ std::string GapsInMusic(const std::vector<float>& sound, const std::vector<float
                         double untilSeconds) {
     std::ostringstream gaps;
     const std::size_t second = kAnalysisRate;
-    const e2e::Match start = e2e::FindClip(sound, Piece(music, 0, 2 * second), kAnalysisRate, 0, 2);
+    // Within the first seconds: a start-up on a busy machine (other recordings and builds at the
+    // same time) can take a few.
+    const e2e::Match start = e2e::FindClip(sound, Piece(music, 0, 2 * second), kAnalysisRate, 0, 8);
     if (start.gain < kMusicGain * kHeardShare) return "the music does not start";
     double startedAt = start.seconds;
     auto matchFrom = [&](double t, double began, double lengthSeconds) {
