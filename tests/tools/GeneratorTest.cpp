@@ -141,16 +141,16 @@ TEST_F(GeneratorTest, EnglishSpeechIsAsLoudAsTheChinese) {
     if (!espeak || !festival) GTEST_SKIP() << "espeak-ng or festival is not installed";
     options_.espeak = "espeak-ng";
     options_.festival = "text2wave";
-    WriteList("voices.txt", "拖动食材开始摆盘\t拖动食材开始摆盘\n");
-    WriteList("captions.txt", "拖动食材开始摆盘=Drag the food onto the plate.\n");
+    WriteList("voices.txt", "点击面条机器制作面条\t点击面条机器制作面条\n");
+    WriteList("captions.txt", "点击面条机器制作面条=Tap the noodle machine to make noodles.\n");
     options_.englishLines = root_ / "lists" / "captions.txt";
     const assetgen::Report report = assetgen::Generate(options_);
     ASSERT_EQ(report.errors, 0) << report.messages.front();
     EXPECT_FALSE(Mentions(report, "English lines use espeak-ng"));
     std::string error;
-    const auto chinese = assetgen::ReadWav(Out("Audio/Voices/拖动食材开始摆盘.wav"), &error);
+    const auto chinese = assetgen::ReadWav(Out("Audio/Voices/点击面条机器制作面条.wav"), &error);
     const auto english =
-        assetgen::ReadWav(Out("Audio/Voices/English/拖动食材开始摆盘.wav"), &error);
+        assetgen::ReadWav(Out("Audio/Voices/English/点击面条机器制作面条.wav"), &error);
     ASSERT_TRUE(chinese && english) << error;
     EXPECT_GT(english->samples.size(), 22050u);  // a whole sentence, slowly
     const double zh = assetgen::SpeakingLevel(chinese->samples);

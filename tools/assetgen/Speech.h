@@ -47,9 +47,9 @@ Samples Resample(const Samples& samples, int fromRate);
 // kSpeechLevel, with the peak never above -3 dBFS. Returns nothing when the clip holds no sound.
 std::optional<Samples> TidySpeech(const WavData& speech);
 
-// The speaking level every line is brought to: -22 dBFS, which nearly every espeak-ng Chinese
-// line reaches before its peak meets -3 dBFS.
-inline constexpr double kSpeechLevel = 0.0794;
+// The speaking level every line is brought to: -21 dBFS, where most espeak-ng Chinese lines
+// stand when their peak is at -3 dBFS (the rest stay at that peak, a little quieter).
+inline constexpr double kSpeechLevel = 0.0891;
 
 // The mean power, as an amplitude, of the 50 ms frames of `samples` within 30 dB of the
 // loudest one: how loud a line sounds while it speaks, pauses left out.
