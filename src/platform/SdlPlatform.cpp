@@ -80,13 +80,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string& error) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    m.window =
-        SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                         kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const SDL_Rect at = NewWindowRect();
+    m.window = SDL_CreateWindow(kWindowTitle, at.x, at.y, at.w, at.h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!m.window) {
         error = std::string("no display found (") + SDL_GetError() + ")";
         return nullptr;
     }
+    m.landscapeWindow = at;
     m.renderer =
         SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m.renderer) {

@@ -47,8 +47,12 @@ std::string FishGlyph(const std::string& fish) {
 }
 
 // Long Chinese names break in two lines so that they fit the card.
-std::string CardTitle(const std::string& dishName, const kit::ScrollDishData* look) {
-    if (!Chinese()) return look && !look->nameEn.empty() ? look->nameEn : dishName;
+std::string CardTitle(const std::string& dishName) {
+    // In English the dish's name from the text table, the one the unlock question says too.
+    if (!Chinese()) {
+        const std::string shown = presentation::LanguageLocalization::Text(dishName);
+        return shown.empty() ? dishName : shown;
+    }
     constexpr std::size_t kCharBytes = 3;  // the names are CJK characters, three bytes each
     const std::size_t chars = dishName.size() / kCharBytes;
     if (chars <= 6 || dishName.size() % kCharBytes != 0) return dishName;
@@ -120,8 +124,8 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
     back.cornerRadius = kPaperCorner * 2;
     auto& icon = sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣",
                            presentation::kMenuLayer + 6);
-    auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f},
-                           CardTitle(dish.name, data), 0.42f, kInk, presentation::kMenuLayer + 6);
+    auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f}, CardTitle(dish.name),
+                           0.42f, kInk, presentation::kMenuLayer + 6);
     card.dimmed = {{&back, back.color}, {&icon, icon.color}, {&name, name.color}};
     const float fishStart =
         -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "PresentationFixture.h"
+#include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/io/Preferences.h"
@@ -59,8 +60,11 @@ TEST(TextTableTest, ShippedTablesAgreeWithEachOther) {
         }
         return out;
     };
+    engine::Logger::Get().ClearMemory();
     const auto chinese = keys(presentation::LoadTextTable(LanguageLocalization::kChineseTable));
     const auto english = keys(presentation::LoadTextTable(LanguageLocalization::kEnglishTable));
+    // A repeated key drops its later value with a warning at every load ("Try again" once).
+    EXPECT_FALSE(engine::Logger::Get().Contains("repeats the key"));
     EXPECT_FALSE(chinese.empty());
     EXPECT_EQ(chinese, english);
     // Every picture with words says them in both languages.

@@ -5,8 +5,10 @@
 #include "ads/HostNames.h"
 #include "ads/ScriptedHost.h"
 #include "ads/UIRewardVideo.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "presentation/LanguageLocalization.h"
 #include "restaurant/FishBowl.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantMenu.h"
@@ -176,6 +178,25 @@ TEST_F(MenuTest, ALockedDishIsOfferedTheVideoAndOnlyTheRewardUnlocksIt) {
     StartRun();
     EXPECT_FALSE(Data().GetDishData("虾生寿司")->isLock);
     EXPECT_TRUE(Data().GetDishData("三文鱼牛油果青瓜卷寿司")->isLock);
+}
+
+// In English a locked dish has one name: the card says what the unlock question says.
+TEST_F(MenuTest, InEnglishTheCardAndTheUnlockQuestionNameTheDishAlike) {
+    auto* host = new ads::ScriptedHost(ads::ScriptedHost::Outcome::success);
+    ads::HostBridge::SetHost(std::unique_ptr<ads::Host>(host));
+    presentation::LanguageLocalization::SetLanguage("English", true);
+    Order();
+    auto cardName = [&](const std::string& dish) {
+        const engine::GameObject* label = Card(dish).gameObject().FindChild("Name");
+        return label ? label->GetComponent<engine::SpriteRenderer>()->text : std::string();
+    };
+    for (const char* dish : {"虾生寿司", "三文鱼牛油果青瓜卷寿司", "金枪鱼芒果青瓜卷寿司"})
+        EXPECT_EQ(cardName(dish), presentation::LanguageLocalization::Text(dish)) << dish;
+    Tap("选择_虾生寿司");
+    Frames(1);
+    ASSERT_TRUE(ads::UIRewardVideo::Instance().shown());
+    const std::string question = Find("RewardVideoText")->GetComponent<engine::Text>()->text;
+    EXPECT_NE(question.find(cardName("虾生寿司")), std::string::npos) << question;
 }
 
 TEST_F(MenuTest, TheCardsOwnPanelStartsItsStationOnce) {

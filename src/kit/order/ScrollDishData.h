@@ -14,10 +14,9 @@ struct ScrollDishData {
     std::string dishName;                    // the dish's key in the save's menu
     std::vector<ScrollPhaseData> phaseData;  // in cooking order
     std::string icon;                        // emoji of the menu card
-    std::string nameEn;                      // English card title
     std::string voice;                       // voice line played when the dish is chosen
     DishFacts facts;
 };
-CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, nameEn, voice, facts)
+CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, voice, facts)
 
 }  // namespace kit

@@ -32,4 +32,29 @@ void ShapeWindow(SDL_Window* window, bool portrait, SDL_Rect& landscapeWindow) {
     }
 }
 
+SDL_Rect FittedWindow(SDL_Rect usable, int width, int height) {
+    constexpr int kMarginPercent = 92;  // room for the window's frame and title bar
+    const int roomW = std::max(160, usable.w * kMarginPercent / 100);
+    const int roomH = std::max(90, usable.h * kMarginPercent / 100);
+    int w = width;
+    int h = height;
+    if (w > roomW || h > roomH) {
+        // As large as fits, in the window's own proportions.
+        w = std::min(roomW, roomH * width / height);
+        h = w * height / width;
+    }
+    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+}
+
+SDL_Rect NewWindowRect() {
+    constexpr int kWidth = SdlPlatform::kWindowWidth;
+    constexpr int kHeight = SdlPlatform::kWindowHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        engine::LogWarning(std::string("screen size unknown: ") + SDL_GetError());
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+    }
+    return FittedWindow(usable, kWidth, kHeight);
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <emscripten.h>
 
+#include "platform/SdlPlatform.h"
 #include "platform/WindowShape.h"
 
 namespace platform {
@@ -27,6 +28,12 @@ EM_JS(void, sushi_turn_screen, (int portrait), {
 
 void ShapeWindow(SDL_Window* /*window*/, bool portrait, SDL_Rect& /*landscapeWindow*/) {
     sushi_turn_screen(portrait ? 1 : 0);
+}
+
+// The page's canvas fills the page: the size only starts it off.
+SDL_Rect NewWindowRect() {
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlPlatform::kWindowWidth,
+            SdlPlatform::kWindowHeight};
 }
 
 }  // namespace platform
