@@ -49,10 +49,14 @@ SDL_Rect FittedWindow(SDL_Rect usable, int width, int height) {
 SDL_Rect NewWindowRect() {
     constexpr int kWidth = SdlPlatform::kWindowWidth;
     constexpr int kHeight = SdlPlatform::kWindowHeight;
+    const SDL_Rect whole{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+    // SDL's invisible drivers (tests) have no screen: their display size is made up.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return whole;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         engine::LogWarning(std::string("screen size unknown: ") + SDL_GetError());
-        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+        return whole;
     }
     return FittedWindow(usable, kWidth, kHeight);
 }
