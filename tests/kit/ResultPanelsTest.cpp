@@ -1,6 +1,7 @@
 // The two result panels of the mini-games: what they show, whether they pause, and where their
 // buttons lead.
 #include "engine/io/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kit/results/ArcadeResultPanel.h"
 #include "kit/results/ButtonBounce.h"
 #include "kit/results/FishingResultPanel.h"
@@ -90,6 +91,53 @@ TEST_F(ResultPanelTest, TheFishingPanelPausesAndItsButtonsGoOnThroughTheCover) {
     EXPECT_TRUE(presentation::SceneLoader::Instance().coverShown());
     ASSERT_TRUE(RunUntil(
         [&] { return eng().scenes().activeScene() == presentation::SceneNames::kRestaurant; }));
+}
+
+// Both panels keep their two buttons and their picture and caption on the card, the caption
+// clear of the buttons (the buttons used to hang below the card's edge).
+TEST_F(ResultPanelTest, ThePictureCaptionAndButtonsLieOnTheCard) {
+    struct Box {
+        float left, right, bottom, top;
+    };
+    auto box = [](const engine::GameObject& o) {
+        const auto* sprite = o.GetComponent<engine::SpriteRenderer>();
+        const engine::Vec3 at = o.transform().position();
+        const engine::Vec3 scale = o.transform().lossyScale();
+        const float w = sprite->size.x * scale.x / 2, h = sprite->size.y * scale.y / 2;
+        return Box{at.x - w, at.x + w, at.y - h, at.y + h};
+    };
+    auto inside = [](Box in, Box out) {
+        return in.left >= out.left && in.right <= out.right && in.bottom >= out.bottom &&
+               in.top <= out.top;
+    };
+    kit::ArcadeResultPanel& arcade = kit::BuildArcadeResultPanel();
+    kit::FishingResultPanel& fishing =
+        kit::BuildFishingResultPanel(presentation::SceneNames::kRestaurant);
+    Frames(1);
+    arcade.Success();
+    fishing.Success();
+    Frames(1);
+    for (engine::GameObject* root : {arcade.objUI.get(), fishing.objUI.get()}) {
+        ASSERT_NE(root, nullptr);
+        SCOPED_TRACE(root->name());
+        const engine::GameObject* plate = root->FindChild("Plate");
+        ASSERT_NE(plate, nullptr);
+        const Box card = box(*plate);
+        const Box again = box(*root->FindChild("objNext"));
+        EXPECT_TRUE(inside(again, card));
+        EXPECT_TRUE(inside(box(*root->FindChild("objBack")), card));
+        std::vector<const engine::SpriteRenderer*> words;
+        for (const auto* sprite : plate->GetComponentsInChildren<engine::SpriteRenderer>())
+            if (sprite->kind == engine::SpriteRenderer::Kind::Text &&
+                sprite->gameObject().activeInHierarchy())
+                words.push_back(sprite);
+        ASSERT_FALSE(words.empty());
+        for (const auto* text : words) {
+            const Box b = box(text->gameObject());
+            EXPECT_TRUE(inside(b, card));
+            EXPECT_GT(b.bottom, again.top);
+        }
+    }
 }
 
 }  // namespace

@@ -88,14 +88,14 @@ ArcadeResultPanel& BuildArcadeResultPanel() {
     const bool zh = presentation::LanguageLocalization::IsChinese;
     constexpr int kLayer = kResultPanelLayer + 3;
     auto& won = engine::Engine::Get().world().CreateObject("success", parts.plate);
-    sp::Glyph("Picture", &won, {0, 0.8f, 0}, 3.2f, "🏆", kLayer);
-    sp::Label("Text", &won, {0, -1.9f, 0}, {9, 1.2f}, zh ? "过关啦！" : "You did it!", 1.0f,
+    sp::Glyph("Picture", &won, kResultPictureAt, kResultPictureSize, "🏆", kLayer);
+    sp::Label("Text", &won, kResultCaptionAt, {9, 1.2f}, zh ? "过关啦！" : "You did it!", 1.0f,
               engine::Color::Hex(0x5A2E0C), kLayer);
     won.SetActive(false);
     panel.success = &won;
     auto& lost = engine::Engine::Get().world().CreateObject("fail", parts.plate);
-    sp::Glyph("Picture", &lost, {0, 0.8f, 0}, 3.2f, "⏰", kLayer);
-    sp::Label("Text", &lost, {0, -1.9f, 0}, {9, 1.2f}, zh ? "再试一次吧！" : "Let's try again!",
+    sp::Glyph("Picture", &lost, kResultPictureAt, kResultPictureSize, "⏰", kLayer);
+    sp::Label("Text", &lost, kResultCaptionAt, {9, 1.2f}, zh ? "再试一次吧！" : "Let's try again!",
               1.0f, engine::Color::Hex(0x5A2E0C), kLayer);
     lost.SetActive(false);
     panel.fail = &lost;

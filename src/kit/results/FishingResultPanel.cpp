@@ -66,10 +66,11 @@ FishingResultPanel& BuildFishingResultPanel(const std::string& returnScene) {
     panel.ps = parts.burst;
     panel.objNext = parts.next;
     panel.objBack = parts.back;
-    panel.img = &presentation::sprites::Glyph("img", parts.plate, {0, 0.8f, 0}, 3.2f, panel.success,
-                                              kResultPanelLayer + 3);
+    panel.img =
+        &presentation::sprites::Glyph("img", parts.plate, kResultPictureAt, kResultPictureSize,
+                                      panel.success, kResultPanelLayer + 3);
     panel.caption =
-        &presentation::sprites::Label("caption", parts.plate, {0, -1.9f, 0}, {9, 1.2f}, "", 1.0f,
+        &presentation::sprites::Label("caption", parts.plate, kResultCaptionAt, {9, 1.2f}, "", 1.0f,
                                       engine::Color::Hex(0x5A2E0C), kResultPanelLayer + 3);
     return panel;
 }

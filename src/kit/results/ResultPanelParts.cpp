@@ -19,6 +19,8 @@ using engine::Color;
 
 constexpr float kViewWidth = 19.2f;
 constexpr float kViewHeight = 10.8f;
+constexpr float kPlateY = 0.3f;
+constexpr float kButtonsY = kPlateY - 3.05f;  // their lower edge 0.25 inside the card's
 
 }  // namespace
 
@@ -37,7 +39,9 @@ ResultPanelParts BuildResultPanelParts(engine::GameObject& root, std::function<v
     blocker.size = {kViewWidth * 2, kViewHeight * 2};
     blocker.isTrigger = true;
 
-    auto& plate = sp::Shape("Plate", &root, {0, 0.6f, 0}, {10.5f, 6.4f}, Color::Hex(0xFFF1DC),
+    // The card holds the picture, the caption and both buttons (the buttons used to hang below
+    // its edge).
+    auto& plate = sp::Shape("Plate", &root, {0, kPlateY, 0}, {10.5f, 8.8f}, Color::Hex(0xFFF1DC),
                             kResultPanelLayer + 1);
     plate.cornerRadius = 0.12f;
     parts.plate = &plate.gameObject();
@@ -58,12 +62,13 @@ ResultPanelParts BuildResultPanelParts(engine::GameObject& root, std::function<v
 
     const bool zh = presentation::LanguageLocalization::IsChinese;
     auto& next =
-        sp::Button("objNext", &root, {-2.6f, -3.6f, 0}, {3.2f, 2.2f}, Color::Hex(0x7BC96F), "🔄",
+        sp::Button("objNext", &root, {-2.6f, kButtonsY, 0}, {3.2f, 2.2f}, Color::Hex(0x7BC96F), "🔄",
                    zh ? "再玩一次" : "Again", kResultPanelLayer + 2, std::move(onNext));
     next.gameObject().AddComponent<ButtonBounce>();
     parts.next = &next.gameObject();
-    auto& back = sp::Button("objBack", &root, {2.6f, -3.6f, 0}, {3.2f, 2.2f}, Color::Hex(0xFF9F43),
-                            "🏠", zh ? "返回" : "Back", kResultPanelLayer + 2, std::move(onBack));
+    auto& back =
+        sp::Button("objBack", &root, {2.6f, kButtonsY, 0}, {3.2f, 2.2f}, Color::Hex(0xFF9F43), "🏠",
+                   zh ? "返回" : "Back", kResultPanelLayer + 2, std::move(onBack));
     back.gameObject().AddComponent<ButtonBounce>().SetEnabled(false);
     parts.back = &back.gameObject();
 

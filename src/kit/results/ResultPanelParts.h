@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/render/ParticleBurst.h"
 
 namespace kit {
@@ -18,6 +19,11 @@ struct ResultPanelParts {
 
 // World layer of the result panels: above every scene picture and the phase panel.
 inline constexpr int kResultPanelLayer = 900;
+// Where a panel's picture and caption go on the card (card units, from its centre): above the
+// two buttons, which stand inside the card's lower edge.
+inline constexpr engine::Vec3 kResultPictureAt{0, 1.9f, 0};
+inline constexpr float kResultPictureSize = 3.2f;
+inline constexpr engine::Vec3 kResultCaptionAt{0, -0.55f, 0};
 
 // Builds the parts under `root` (the panel's own object, made by the caller so that the
 // callbacks can hold its panel) and hides the root.
