@@ -98,7 +98,7 @@ void OutputStream::Reserve(std::size_t more) {
     char* data = capacity == capacity_ ? data_ : new char[capacity];
     EndSignalsBlocked blocked;
     busy_.store(true);
-    std::memmove(data, data_ + written, pending);
+    if (pending > 0) std::memmove(data, data_ + written, pending);
     if (data != data_) {
         delete[] data_;
         data_ = data;
@@ -120,7 +120,7 @@ void OutputStream::Append(std::string_view bytes) {
 void OutputStream::SetSignalTail(std::string_view tail) {
     tailSize_.store(0);
     const std::size_t n = tail.size() < kTailBytes ? tail.size() : 0;
-    std::memcpy(tail_, tail.data(), n);
+    if (n > 0) std::memcpy(tail_, tail.data(), n);
     tailSize_.store(n);
 }
 
