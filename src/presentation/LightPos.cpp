@@ -7,6 +7,9 @@
 namespace presentation {
 
 void LightPos::Awake() {
+    // Kept as the scene's instance however it was made, so that exists() and the closing calls
+    // see it (made by Create() alone, the first-run spotlight was never closed).
+    RegisterInstance();
     SpotlightOverlay* overlay = gameObject().GetComponent<SpotlightOverlay>();
     if (!overlay) {
         overlay = &gameObject().AddComponent<SpotlightOverlay>();

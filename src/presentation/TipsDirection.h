@@ -33,6 +33,9 @@ class TipsDirection : public core::SceneRole<TipsDirection> {
     [[nodiscard]] bool handShown() const;
 
     // The scene's pointer with its pictures, made (hidden) when the scene has none.
+    // Kept as the scene's instance however it was made, so that exists() and the closing
+    // calls see it (made by Create() alone, the first-run finger was never closed).
+    void Awake() override { RegisterInstance(); }
     static TipsDirection& Create();
 
     void Update() override;

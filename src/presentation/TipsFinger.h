@@ -21,6 +21,9 @@ class TipsFinger : public core::SceneRole<TipsFinger> {
     [[nodiscard]] bool isShown() const;
 
     // The scene's finger with its picture, made (hidden) when the scene has none.
+    // Kept as the scene's instance however it was made, so that exists() and the closing
+    // calls see it (made by Create() alone, the first-run finger was never closed).
+    void Awake() override { RegisterInstance(); }
     static TipsFinger& Create();
 
   private:
