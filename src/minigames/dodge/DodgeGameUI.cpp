@@ -64,6 +64,7 @@ void DodgeGameUI::Start() {
     };
     bind(_nextbtn, &DodgeGameUI::OnNext);
     bind(_againbtn, &DodgeGameUI::OnAgain);
+    bind(_againHomeBtn, &DodgeGameUI::OnAgainHome);
 }
 
 void DodgeGameUI::PlayVSDB(int index, float time, int Dgindex) {
@@ -225,6 +226,7 @@ void DodgeGameUI::ShowAgainPanel(bool freezeWhenShown) {
     presentation::VoiceManager::Instance().PlayVoices(
         std::string(kit::ArcadeResultPanel::kFailVoice));
     if (engine::Button* b = _againbtn.get()) b->interactable = true;
+    if (engine::Button* b = _againHomeBtn.get()) b->interactable = true;
     _isStart = false;
     SlideY(Board(_againUI), kAgainBoardShownY, kSlideSeconds);
     engine::TweenHandle arrive = SlideY(ObjectOf(_againbtn), kAgainButtonShownY, kSlideSeconds);
@@ -305,6 +307,16 @@ void DodgeGameUI::OnAgain() {
         presentation::AudioManager::Instance().StopAllEffectAndVoice();
     });
     HideNative();
+}
+
+void DodgeGameUI::OnAgainHome() {
+    if (engine::Button* b = _againbtn.get()) b->interactable = false;
+    if (engine::Button* b = _againHomeBtn.get()) b->interactable = false;
+    UmengEndLevel(_levelindex);
+    SetTimeScale(1);
+    presentation::AudioManager::Instance().StopAllEffectAndVoice();
+    HideNative();
+    kit::MiniGame::Instance().ReturnToTitle();
 }
 
 void DodgeGameUI::UmengStartLevel(int level) {

@@ -40,6 +40,7 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
     int _index = 0;  // level template of the level in play
     engine::ObjectHandle _againUI;
     engine::Ref<engine::Button> _againbtn;
+    engine::Ref<engine::Button> _againHomeBtn;  // on the game-over panel, beside again
     engine::ObjectHandle _nextUI;
     engine::Ref<engine::Button> _nextbtn;
     int _dgindex = 0;                  // progress slot of the level in play
@@ -85,6 +86,8 @@ class DodgeGameUI : public core::SceneRole<DodgeGameUI> {
 
     void OnNext();
     void OnAgain();
+    // The game-over panel's home button: back to the title.
+    void OnAgainHome();
 
     // For the bot and the tests: a level is being fought.
     [[nodiscard]] bool fighting() const { return _isStart; }

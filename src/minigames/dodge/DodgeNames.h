@@ -25,6 +25,8 @@ inline constexpr const char* kNextUI = "NextUI";
 inline constexpr const char* kNextButton = "NextButton";
 inline constexpr const char* kAgainUI = "AgainUI";
 inline constexpr const char* kAgainButton = "AgainButton";
+// Beside it on the game-over panel: back to the title.
+inline constexpr const char* kAgainHomeButton = "AgainHomeButton";
 // Scene objects (world units).
 inline constexpr const char* kVersus = "VsDB";
 inline constexpr const char* kReadyGo = "TipsDB";

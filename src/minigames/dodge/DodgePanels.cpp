@@ -16,6 +16,8 @@ namespace minigames::dodge {
 
 namespace {
 
+constexpr float kAgainHomeGap = 400;  // canvas pixels between again and home
+
 namespace ui = presentation::ui;
 using engine::Color;
 using engine::Vec2;
@@ -161,6 +163,15 @@ void BuildDodgeInterface(engine::GameObject& canvas, DodgeGameUI& ui, DodgeLevel
     BuildResultPanel(canvas, kAgainUI, kAgainButton, "🔄", "再来一次", "DG游戏结束", "💫",
                      DodgeGameUI::kAgainBoardHiddenY, DodgeGameUI::kAgainButtonHiddenY, ui._againUI,
                      ui._againbtn, game, Color::Hex(0xFF9F43));
+    // The game-over panel has a way home too (before, only again): the home button rides on the
+    // again button, which moves aside to make room, so both slide in and out together.
+    if (engine::Button* again = ui._againbtn.get()) {
+        engine::GameObject& againObject = again->gameObject();
+        againObject.transform().localPosition.x = kAgainHomeGap / 2;
+        ui._againHomeBtn =
+            &ui::MakeButton(kAgainHomeButton, againObject, {340, 160}, {-kAgainHomeGap, 0}, "🏠",
+                            "返回", {}, Color::Hex(0x8EC5FF));
+    }
     BuildPauseMenu(canvas, pause, game);
     levels._effect[0] = [](engine::GameObject& button) { UIStarBurst{}.PlayOn(button); };
     levels._effect[1] = [](engine::GameObject& button) {

@@ -154,6 +154,18 @@ TEST_F(DodgeTest, AStandingNinjaLosesLevelOneAndTheAgainPanelPlaysTheSceneAgain)
     EXPECT_EQ(Ninja(), nullptr);
 }
 
+// The game-over panel has a way home beside again (it had only again).
+TEST_F(DodgeTest, TheGameOverPanelsHomeButtonGoesBackToTheTitle) {
+    StartLevel(1);
+    ASSERT_TRUE(RunUntil([&] { return kit::ActiveSceneResult().has_value(); }, 12));
+    ASSERT_TRUE(Shown(dodge::kAgainUI));
+    Seconds(0.6);
+    ASSERT_TRUE(Shown(dodge::kAgainHomeButton));
+    Tap(dodge::kAgainHomeButton);
+    ASSERT_TRUE(RunUntil(
+        [&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }, 5));
+}
+
 TEST_F(DodgeTest, TheCountdownEndsOnZeroAndStopsWhenTheNinjaFalls) {
     StartLevel(1);
     UI()._time = 0.05f;
