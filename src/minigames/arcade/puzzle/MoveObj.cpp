@@ -6,6 +6,7 @@
 #include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ShownObjects.h"
@@ -64,8 +65,16 @@ void MoveObj::Update() {
             if (!core::TouchHeld() || !UnderFinger(touch)) Wait();
             break;
         case MoveObjState::finished:
+            FadeOut();
             break;
     }
+}
+
+void MoveObj::FadeOut() {
+    const float step = engine::Engine::Get().clock().deltaTime() / kFadeOutSeconds;
+    for (engine::SpriteRenderer* sprite :
+         gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->color.a = std::max(0.0f, sprite->color.a - step);
 }
 
 void MoveObj::FixedUpdate() {

@@ -17,6 +17,9 @@ class MoveObj : public engine::Component {
     enum class MoveObjState { wait = 0, moving = 1, finished = 2 };
     // Fastest follow of the finger, world units per second.
     static constexpr float kMaxFollowSpeed = 30;
+    // A solved block fades out as it slides through the exit, so that it never passes over
+    // the clock and the level beside the board.
+    static constexpr float kFadeOutSeconds = 0.35f;
 
     engine::ObjectHandle objMove;  // the body (this object by default)
     engine::ObjectHandle objTips;  // highlight while dragged
@@ -38,6 +41,7 @@ class MoveObj : public engine::Component {
     void Finished(FinishedDirection moveDt);
 
   private:
+    void FadeOut();
     void PointerDown(engine::Vec2 touchWorld);
     [[nodiscard]] bool UnderFinger(engine::Vec2 touchWorld) const;
 };

@@ -2,6 +2,7 @@
 // only and stop at walls and each other, the clock and its time-out, the level flow, and whole
 // levels played by the bot through touches.
 #include "engine/io/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kit/SceneResult.h"
 #include "minigames/arcade/puzzle/LevelManager.h"
 #include "minigames/arcade/puzzle/MoveObj.h"
@@ -102,6 +103,34 @@ TEST_F(PuzzleTest, TheBotSolvesEveryBoardAndTheLastOneStartsTheBoardsAgain) {
         EXPECT_EQ(line.rfind("寿司迷宫 won in ", 0), 0u) << line;
         EXPECT_EQ(Prefs().GetInt(pz::kLevelKey), level == boards ? 1 : level + 1);
         EXPECT_EQ(Prefs().GetInt(pz::kPlayTimesKey), std::min(level, boards - 1));
+    }
+}
+
+// The solved block slides out through the exit and fades on the way, never over the clock
+// beside the board (it used to slide across it).
+TEST_F(PuzzleTest, TheSolvedBlockFadesAsItLeavesAndNeverCoversTheClock) {
+    int code = -1;
+    Load(pz::kSceneName);
+    // The stopwatch, left of the time it shows.
+    const engine::GameObject* clock = Find("clock");
+    ASSERT_NE(clock, nullptr);
+    const float clockLeft =
+        clock->transform().position().x - clock->GetComponent<engine::SpriteRenderer>()->size.x / 2;
+    const std::string line = PlayWithBot(pz::kSceneName, &code);
+    ASSERT_EQ(code, 0) << line;
+    pz::MoveObj* solved = nullptr;
+    for (pz::MoveObj* block : world().FindAllOfType<pz::MoveObj>())
+        if (block->moveObjState == pz::MoveObj::MoveObjState::finished) solved = block;
+    ASSERT_NE(solved, nullptr);
+    engine::ObjectHandle handle(&solved->gameObject());
+    for (int frame = 0; frame < 120 && handle; ++frame) {
+        for (const auto* sprite : handle->GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (sprite->color.a < 0.05f) continue;
+            const float right = sprite->transform().position().x +
+                                sprite->size.x * sprite->transform().lossyScale().x / 2;
+            EXPECT_LT(right, clockLeft) << "frame " << frame;
+        }
+        Frames(1);
     }
 }
 
