@@ -5,8 +5,10 @@
 # docs/web-build.md).
 
 set(SUSHI_WEB_DEPS "" CACHE STRING "Install folders of the web build's libraries (;-separated)")
-set(SUSHI_GENERATED_FROM "" CACHE PATH "The desktop build's generated sounds (build/release/generated)")
-if(NOT SUSHI_WEB_DEPS OR NOT SUSHI_GENERATED_FROM)
+set(SUSHI_GENERATED_FROM "" CACHE PATH "The page's generated folder (scripts/web-assets: build/web-assets/generated)")
+set(SUSHI_WEB_SOUNDS "" CACHE FILEPATH "The page's sounds, fetched after the first frame (build/web-assets/sounds.pack)")
+set(SUSHI_ASSETGEN "" CACHE FILEPATH "The desktop build's asset generator, which draws the home-screen icons")
+if(NOT SUSHI_WEB_DEPS OR NOT SUSHI_GENERATED_FROM OR NOT SUSHI_WEB_SOUNDS OR NOT SUSHI_ASSETGEN)
   message(FATAL_ERROR "The web build is made by scripts/web-build, which builds its libraries first")
 endif()
 
@@ -91,11 +93,32 @@ function(sushi_web_page target)
     "SHELL:--exclude-file *.built" "SHELL:--exclude-file *.assetgen-stamps"
     "SHELL:--exclude-file *.text-stamp"
     ${preload})
-  # The page files (index.html and whatever else packaging/web holds) beside the game.
+  # The page files (index.html and whatever else packaging/web holds) and the sounds beside the
+  # game.
   add_custom_target(sushi_web_files ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/packaging/web ${site}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SUSHI_WEB_SOUNDS} ${site}/sounds.pack
     COMMENT "Copying the page files")
   add_dependencies(${target} sushi_web_files)
+  # Then, after every build, the home-screen icons and the offline copy's list of every file
+  # with its version (the page files above bring an unwritten sw.js each time).
+  add_custom_target(sushi_web_offline ALL
+    COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/finish-site.js ${site} ${SUSHI_ASSETGEN}
+    COMMENT "Icons and the offline copy's list")
+  add_dependencies(sushi_web_offline ${target} sushi_web_files)
+endfunction()
+
+# A bare SDL2 page built the same way (one clear and present a frame), the yardstick of the
+# web bench (scripts/web --bench): what a page of this SDL2 costs before the game adds its own.
+function(sushi_web_bare_page)
+  set(site ${CMAKE_BINARY_DIR}/site-bare)
+  add_executable(sushi-bare ${CMAKE_SOURCE_DIR}/tools/web/bare/Bare.cpp)
+  target_link_libraries(sushi-bare PRIVATE PkgConfig::SDL2)
+  set_target_properties(sushi-bare PROPERTIES SUFFIX ".js" OUTPUT_NAME sushi RUNTIME_OUTPUT_DIRECTORY ${site})
+  target_link_options(sushi-bare PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2)
+  add_custom_command(TARGET sushi-bare POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/bare/index.html ${site}/index.html)
 endfunction()
 
 # The save bytes of this build held to the desktop's (run under node by scripts/web-build).

@@ -3,11 +3,39 @@
 // - no scrolling, zooming, text selection or context menu under a finger: every touch is the
 //   game's (the back button, fullscreen, sound and the screen's turn are the game's own, in
 //   src/platform/web/);
+// - the sounds, fetched once the game has started (sounds.pack, tools/web/sound-pack.js): until
+//   they are written into the game's file system it holds only their heads (format and
+//   length), and the sound device waits for them (Module.sushiSoundsReady);
 // - the offline copy (sw.js): registered once the game is loading, and a newer version that
 //   finished installing takes over before the game's files are read, so a session never mixes
 //   two versions.
 (function () {
   'use strict';
+  // Where the page's file system holds the sounds (cmake/web.cmake: the generated folder).
+  const kSoundsRoot = '/game/generated/Audio/';
+  const game = window.Module;
+  game.sushiSoundsReady = false;
+
+  function loadSounds() {
+    fetch('sounds.pack').then((response) => {
+      if (!response.ok) throw new Error(`HTTP ${response.status}`);
+      return response.arrayBuffer();
+    }).then((buffer) => {
+      const bytes = new Uint8Array(buffer);
+      const indexLength = new DataView(buffer).getUint32(0, true);
+      const index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + indexLength)));
+      let at = 4 + indexLength;
+      for (const { path, size } of index) {
+        game.FS.writeFile(kSoundsRoot + path, bytes.subarray(at, at + size));
+        at += size;
+      }
+      game.sushiSoundsReady = true;
+    }).catch((error) => {
+      console.warn(`sushi: the sounds could not be loaded, the game plays silent: ${error}`);
+    });
+  }
+  game.postRun = [].concat(game.postRun || [], loadSounds);
+
   const stop = (event) => {
     if (event.cancelable) event.preventDefault();
   };

@@ -17,6 +17,7 @@
 #include "ads/UIAgreement.h"
 #include "app/Bench.h"
 #include "app/CommandLine.h"
+#include "app/PageProbe.h"
 #include "app/RunStats.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
@@ -449,6 +450,7 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     engine::SetDataFolder(opt.dataDir.empty() ? engine::DefaultDataFolder() : opt.dataDir);
+    InstallPageProbe();
     // At once on the desktop; in a browser page once the browser's storage has been read.
     auto status = std::make_shared<int>(0);
     platform::OpenStorage(engine::DataFolder(), [opt, startSeconds, status](auto storage) {

@@ -77,9 +77,11 @@ function gameSave(files) {
 }
 
 class Run {
-  constructor(browser, origin) {
+  constructor(browser, server) {
     this.browser = browser;
-    this.origin = origin;
+    this.server = server;
+    this.port = server.address().port;
+    this.origin = `http://localhost:${this.port}`;
     this.requests = [];   // every URL any page or worker asked for
     this.pages = [];
   }
@@ -122,6 +124,18 @@ class Run {
     await waitUntil(page, 'document.readyState === "complete"', 30000, 'the page to load');
   }
 
+  // The site itself goes away (no server answers), as when a phone has no network; and back.
+  async stopServer() {
+    await new Promise((r) => {
+      this.server.close(r);
+      this.server.closeAllConnections();
+    });
+  }
+
+  async startServer() {
+    this.server = await startServer(kSite, this.port);
+  }
+
   async close(page) {
     await this.browser.send('Target.closeTarget', { targetId: page.targetId });
     this.pages.splice(this.pages.indexOf(page), 1);
@@ -147,7 +161,7 @@ async function consoleLine(page, pattern, ms) {
 // A tap of one finger at page point (x, y): the browser's real touch events.
 async function tap(page, x, y) {
   await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
-  await new Promise((r) => setTimeout(r, 80));
+  await new Promise((r) => setTimeout(r, 50));
   await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
@@ -157,7 +171,8 @@ async function objectPoint(page, name) {
   return evaluate(page, `(() => {
     if (!window.Module || !Module.sushiProbe) return null;
     const p = Module.sushiProbe(${JSON.stringify(name)});
-    if (!p || !p.found) return null;
+    // Well inside the view: a walker may still be coming in from beyond its edge.
+    if (!p || !p.found || p.x < 120 || p.y < 60 || p.x > p.viewWidth - 120 || p.y > p.viewHeight - 20) return null;
     const canvas = Module.canvas.getBoundingClientRect();
     // The view is letter-boxed into the canvas.
     const s = Math.min(canvas.width / p.viewWidth, canvas.height / p.viewHeight);
@@ -166,8 +181,15 @@ async function objectPoint(page, name) {
   })()`);
 }
 
-async function activeScene(page) {
-  return evaluate(page, 'window.Module && Module.sushiProbe ? Module.sushiProbe("").scene : null');
+// The page point of object `name` once it is active, waiting up to `ms`.
+async function pointWhen(page, name, ms) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const point = await objectPoint(page, name);
+    if (point) return point;
+    if (Date.now() > end) throw new Error(`no active ${name} within ${ms / 1000} s`);
+    await new Promise((r) => setTimeout(r, 200));
+  }
 }
 
 const tests = [];
@@ -216,14 +238,19 @@ test('with the network off, a reload still starts the game (the offline copy)', 
   const page = run.main;
   await waitUntil(page, 'navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)', 30000,
     'the offline copy to be in control');
+  const before = run.requests.length;
+  await run.stopServer();
   await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   try {
     await run.go(page, '?frames=60&verbose=1');
     const line = await consoleLine(page, /quit after 60 frames in scene/, 60000);
     if (!line.includes(kTitle)) throw new Error(`offline start ended in the wrong scene: ${line}`);
-    return line.replace(/^.*sushi: /, '');
+    const sounds = await waitUntil(page, 'Module.sushiSoundsReady', 20000, 'the sounds from the offline copy');
+    return `${line.replace(/^.*sushi: /, '')}, sounds ${sounds ? 'in' : 'missing'}, ` +
+      `${run.requests.length - before} requests answered by the offline copy`;
   } finally {
     await page.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await run.startServer();
   }
 });
 
@@ -246,31 +273,32 @@ test('a second tab says the game is already open and changes no file', async (ru
 test('a finger taps a walker in and opens the menu', async (run) => {
   const page = run.main;
   await waitUntil(page, `Module.sushiProbe && Module.sushiProbe("").scene === ${JSON.stringify(kTitle)}`, 30000, 'the title');
-  // A walker is tapped on the street; it walks in, and the restaurant opens.
-  let point = null;
-  for (let i = 0; i < 100 && !point; i++) {
-    point = await objectPoint(page, 'objTouch');
-    if (!point) await new Promise((r) => setTimeout(r, 200));
+  // As assets/scripts/example.txt does with the game's own touches: a walker on the street is
+  // tapped and walks in; in the restaurant the customer is tapped at the door (it goes to its
+  // seat) and once more when seated (the menu opens).
+  // Walkers cross the street quickly: a tap that comes too late is tried again on the next one.
+  let walker = null;
+  for (let tries = 0; tries < 5; tries++) {
+    walker = await pointWhen(page, 'objTouch', 20000);
+    await tap(page, walker.x, walker.y);
+    const inside = await waitUntil(page, 'Module.sushiProbe("").scene === "餐馆内部"', 8000, 'the restaurant')
+      .catch(() => false);
+    if (inside) break;
   }
-  if (!point) throw new Error('no walker (objTouch) on the title');
-  await tap(page, point.x, point.y);
-  const end = Date.now() + 30000;
-  let seated = null;
-  while (Date.now() < end && !seated) {
-    if ((await activeScene(page)) === '餐馆内部') seated = await objectPoint(page, 'ResturantRole');
-    if (!seated) await new Promise((r) => setTimeout(r, 250));
+  await waitUntil(page, 'Module.sushiProbe("").scene === "餐馆内部"', 1000, 'the restaurant');
+  for (let i = 0; i < 2; i++) {
+    await new Promise((r) => setTimeout(r, 6000));
+    const customer = await pointWhen(page, 'ResturantRole', 10000);
+    await tap(page, customer.x, customer.y);
   }
-  if (!seated) throw new Error(`the walker did not come in (scene ${await activeScene(page)})`);
-  // The customer sits down before it can be asked for its order.
-  await new Promise((r) => setTimeout(r, 6000));
-  seated = await objectPoint(page, 'ResturantRole');
-  await tap(page, seated.x, seated.y);
-  await waitUntil(page, 'Module.sushiProbe("MenuBook").found', 15000, 'the menu book to open');
-  return `walker at ${Math.round(point.x)},${Math.round(point.y)}; menu open`;
+  await waitUntil(page, `Module.sushiProbe(${JSON.stringify(`Dish_${kDish}`)}).found`, 15000, 'the menu to open');
+  return `walker tapped at ${Math.round(walker.x)},${Math.round(walker.y)}; the menu is open`;
 });
 
 test('sound starts with the first touch, not before', async (run) => {
-  const page = await run.open('?scene=' + encodeURIComponent(kTitle));
+  // In the tab that holds the game (a new one would find it open); a new document has had no touch.
+  const page = run.main;
+  await run.go(page, '?scene=' + encodeURIComponent(kTitle));
   await waitUntil(page, 'window.__sushiProbe && __sushiProbe.frames.length > 60', 60000, 'the title to play');
   const before = await evaluate(page, `({ running: __sushiProbe.audio.contexts.filter((c) => c.state === 'running').length,
     peak: __sushiProbe.audio.peak })`);
@@ -298,15 +326,15 @@ async function main() {
     console.error(`web: no web build in ${kSite} (scripts/web builds it)`);
     process.exit(1);
   }
-  const server = await startServer(kSite, 0);
-  const origin = `http://localhost:${server.address().port}`;
   const browser = await Browser.launch(['--autoplay-policy=user-gesture-required']);
-  const run = new Run(browser, origin);
+  const run = new Run(browser, await startServer(kSite, 0));
+  // SUSHI_WEB_TESTS=REGEX runs only the tests whose names match (the earlier ones set up the later).
+  const only = process.env.SUSHI_WEB_TESTS ? new RegExp(process.env.SUSHI_WEB_TESTS) : null;
   let passed = 0;
   let failed = 0;
   try {
     await run.watchNetwork();
-    for (const t of tests) {
+    for (const t of tests.filter((x) => !only || only.test(x.name))) {
       const start = Date.now();
       try {
         const note = await t.body(run);
@@ -319,7 +347,7 @@ async function main() {
     }
   } finally {
     await browser.close();
-    server.close();
+    run.server.close();
   }
   console.log(`web: ${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);

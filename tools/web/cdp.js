@@ -160,7 +160,12 @@ class Browser {
       if (!this.closed) this.child.kill('SIGKILL');
       await new Promise((r) => (this.closed ? r() : this.child.on('exit', r)));
     }
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's last helpers may still be writing into the profile for a moment.
+    try {
+      fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (e) {
+      // left for the system's temporary-file cleaning
+    }
   }
 }
 

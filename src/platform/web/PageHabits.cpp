@@ -41,7 +41,11 @@ EM_JS(int, sushi_take_back_presses, (), {
 // clang-format on
 
 // clang-format off
-EM_JS(int, sushi_gestured, (), { return Module.sushiGestured ? 1 : 0; });
+// Sound also waits for the sounds themselves: page.js fetches them after the first frame, and
+// until they are in, the file system holds only their heads (packaging/web/page.js).
+EM_JS(int, sushi_gestured, (), {
+    return Module.sushiGestured && Module.sushiSoundsReady !== false ? 1 : 0;
+});
 
 }  // namespace
 

@@ -1,0 +1,7 @@
+#include "app/PageProbe.h"
+
+namespace app {
+
+void InstallPageProbe() {}
+
+}  // namespace app
