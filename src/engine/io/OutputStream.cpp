@@ -16,6 +16,9 @@ namespace {
 
 std::atomic<OutputStream*> g_flushed{nullptr};
 
+// What a pipe may leave waiting before its reader counts as gone.
+constexpr std::size_t kMostPendingBytes = 64u << 20;
+
 constexpr int kFaults[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kEnds[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -110,7 +113,7 @@ void OutputStream::Reserve(std::size_t more) {
 }
 
 void OutputStream::Append(std::string_view bytes) {
-    if (bytes.empty()) return;
+    if (bytes.empty() || !error_.empty()) return;  // a failed output keeps nothing more
     Reserve(bytes.size());
     const std::size_t size = size_.load();
     std::memcpy(data_ + size, bytes.data(), bytes.size());
@@ -137,7 +140,12 @@ bool OutputStream::Flush() {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // a full pipe: later
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A full pipe: later, unless its reader has stopped for good.
+            if (size - written <= kMostPendingBytes) break;
+            error_ = "is a pipe that stopped taking what was written";
+            return false;
+        }
         error_ = n == 0 ? "takes nothing more"
                         : std::string("could not be written: ") + std::strerror(errno);
         return false;

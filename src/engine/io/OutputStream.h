@@ -26,7 +26,8 @@ class OutputStream {
     OutputStream& operator=(const OutputStream&) = delete;
 
     void Append(std::string_view bytes);
-    // Writes what the output takes now; false (error() set) once the output failed.
+    // Writes what the output takes now; false (error() set) once the output failed, which a
+    // pipe does when its reader leaves 64 MB unread.
     bool Flush();
     // Writes the rest, waiting at most `patienceSeconds` for a slow pipe, and closes.
     bool Close(double patienceSeconds = 2.0);
