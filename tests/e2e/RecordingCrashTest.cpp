@@ -133,8 +133,9 @@ TEST(RecordingCrashTest, ARecordingSurvivesACrashAKillAndAnEndBySignalMidOrder) 
         EXPECT_EQ(WTERMSIG(status), signal);
         const long lastLogged = LastFrame(dir / "sushi.log");
         const long played = ReplayMatches(recording, dir / "sushi.log", "crash-replay");
-        // Mid-order, at the station: the replay got that far.
-        EXPECT_GE(played, FrameOf(dir / "sushi.log", midOrder));
+        // Mid-order, at the station: the replay got that far (the frame in which the signal
+        // came may be the one that entered it, and a frame under way is not kept).
+        EXPECT_GE(played + 1, FrameOf(dir / "sushi.log", midOrder));
         // A caught signal writes every whole frame; a kill loses the last moment only.
         if (signal != SIGKILL) {
             EXPECT_GE(played + 1, lastLogged);
