@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/SceneResult.h"
-#include "presentation/SceneNames.h"
 #include "kit/order/ScrollDishTable.h"
+#include "presentation/SceneNames.h"
 #include "save/DataManager.h"
 #include "save/InitialContent.h"
 
@@ -24,6 +24,8 @@ constexpr double kTurnRealFactor = 3;
 constexpr double kTurnRealExtraSeconds = 30;
 // A straight entry must show its scene within this much real time.
 constexpr double kEnterSeconds = 30;
+// How long the title must stay shown before the way home counts as done.
+constexpr double kHomeSettleSeconds = 3;
 // How long the bot may try to start a scene that stands still until touched.
 constexpr double kProbeSeconds = 15;
 
@@ -298,7 +300,15 @@ void Monkey::Frame() {
                          " did not reach the title: " + home_.note());
                 return;
             }
-            if (status != WayHome::Status::home) return;
+            if (status != WayHome::Status::home) {
+                homeSeconds_ = 0;
+                return;
+            }
+            // Something the monkey tapped last may still be on its way (an entrance that plays
+            // its animation before it loads its game): the title must stay a moment.
+            homeSeconds_ += dt;
+            if (homeSeconds_ < kHomeSettleSeconds) return;
+            homeSeconds_ = 0;
             CheckLedger();
             if (finished_) return;
             ++current_;

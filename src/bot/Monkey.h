@@ -105,6 +105,7 @@ class Monkey : public Driver {
     int watchedLoad_ = -1;
     bool resultCounted_ = false;
     double probeSeconds_ = 0;
+    double homeSeconds_ = 0;
     Ledger ledger_;
     std::optional<save::GameData> start_;
 

@@ -74,12 +74,13 @@ void WayHome::Start(Variant variant) {
     note_ = "starting";
 }
 
-bool WayHome::TapFirst(BotActions& act, std::initializer_list<const char*> names,
-                       const char* what) {
+bool WayHome::TapFirst(BotActions& act, std::initializer_list<const char*> names, const char* what,
+                       bool uncoveredOnly) {
     for (const char* name : names)
         // A button kept off screen while its panel is away, or under another panel, is not
         // there to tap.
-        if (engine::GameObject* o = act.Find(name); o && Uncovered(*o) && act.Tap(*o)) {
+        if (engine::GameObject* o = act.Find(name);
+            o && (!uncoveredOnly || Uncovered(*o)) && act.Tap(*o)) {
             note_ = std::string("tapping ") + what + " (" + name + ")";
             engine::Log("monkey: way home: " + note_);
             pauseLeft_ = kStepPauseSeconds;
@@ -137,7 +138,7 @@ WayHome::Status WayHome::Frame(BotActions& act, float dt) {
                  "the result panel's return") ||
         TapFirst(act, {kRestartButton}, "restart, which shows the level choice") ||
         TapFirst(act, {kPlayOnButtons[0], kPlayOnButtons[1], kPlayOnButtons[2]},
-                 "play on (no home on this panel)") ||
+                 "play on (no home on this panel)", false) ||
         TapFirst(act, {kPauseButton}, "pause"))
         return Status::going;
     note_ = "no pause button or return to tap: waiting";

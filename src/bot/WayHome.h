@@ -27,7 +27,11 @@ class WayHome {
     [[nodiscard]] const std::string& note() const { return note_; }
 
   private:
-    bool TapFirst(BotActions& act, std::initializer_list<const char*> names, const char* what);
+    // Taps the first of `names` that is on screen (and, with `uncoveredOnly`, has nothing of the
+    // interface over it: a panel's whole area that takes the tap, like a lesson card's, may lie
+    // under its own pictures).
+    bool TapFirst(BotActions& act, std::initializer_list<const char*> names, const char* what,
+                  bool uncoveredOnly = true);
 
     Variant variant_ = Variant::pauseHome;
     double elapsed_ = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/Widget.h"
 #include "kit/bot/ScreenPoint.h"
 
 namespace bot {
@@ -15,6 +17,11 @@ engine::GameObject* BotActions::Find(const std::string& name) const {
 bool BotActions::Touchable(engine::GameObject& object, engine::Vec2& screen) const {
     const auto point = TouchPoint(object);
     if (!point || !OnScreen(*point, kEdgePixels)) return false;
+    // A scene object under an interface widget (a walker passing behind an entrance button)
+    // cannot be touched there: the widget would take the touch.
+    if (!object.GetComponent<engine::Widget>() &&
+        engine::Engine::Get().System<engine::UISystem>().IsPointerOverWidget(*point))
+        return false;
     screen = *point;
     return true;
 }
