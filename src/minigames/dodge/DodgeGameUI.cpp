@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ads/UIShowAd.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,6 +16,7 @@
 #include "minigames/dodge/DodgeNinja.h"
 #include "minigames/dodge/DodgePauseMenu.h"
 #include "minigames/dodge/DodgeProgress.h"
+#include "minigames/dodge/DodgeWidgets.h"
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
@@ -26,29 +26,11 @@ namespace minigames::dodge {
 
 namespace {
 
-void Sound(const char* name) {
-    presentation::AudioManager::Instance().PlayEffect(name);
-}
-
-void SetTimeScale(float scale) {
-    engine::Engine::Get().clock().SetTimeScale(scale);
-}
-
-// Leaving or restarting the game's screens takes a native ad that is up away.
-void HideNative() {
-    ads::UIShowAd::Instance().HideNative();
-}
-
-engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    return b ? &b->gameObject() : nullptr;
-}
-
-// Slides a widget to local y (or x) with the panels' springy ease.
-engine::TweenHandle SlideY(engine::GameObject* object, float y, float seconds) {
-    if (!object) return {};
-    return engine::Tween::MoveLocalY(*object, y, seconds).SetEase(engine::Ease::OutBack);
-}
+using widgets::HideNative;
+using widgets::ObjectOf;
+using widgets::SetTimeScale;
+using widgets::SlideY;
+using widgets::Sound;
 
 }  // namespace
 

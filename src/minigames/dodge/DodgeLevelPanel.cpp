@@ -1,22 +1,21 @@
 #include "minigames/dodge/DodgeLevelPanel.h"
 
-#include "ads/UIShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "kit/MiniGame.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeProgress.h"
-#include "presentation/AudioManager.h"
+#include "minigames/dodge/DodgeWidgets.h"
 #include "presentation/ShownObjects.h"
 
 namespace minigames::dodge {
 
 namespace {
 
-void Sound(const char* name) {
-    presentation::AudioManager::Instance().PlayEffect(name);
-}
+using widgets::HideNative;
+using widgets::SetTimeScale;
+using widgets::Sound;
 
 }  // namespace
 
@@ -94,9 +93,9 @@ void DodgeLevelPanel::OnLevelButton(int button) {
 
 void DodgeLevelPanel::OnReturn() {
     DodgeGameUI::Instance().EndLevelLine();
-    ads::UIShowAd::Instance().HideNative();
+    HideNative();
     Sound("openChest");
-    engine::Engine::Get().clock().SetTimeScale(1);
+    SetTimeScale(1);
     engine::Log("点击返回");
     kit::MiniGame::Instance().ReturnToTitle();
 }

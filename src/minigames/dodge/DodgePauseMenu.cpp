@@ -1,12 +1,11 @@
 #include "minigames/dodge/DodgePauseMenu.h"
 
-#include "ads/UIShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeNames.h"
-#include "presentation/AudioManager.h"
+#include "minigames/dodge/DodgeWidgets.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
 
@@ -14,23 +13,11 @@ namespace minigames::dodge {
 
 namespace {
 
-void SetTimeScale(float scale) {
-    engine::Engine::Get().clock().SetTimeScale(scale);
-}
-
-void HideNative() {
-    ads::UIShowAd::Instance().HideNative();
-}
-
-engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    return b ? &b->gameObject() : nullptr;
-}
-
-engine::TweenHandle SlideX(engine::GameObject* object, float x, float seconds) {
-    if (!object) return {};
-    return engine::Tween::MoveLocalX(*object, x, seconds).SetEase(engine::Ease::OutBack);
-}
+using widgets::HideNative;
+using widgets::ObjectOf;
+using widgets::SetTimeScale;
+using widgets::SlideX;
+using widgets::Sound;
 
 // The dark backdrop behind the menu: the first child of the restart button's parent.
 engine::GameObject* Backdrop(engine::GameObject* restart) {
@@ -75,7 +62,7 @@ void DodgePauseMenu::SetToggleClickable(bool clickable) {
 void DodgePauseMenu::OnPause() {
     engine::Log("点击暂停");
     HideNative();
-    presentation::AudioManager::Instance().PlayEffect("openChest");
+    Sound("openChest");
     if (!_isPauseBtn) return;
     _isPauseBtn = false;
     engine::GameObject* board = _pauseUI.get();
@@ -120,7 +107,7 @@ void DodgePauseMenu::OnPause() {
 
 void DodgePauseMenu::OnRestart() {
     DodgeGameUI::Instance().EndLevelLine();
-    presentation::AudioManager::Instance().PlayEffect("openChest");
+    Sound("openChest");
     if (engine::GameObject* backdrop = Backdrop(ObjectOf(_pauseBtn[1]))) backdrop->SetActive(false);
     engine::Log("点击重来");
     SetTimeScale(1);
