@@ -109,6 +109,10 @@ void TowerManager::ShowLoss(bool full) {
     kit::MiniGame::Instance().Finish(false);
 }
 
+void TowerManager::HoldCrumble(bool held) {
+    if (TowerRunner* player = _runner.get()) player->HoldCrumble(held);
+}
+
 void TowerManager::Continue() {
     if (TowerUI* ui = _ui.get()) ui->SetPauseShown(true);
     if (TowerRunner* player = _runner.get()) player->Continue();

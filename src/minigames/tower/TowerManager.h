@@ -39,6 +39,8 @@ class TowerManager : public core::SceneRole<TowerManager> {
     void SetNext();
     void SetReturn();
     void Continue();
+    // A lesson card is coming or up (true) or has closed (false): no floor crumbles meanwhile.
+    void HoldCrumble(bool held);
     // The loss panel and the end of the round; `full` also plays the loss sound and asks for an
     // ad (a declined continue shows the panel only).
     void ShowLoss(bool full);

@@ -65,6 +65,11 @@ inline constexpr float kSlabThickness = 0.2f;  // the walkable top is +0.1 over 
 inline constexpr float kGapLeft = 1.4f;  // a hollow floor's hole: |x| in [kGapLeft, kGapRight]
 inline constexpr float kGapRight = 3.4f;
 inline constexpr float kRunnerWidth = 0.7f;
+// A jump lifts the runner's middle 2.5 over its floor (its top 2.8): the walls at a bridge
+// deck's ends, where no storey stands above, reach higher.
+inline constexpr float kDeckWallHeight = 3.5f;
+// A bridge's end marker stands this far inside the new tower from its middle.
+inline constexpr float kBridgeEndInside = 3.6f;
 // Short enough that a rise to 2.5 over a floor stays clear of the floor 3 units up.
 inline constexpr float kRunnerHeight = 0.6f;
 // Piece kinds: 0 safe floor, 1 whole floor, 2 hole on the left, 3 hole on the right,

@@ -95,18 +95,22 @@ void Marker(GameObject& piece, float x) {
 }
 
 // A bridge: a long deck from the tower to a tower `shift` units to the side, then `storeys`
-// floors up over there.
-void Bridge(GameObject& piece, float shift, int storeys, float endMarkerX, Color tint) {
+// floors up over there. The camera follows from the marker just past the old tower's side to
+// the one 3.6 inside the new tower, and then settles on the new tower.
+void Bridge(GameObject& piece, float shift, int storeys, Color tint) {
     const float left = shift < 0 ? shift - kHalfWidth : -kHalfWidth;
     const float right = shift < 0 ? kHalfWidth : shift + kHalfWidth;
-    Floor(piece, 0, 0, {{left, right}}, false, tint, false, left, right);
-    Wall(piece, left - kWallThickness * 0.5f, 0, kFloorStep, tint);
-    Wall(piece, right + kWallThickness * 0.5f, 0, kFloorStep, tint);
+    // The deck is iron: crossing it takes longer than a crumbling floor lasts.
+    Floor(piece, 0, 0, {{left, right}}, true, tint, false, left, right);
+    // Nothing stands over the deck's ends: their walls reach over the top of a jump, so a tap
+    // at the end turns the runner back instead of throwing it out of the tower.
+    Wall(piece, left - kWallThickness * 0.5f, 0, kDeckWallHeight, tint);
+    Wall(piece, right + kWallThickness * 0.5f, 0, kDeckWallHeight, tint);
     for (int i = 1; i <= storeys; ++i)
         Floor(piece, shift, kFloorStep * static_cast<float>(i), kWhole, false, tint);
     // Just past the tower's side, where the runner has to run along the deck.
     Marker(piece, shift < 0 ? -kHalfWidth - 0.6f : kHalfWidth + 0.6f);
-    Marker(piece, endMarkerX);
+    Marker(piece, shift < 0 ? shift + kBridgeEndInside : shift - kBridgeEndInside);
 }
 
 }  // namespace
@@ -148,10 +152,10 @@ GameObject& MakePiece(int kind, Color tint) {
             Floor(piece, 0, 0, kHoleRight, false, tint);
             break;
         case 4:  // to the left: the camera follows; the tower goes on 24.9 to the left
-            Bridge(piece, -24.9f, 3, -24.9f + 7.1f, tint);
+            Bridge(piece, -24.9f, 3, tint);
             break;
         case 5:
-            Bridge(piece, 29.3f, 6, 29.3f - 3.6f, tint);
+            Bridge(piece, 29.3f, 6, tint);
             break;
         case 6:
             for (int i = 0; i < 6; ++i)
@@ -164,8 +168,9 @@ GameObject& MakePiece(int kind, Color tint) {
             break;
         case 8: {
             // The lift: the left half of the third floor leaps one or two floors up when the
-            // runner lands on it, beside the right halves above; a "Wall2" area two floors up
-            // stops it from leaping again.
+            // runner lands on it, beside the right halves above; a "Wall2" area half a floor
+            // up stops it from leaping again. It never crumbles: with it the runner falls at
+            // most two floors beside the right halves.
             for (int i = 0; i < 8; ++i) {
                 const float y = kFloorStep * static_cast<float>(i);
                 if (i == 2 || i == 3 || i == 4)
@@ -177,6 +182,7 @@ GameObject& MakePiece(int kind, Color tint) {
                 Floor(piece, -kHalfWidth * 0.5f, kFloorStep * 2,
                       {{-kHalfWidth * 0.5f, kHalfWidth * 0.5f}}, false, Color::Hex(0x7ED957), false,
                       -kHalfWidth * 0.5f, -kHalfWidth * 0.5f);
+            lift.SetName(kIronName);
             for (GameObject* part : lift.children()) {
                 if (!part->CompareTag(kGroundTag)) continue;
                 part->AddComponent<engine::Rigidbody2D>().SetBodyType(
@@ -185,7 +191,7 @@ GameObject& MakePiece(int kind, Color tint) {
             }
             auto& stop = World().CreateObject("Wall2", &piece);
             stop.SetTag(kWall2Tag);
-            stop.transform().localPosition = {-kHalfWidth * 0.5f, kFloorStep * 3.5f, 0};
+            stop.transform().localPosition = {-kHalfWidth * 0.5f, kFloorStep * 2.5f, 0};
             auto& area = stop.AddComponent<engine::BoxCollider2D>();
             area.size = {kHalfWidth * 0.8f, 0.2f};
             area.isTrigger = true;

@@ -1,5 +1,6 @@
 #include "minigames/tower/TowerPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "kit/MiniGame.h"
 #include "kit/bot/ScreenPoint.h"
 #include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
@@ -49,6 +51,16 @@ bool Solid(const std::vector<Span>& spans, float x) {
     return false;
 }
 
+// The finish stands over the floor at `floorY` where the runner is.
+bool FinishAbove(engine::Vec3 runner, float floorY) {
+    for (engine::GameObject* end : engine::Engine::Get().world().FindAllWithTag(kEndTag)) {
+        const engine::Vec3 e = end->transform().position();
+        if (e.y > floorY && e.y < floorY + 2 * kFloorStep && std::abs(e.x - runner.x) < kHalfWidth)
+            return true;
+    }
+    return false;
+}
+
 bool Shown(const engine::ObjectHandle& h) {
     const engine::GameObject* o = h.get();
     return o && o->activeInHierarchy();
@@ -74,12 +86,15 @@ void TowerPlayer::Play(bot::BotActions& act) {
         return;
     }
     if (Shown(ui->levelPanel)) {
-        engine::GameObject* button = act.Find(std::string(kLevelButtonPrefix) + "1");
-        if (!button || !ui->clickable(0)) {
-            act.Note("waiting for level 1 to open on the level panel");
+        // The highest open level: the one a child who has won the others comes back for.
+        const int level = std::clamp(kit::MiniGame::Instance().Level(), 1, kLevelCount);
+        const std::string number = std::to_string(level);
+        engine::GameObject* button = act.Find(std::string(kLevelButtonPrefix) + number);
+        if (!button || !ui->clickable(level - 1)) {
+            act.Note("waiting for level " + number + " to open on the level panel");
             return;
         }
-        act.Note("choosing level 1");
+        act.Note("choosing level " + number);
         act.Tap(*button);
         return;
     }
@@ -124,8 +139,17 @@ void TowerPlayer::Play(bot::BotActions& act) {
     const float r = kRunnerWidth * 0.5f;
     const float landing = Travel(p.x, velocity.x, kLandingSeconds, left + r, right - r);
     if (above.empty()) {
-        // Nothing above (the top of the tower, or the finish): jump into it.
-        act.Note("tapping up to the top");
+        // Nothing above: the finish (jump into it), or a bridge's deck on the way to the next
+        // tower (run on).
+        if (!FinishAbove(p, floorY)) {
+            act.Note("running along the bridge");
+            return;
+        }
+        act.Note("tapping up to the finish");
+    } else if (p.x < left + r || p.x > right - r) {
+        // Under the side of a tower over a bridge's deck: a jump would meet its wall.
+        act.Note("waiting: running in under the tower");
+        return;
     } else if (!Solid(above, landing)) {
         act.Note("waiting: the floor above has a hole where the runner would land");
         return;

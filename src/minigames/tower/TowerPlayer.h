@@ -1,6 +1,5 @@
 #pragma once
-// The bot's player of the tower game: chooses level 1 (or the next open level it is asked
-// for), steps through the tutorial cards, and climbs by tapping, as a child watches the
+// The bot's player of the tower game: chooses the highest open level, steps through the tutorial cards, and climbs by tapping, as a child watches the
 // tower: it taps while the runner stands on a floor and the spot it will land on above is
 // solid (not a hole, not gone), and waits otherwise.
 #include "kit/bot/ScenePlayer.h"

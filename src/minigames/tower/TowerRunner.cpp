@@ -28,6 +28,16 @@ void Sound(const std::string& name, bool loop = false) {
     presentation::AudioManager::Instance().PlayEffect(name, loop);
 }
 
+// Where the floor the runner comes down on stands after a teleport, from the runner's middle
+// when the rebuild is asked for (the floors come 0.2 s later). The down-teleport drops it at
+// 5 units/s, 1.4 down by then; the up-teleport and the revive throw it up at 8 units/s with
+// its box off or passing for 0.5 s, and it comes down on a floor just above where it was.
+constexpr float kDownLandingFloor = -2.2f;
+constexpr float kUpLandingFloor = 1.0f;
+
+// How far a runner caught on a seam between two floor parts is lifted to free it.
+constexpr float kSeamStep = 0.05f;
+
 // Runs `action` after `seconds` of game time on the scene controller's object: the runner is
 // switched off during the up-teleport, and a switched-off object runs no sequences.
 void Later(float seconds, std::function<void()> action) {
@@ -73,10 +83,20 @@ void TowerRunner::SetDrop(bool drop, float droptime, float maxHigh) {
     _maxHigh = maxHigh;
     // The floor the runner stands on when a crumbling level starts counts as landed on, so
     // that standing still is no way to stay up.
+    CrumbleUnder();
+}
+
+void TowerRunner::CrumbleUnder() {
     if (engine::GameObject* ground = floor_.get(); _drop && ground && riseLeft_ <= 0) {
         engine::GameObject* floor = ground->parent() ? ground->parent() : ground;
         if (floor->name() != kIronName) Crumble(*floor);
     }
+}
+
+void TowerRunner::HoldCrumble(bool held) {
+    const bool released = crumbleHeld_ && !held;
+    crumbleHeld_ = held;
+    if (released) CrumbleUnder();
 }
 
 void TowerRunner::Update() {
@@ -90,9 +110,17 @@ void TowerRunner::Update() {
     CheckAreas();
     if (rb) {
         // Pressed against a wall whose touch came while a turn was not allowed: turn now.
-        if (riseLeft_ <= 0 && std::abs(rb->velocity().x) < 0.05f * std::abs(_runnerspeed) &&
-            TouchingWallAhead())
-            ChangeDirection();
+        if (riseLeft_ <= 0 && std::abs(rb->velocity().x) < 0.05f * std::abs(_runnerspeed)) {
+            if (TouchingWallAhead()) {
+                ChangeDirection();
+            } else if (std::abs(rb->velocity().y) < 0.05f) {
+                // Caught on the seam where two floor parts meet (the lift beside a half
+                // floor): a small step up frees it.
+                engine::Vec3 p = transform().position();
+                p.y += kSeamStep;
+                transform().SetPosition(p);
+            }
+        }
         rb->SetVelocity({_runnerspeed, rb->velocity().y});
     }
     OnClick();
@@ -180,6 +208,13 @@ void TowerRunner::EndRise() {
     }
 }
 
+void TowerRunner::CancelRise() {
+    if (riseLeft_ <= 0) return;
+    riseLeft_ = 0;
+    if (auto* rb = gameObject().GetComponent<engine::Rigidbody2D>())
+        rb->SetGravityScale(Tuning().gravityScale);
+}
+
 void TowerRunner::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject& other = collision.gameObject();
     if (other.CompareTag(kWallTag) && Ahead(other)) ChangeDirection();
@@ -202,6 +237,7 @@ void TowerRunner::Land(engine::GameObject& ground) {
 }
 
 void TowerRunner::Crumble(engine::GameObject& floor) {
+    if (crumbleHeld_) return;
     if (engine::Camera* cam = view.camera.get()) {
         engine::GameObject& c = cam->gameObject();
         engine::Tween::PunchPosition(c, {0, 0.12f, 0}, 0.1f, 10, 1)
@@ -331,10 +367,12 @@ void TowerRunner::ChangeDirection() {
     _dir = -_dir;
     _runnerspeed = -_runnerspeed;
     transform().localScale = {static_cast<float>(_dir), 1, 1};
+    // On the controller: an up-teleport right after the turn switches the runner off, and a
+    // switched-off object runs no sequences.
     engine::Ref<TowerRunner> self(this);
-    gameObject().StartSequence(engine::Sequence().Wait(0.3f).Do([self] {
+    Later(0.3f, [self] {
         if (self) self->_isDir = true;
-    }));
+    });
 }
 
 void TowerRunner::SetHighText() {
@@ -360,11 +398,19 @@ void TowerRunner::JumpBy(float dy) {
     SetSolid(false);
 }
 
+void TowerRunner::RebuildUnder(float landingFloor, int safety) {
+    // The builder lays its first piece 2 under the position it is given; shifted so that the
+    // safe piece is the floor the runner comes down on.
+    const float firstPiece = landingFloor - kFloorStep * static_cast<float>(safety);
+    TowerManager::Instance().RebuildAfterTeleport(
+        transform().position() + engine::Vec3{0, firstPiece + 2, 0}, safety);
+}
+
 void TowerRunner::TeleportDown(int dir) {
     presentation::AudioManager::Instance().StopEffect(_run);
-    view.following = false;
+    view.StopFollowing();
     SetBoxEnabled(false);
-    riseLeft_ = 0;
+    CancelRise();
     _isupdate = false;
     Clock().SetTimeScale(0.2f);
     if (engine::GameObject* b = body()) engine::Tween::Scale(*b, 0.0f, 0.2f);
@@ -374,7 +420,7 @@ void TowerRunner::TeleportDown(int dir) {
         self->JumpBy(17.0f * static_cast<float>(dir));
         Later(0.2f, [self, dir] {
             if (!self) return;
-            TowerManager::Instance().RebuildAfterTeleport(self->transform().position(), 2);
+            self->RebuildUnder(kDownLandingFloor, 2);
             Clock().SetTimeScale(0.3f);
             auto* rb = self->gameObject().GetComponent<engine::Rigidbody2D>();
             if (dir <= 0) {
@@ -411,8 +457,8 @@ void TowerRunner::TeleportDown(int dir) {
 void TowerRunner::TeleportUp(int dir) {
     _isupdate = false;
     presentation::AudioManager::Instance().StopEffect(_run);
-    view.following = false;
-    riseLeft_ = 0;
+    view.StopFollowing();
+    CancelRise();
     SetBoxEnabled(false);
     gameObject().SetActive(false);
     engine::Ref<TowerRunner> self(this);
@@ -425,7 +471,7 @@ void TowerRunner::TeleportUp(int dir) {
         self->JumpBy(20.0f * static_cast<float>(dir));
         Later(0.2f, [self, dir] {
             if (!self) return;
-            TowerManager::Instance().RebuildAfterTeleport(self->transform().position(), 4);
+            self->RebuildUnder(kUpLandingFloor, 4);
             Clock().SetTimeScale(0.6f);
             auto* rb = self->gameObject().GetComponent<engine::Rigidbody2D>();
             self->_time1 = dir <= 0 ? 0.1f : 0.5f;
@@ -532,13 +578,13 @@ void TowerRunner::Continue() {
     if (rb) rb->SetGravityScale(Tuning().gravityScale);
     Sound("反弹1");
     Sound("win");
-    view.following = false;
+    view.StopFollowing();
     gameObject().SetActive(true);
     engine::Camera* cam = view.camera.get();
     const engine::Vec3 c = cam ? cam->transform().position() : engine::Vec3{};
     transform().SetPosition({c.x, c.y + 5, transform().position().z});
     PlayTowerBurst(transform().position(), TowerBurst::teleportUp);
-    TowerManager::Instance().RebuildAfterTeleport(transform().position(), 4);
+    RebuildUnder(kUpLandingFloor, 4);
     SetSolid(false);
     if (rb) rb->SetVelocity({0, 8});
     engine::Ref<TowerRunner> self(this);

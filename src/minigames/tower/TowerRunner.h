@@ -61,6 +61,9 @@ class TowerRunner : public engine::Component {
     void SetHighText();
     void OnClick();
     void Continue();  // revive after a watched video (the continue offer's resume)
+    // While a lesson card is up it takes every tap, so no floor crumbles: the floor under the
+    // runner starts to crumble when the lesson closes.
+    void HoldCrumble(bool held);
 
     // What a player sees: rising between floors, standing on one, finished or fallen.
     [[nodiscard]] bool rising() const { return riseLeft_ > 0; }
@@ -71,6 +74,12 @@ class TowerRunner : public engine::Component {
     void CheckAreas();
     void StartRise();
     void EndRise();
+    // A teleport or the end of the run takes over mid-rise: gravity comes back.
+    void CancelRise();
+    void CrumbleUnder();
+    // Has the tower rebuilt round the runner with its safe piece `safety` as the floor it
+    // comes down on, `landingFloor` above (below when negative) its middle.
+    void RebuildUnder(float landingFloor, int safety);
     [[nodiscard]] bool Ahead(const engine::GameObject& wall) const;
     [[nodiscard]] bool TouchingWallAhead() const;
     void SetSolid(bool solid);
@@ -89,6 +98,7 @@ class TowerRunner : public engine::Component {
     float riseSpeed_ = 0;
     float riseTarget_ = 0;
     bool finished_ = false;
+    bool crumbleHeld_ = false;
 };
 
 }  // namespace minigames::tower

@@ -395,6 +395,9 @@ void BuildTowerScene() {
     // pause menu is the way home from the level choice too.
     hud._pauseUI = &BuildPause(canvas);
     hud._tips = &BuildTips(canvas);
+    // Over the level panel and the lesson, whose backdrops take every other press; the result
+    // panels take the pause away when they come.
+    hud._pauseUI = &BuildPause(canvas);
     BuildResults(canvas, hud);
 
     auto& managerObject = World().CreateObject("HighRisersManager");

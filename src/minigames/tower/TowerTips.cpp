@@ -91,6 +91,7 @@ void TowerTips::Close() {
     if (_prop.size() > 1)
         if (engine::GameObject* cards = _prop[1].get() ? _prop[1].get()->parent() : nullptr)
             cards->SetActive(false);
+    if (onClose) onClose();
 }
 
 void TowerTips::Press() {

@@ -2,6 +2,7 @@
 // The tower game's spoken tutorial cards, shown the first time level 1 or level 2 is chosen
 // in a program run; the player steps through them by pressing on the tutorial area. The game
 // runs on while the cards are up.
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,6 +20,8 @@ class TowerTips : public engine::Component, public engine::PointerHandler {
     std::vector<engine::ObjectHandle> _danger, _arrow, _dialogueBox, _hand;
     engine::ObjectHandle _next;
     bool _isMouse = false;
+    // Called when the last card closes.
+    std::function<void()> onClose;
 
     void Start() override;
     void SetTips1(int tips);

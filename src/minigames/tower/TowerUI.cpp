@@ -123,6 +123,11 @@ void TowerUI::OnLevelButton(int index) {
         unseen = false;
         engine::Ref<TowerTips> tips = _tips;
         const int first = row.tutorial;
+        // The cards take every tap: the floors hold until the lesson is over.
+        TowerManager::Instance().HoldCrumble(true);
+        if (TowerTips* t = tips.get()) t->onClose = [] {
+            if (TowerManager* manager = TowerManager::Find()) manager->HoldCrumble(false);
+        };
         gameObject().StartSequence(engine::Sequence().Wait(1).Do([tips, first] {
             if (TowerTips* t = tips.get()) t->SetTips1(first);
         }));
@@ -157,7 +162,8 @@ void TowerUI::Unlock() {
 void TowerUI::SetHighTextUI(float h) {
     engine::Text* text = _hightext.get();
     if (!text) return;
-    text->text = std::to_string(static_cast<int>(std::ceil(h)));
+    // The finish stands a little over the goal: the display stops at the goal.
+    text->text = std::to_string(std::min(static_cast<int>(std::ceil(h)), _maxHigh));
     const auto& children = text->gameObject().children();
     if (!children.empty())
         if (auto* goal = children.front()->GetComponent<engine::Text>())

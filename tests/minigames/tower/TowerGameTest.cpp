@@ -11,6 +11,8 @@
 #include "core/Random.h"
 #include "engine/View.h"
 #include "engine/io/Preferences.h"
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -31,7 +33,7 @@
 #include "minigames/tower/TowerTips.h"
 #include "minigames/tower/TowerUI.h"
 #include "presentation/SceneLoader.h"
-#include "stations/StationFixture.h"
+#include "minigames/tower/TowerFixture.h"
 
 namespace {
 
@@ -41,50 +43,6 @@ int KindOf(const engine::GameObject* piece) {
     const std::string& n = piece->name();
     return n.rfind("piece", 0) == 0 ? std::stoi(n.substr(5)) : -1;
 }
-
-class TowerTest : public StationTest {
-  protected:
-    void SetUp() override {
-        StationTest::SetUp();
-        tw::TowerUI::ResetRun();
-    }
-    engine::Preferences& Prefs() { return engine::Preferences::Get(); }
-    tw::TowerBuilder& Builder() { return tw::TowerBuilder::Instance(); }
-    tw::TowerUI& Ui() { return tw::TowerUI::Instance(); }
-    tw::TowerRunner& Runner() { return *Find(tw::kRunner)->GetComponent<tw::TowerRunner>(); }
-    bool Shown(const engine::ObjectHandle& h) { return h.get() && h.get()->activeInHierarchy(); }
-
-    // Presses and releases an interface widget by name.
-    void Press(const std::string& name) {
-        engine::GameObject* o = Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        const auto at = bot::TouchPoint(*o);
-        ASSERT_TRUE(at) << name;
-        eng().input().InjectDown(*at);
-        Frames(1);
-        eng().input().InjectUp(*at);
-        Frames(1);
-    }
-    // Opens the scene with `open` levels and presses level `level` (1..3) once it can be
-    // pressed; the tutorial cards, if any, are stepped through.
-    void StartLevel(int level, int open = 1) {
-        Prefs().SetInt(tw::kLevelKey, open);
-        Load(tw::kSceneName);
-        ASSERT_TRUE(RunUntil([&] { return Ui().clickable(level - 1); }, 5));
-        Press(tw::kLevelButtonPrefix + std::to_string(level));
-        ASSERT_TRUE(RunUntil([&] { return !Shown(Ui().levelPanel); }, 5));
-        Seconds(1.2);
-        while (Ui()._tips.get()->showing()) Press(tw::kTipsBackdrop);
-    }
-    // One tap on the tower (the middle of the view).
-    void TapTower() {
-        const engine::Vec2 screen = engine::View::sizePixels() * 0.5f + engine::Vec2{0, 200};
-        eng().input().InjectDown(screen);
-        Frames(1);
-        eng().input().InjectUp(screen);
-        Frames(1);
-    }
-};
 
 TEST_F(TowerTest, TheFirstBuildStartsWithASafeFloorAndStacksFloorsOneStepApart) {
     Load(tw::kSceneName);
@@ -217,10 +175,13 @@ TEST_F(TowerTest, TapsLiftTheRunnerOneFloorAndTwoFingersInOneFrameLiftItOnce) {
     EXPECT_FALSE(after - before > 2.0f);
 }
 
-TEST_F(TowerTest, TheHeightDisplayIsNeverNegativeAndShowsTheGoal) {
+TEST_F(TowerTest, TheHeightDisplayIsNeverNegativeNorOverTheGoalAndShowsTheGoal) {
     StartLevel(1);
-    Ui().SetHighTextUI(3.2f);
-    EXPECT_EQ(Ui()._hightext.get()->text, "4");
+    // The finish stands a little over the goal: the display stops at the goal.
+    for (const auto& [h, shown] : {std::pair{3.2f, "4"}, {49.5f, "50"}, {51.0f, "50"}}) {
+        Ui().SetHighTextUI(h);
+        EXPECT_EQ(Ui()._hightext.get()->text, shown) << h;
+    }
     Runner().transform().SetPosition({0, -5, 0});
     Runner().SetHighText();
     EXPECT_EQ(Ui()._hightext.get()->text, "0");
@@ -428,6 +389,136 @@ TEST_F(TowerTest, TheFirstFallOffersAContinueAfterAVideo) {
 }  // namespace
 
 namespace {
+
+// The floor the runner stands on: the "Ground " part right under its feet.
+engine::GameObject* GroundUnder(const tw::TowerRunner& runner) {
+    const engine::Vec3 p = runner.transform().position();
+    engine::GameObject* best = nullptr;
+    for (engine::GameObject* g : engine::Engine::Get().world().FindAllWithTag(tw::kGroundTag)) {
+        if (g->destroyPending()) continue;
+        const auto* box = g->GetComponent<engine::BoxCollider2D>();
+        const engine::Vec3 at = g->transform().position();
+        const float feet = p.y - tw::kRunnerHeight * 0.5f - tw::kSlabThickness * 0.5f;
+        if (box && std::abs(at.y - feet) < 0.15f && std::abs(p.x - at.x) <= box->size.x * 0.5f)
+            best = g;
+    }
+    return best;
+}
+
+// The first visit of level 2 shows its lesson over the running game; the cards take every
+// tap, so the floors hold until the lesson closes, and only then does the floor under the
+// runner start to crumble.
+TEST_F(TowerTest, FloorsHoldWhileTheLessonIsUpAndCrumbleOnceItCloses) {
+    StartLevel(2, 2, false);
+    tw::TowerRunner& runner = Runner();
+    ASSERT_TRUE(Ui()._tips.get()->showing());
+    for (int i = 0; i < 30 * 60; ++i) {
+        Frames(1);
+        ASSERT_FALSE(runner.fallen()) << "lost during the lesson after " << i / 60 << " s";
+    }
+    engine::ObjectHandle floor(GroundUnder(runner));
+    ASSERT_TRUE(floor.get());
+    while (Ui()._tips.get()->showing()) Press(tw::kTipsBackdrop);
+    Seconds(8);
+    EXPECT_TRUE(floor.get()) << "crumbles the level's 9 s after the lesson";
+    Seconds(2);
+    EXPECT_FALSE(floor.get());
+}
+
+// Bridges: the deck ends hold a tap right at the wall, the deck holds as long as a crossing
+// and a turn back take, the camera keeps the runner in view all the way and settles on the
+// new tower, whose end marker stands inside it.
+TEST_F(TowerTest, ABridgeKeepsTheRunnerOnItsDeckAndInView) {
+    for (const int kind : {4, 5}) {
+        SCOPED_TRACE("bridge kind " + std::to_string(kind));
+        tw::TowerUI::ResetRun();
+        StartLevel(2, 2);
+        tw::TowerRunner& runner = Runner();
+        const float shift = tw::PieceStep(kind).x;
+        engine::GameObject& bridge = tw::MakePiece(kind, engine::Color::Hex(0xFF8A65));
+        const engine::Vec3 at{200, 300, 0};
+        bridge.transform().SetPosition(at);
+        // The end marker lies inside the new tower.
+        float endMarker = 0;
+        for (engine::GameObject* m : bridge.children())
+            if (m->CompareTag(tw::kCameraFollowTag) &&
+                std::abs(m->transform().localPosition.x) > std::abs(endMarker))
+                endMarker = m->transform().localPosition.x;
+        EXPECT_LT(std::abs(endMarker - shift), tw::kHalfWidth - 0.5f) << endMarker;
+        Frames(1);
+        // On the deck inside the old tower, 0.8 from its end wall, running at it: a tap.
+        const float nearEnd = shift < 0 ? tw::kHalfWidth : -tw::kHalfWidth;
+        const float deckTop = at.y + tw::kSlabThickness * 0.5f;
+        runner.transform().SetPosition(
+            {at.x + nearEnd - (shift < 0 ? 0.8f : -0.8f), deckTop + tw::kRunnerHeight * 0.5f, 0});
+        if ((runner._dir > 0) != (shift < 0)) runner.ChangeDirection();
+        engine::GameObject& cam = runner.view.camera.get()->gameObject();
+        cam.transform().SetPosition({runner.transform().position().x, at.y + 6, -10});
+        Seconds(0.4);
+        ASSERT_TRUE(runner._isjump);
+        TapTower();
+        ClimbWatch watch;
+        // No more taps: across the deck, into the new tower, back out along the deck.
+        for (int i = 0; i < 14 * 60; ++i) {
+            Frames(1);
+            watch.Check(runner);
+            ASSERT_GT(runner.transform().position().y, deckTop) << "off the deck at frame " << i;
+        }
+        EXPECT_FALSE(watch.leftView || watch.fell) << watch.where;
+    }
+}
+
+// Teleports: a turn just before the up-teleport does not stop the runner from turning again,
+// a teleport taken while rising gives gravity back, and the runner comes down on the rebuilt
+// tower's safe floor.
+TEST_F(TowerTest, ATeleportLandsTheRunnerOnTheSafeFloorAndLeavesItFreeToTurnAndFall) {
+    const struct {
+        const char* name;
+        bool up, rising, turn;
+    } cases[] = {
+        {"up while standing, just after a turn", true, false, true},
+        {"up while rising", true, true, false},
+        {"down while standing", false, false, false},
+        {"down while rising", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tw::TowerUI::ResetRun();
+        StartLevel(1);
+        tw::TowerRunner& runner = Runner();
+        Builder()._endY = 1000;
+        Seconds(2);  // a few floors up first, so that the down-teleport does not hit the bottom
+        for (int i = 0; i < 12; ++i) {
+            TapTower();
+            Seconds(0.5);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !runner.rising() && runner._isjump; }, 3));
+        if (c.turn) runner.ChangeDirection();
+        if (c.rising) {
+            TapTower();
+            ASSERT_TRUE(runner.rising());
+        }
+        if (c.up)
+            runner.TeleportUp(1);
+        else
+            runner.TeleportDown(-1);
+        ASSERT_TRUE(RunUntil([&] { return runner._isupdate; }, 5));
+        Seconds(0.5);
+        ClimbWatch watch;
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            watch.Check(runner);
+        }
+        EXPECT_FALSE(watch.floated || watch.leftView || watch.fell) << watch.where;
+        engine::GameObject* ground = GroundUnder(runner);
+        ASSERT_TRUE(ground) << "not standing on a floor";
+        EXPECT_EQ(KindOf(ground->parent()->parent()), tw::kSafeKind);
+        const int dir = runner._dir;
+        Seconds(0.4);
+        runner.ChangeDirection();
+        EXPECT_EQ(runner._dir, -dir) << "the runner can turn again";
+    }
+}
 
 TEST_F(TowerTest, TheLevelChoiceLeavesThePauseButtonToBePressed) {
     Prefs().SetInt(tw::kLevelKey, 1);
