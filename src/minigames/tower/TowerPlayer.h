@@ -1,7 +1,8 @@
 #pragma once
-// The bot's player of the tower game: chooses the highest open level, steps through the tutorial cards, and climbs by tapping, as a child watches the
-// tower: it taps while the runner stands on a floor and the spot it will land on above is
-// solid (not a hole, not gone), and waits otherwise.
+// The bot's player of the tower game: chooses the highest open level, steps through the
+// tutorial cards, and climbs by tapping, as a child watches the tower: it taps while the runner
+// stands on a floor and the spot it will land on above is solid (not a hole, not gone), and
+// waits otherwise (on a bridge's deck it runs on to the next tower).
 #include "kit/bot/ScenePlayer.h"
 
 #include <optional>

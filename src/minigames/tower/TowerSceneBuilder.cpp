@@ -391,12 +391,10 @@ void BuildTowerScene() {
     auto& hud = canvas.AddComponent<TowerUI>();
     BuildHeightDisplay(canvas, hud);
     BuildLevelPanel(canvas, hud);
-    // Drawn over the level panel, whose backdrop would take the pause button's presses: the
-    // pause menu is the way home from the level choice too.
-    hud._pauseUI = &BuildPause(canvas);
     hud._tips = &BuildTips(canvas);
-    // Over the level panel and the lesson, whose backdrops take every other press; the result
-    // panels take the pause away when they come.
+    // Drawn over the level panel and the lesson, whose backdrops would take the pause button's
+    // presses: the pause menu is the way home from the level choice too. The result panels
+    // take the pause away when they come.
     hud._pauseUI = &BuildPause(canvas);
     BuildResults(canvas, hud);
 

@@ -125,9 +125,10 @@ void TowerUI::OnLevelButton(int index) {
         const int first = row.tutorial;
         // The cards take every tap: the floors hold until the lesson is over.
         TowerManager::Instance().HoldCrumble(true);
-        if (TowerTips* t = tips.get()) t->onClose = [] {
-            if (TowerManager* manager = TowerManager::Find()) manager->HoldCrumble(false);
-        };
+        if (TowerTips* t = tips.get())
+            t->onClose = [] {
+                if (TowerManager* manager = TowerManager::Find()) manager->HoldCrumble(false);
+            };
         gameObject().StartSequence(engine::Sequence().Wait(1).Do([tips, first] {
             if (TowerTips* t = tips.get()) t->SetTips1(first);
         }));

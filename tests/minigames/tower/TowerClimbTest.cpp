@@ -17,7 +17,6 @@ namespace tw = minigames::tower;
 
 struct Climb {
     bool won = false;
-    bool ended = false;  // won or lost: not stuck
     ClimbWatch watch;
 };
 
@@ -46,7 +45,6 @@ class TowerClimbTest : public TowerTest {
             }
         }
         climb.won = runner.finished();
-        climb.ended = runner.finished() || runner.fallen();
         return climb;
     }
 
@@ -71,7 +69,6 @@ class TowerClimbTest : public TowerTest {
         }
         if (!bot->finished()) bot->Stop();
         climb.won = bot->exitCode() == 0;
-        climb.ended = bot->finished();
         return climb;
     }
 };
@@ -83,7 +80,7 @@ TEST_F(TowerClimbTest, ASteadyTapperStaysInTheTowerAndInViewOnEveryLevel) {
             const Climb c = SteadyTapper(level, seed, 400);
             EXPECT_FALSE(c.watch.leftView || c.watch.fell) << c.watch.where;
             EXPECT_FALSE(c.watch.floated) << c.watch.where;
-            EXPECT_TRUE(c.won) << "neither won nor lost";
+            EXPECT_TRUE(c.won);
         }
 }
 

@@ -61,7 +61,9 @@ class TowerTest : public StationTest {
     engine::Preferences& Prefs() { return engine::Preferences::Get(); }
     minigames::tower::TowerBuilder& Builder() { return minigames::tower::TowerBuilder::Instance(); }
     minigames::tower::TowerUI& Ui() { return minigames::tower::TowerUI::Instance(); }
-    minigames::tower::TowerRunner& Runner() { return *Find(minigames::tower::kRunner)->GetComponent<minigames::tower::TowerRunner>(); }
+    minigames::tower::TowerRunner& Runner() {
+        return *Find(minigames::tower::kRunner)->GetComponent<minigames::tower::TowerRunner>();
+    }
     bool Shown(const engine::ObjectHandle& h) { return h.get() && h.get()->activeInHierarchy(); }
 
     // Presses and releases an interface widget by name.
@@ -95,4 +97,3 @@ class TowerTest : public StationTest {
         Frames(1);
     }
 };
-

@@ -9,9 +9,9 @@
 #include "ads/HostNames.h"
 #include "ads/ScriptedHost.h"
 #include "core/Random.h"
+#include "engine/Engine.h"
 #include "engine/View.h"
 #include "engine/io/Preferences.h"
-#include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -23,6 +23,7 @@
 #include "kit/SceneResult.h"
 #include "kit/bot/ScreenPoint.h"
 #include "minigames/tower/TowerBuilder.h"
+#include "minigames/tower/TowerFixture.h"
 #include "minigames/tower/TowerLevels.h"
 #include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
@@ -33,7 +34,6 @@
 #include "minigames/tower/TowerTips.h"
 #include "minigames/tower/TowerUI.h"
 #include "presentation/SceneLoader.h"
-#include "minigames/tower/TowerFixture.h"
 
 namespace {
 
@@ -446,16 +446,23 @@ TEST_F(TowerTest, ABridgeKeepsTheRunnerOnItsDeckAndInView) {
                 endMarker = m->transform().localPosition.x;
         EXPECT_LT(std::abs(endMarker - shift), tw::kHalfWidth - 0.5f) << endMarker;
         Frames(1);
-        // On the deck inside the old tower, 0.8 from its end wall, running at it: a tap.
-        const float nearEnd = shift < 0 ? tw::kHalfWidth : -tw::kHalfWidth;
+        // On the deck inside the old tower, running at its end wall: a tap 1.75 before the
+        // runner would touch it, so that it meets the wall high in its jump.
+        const float toEnd = shift < 0 ? 1.0f : -1.0f;
+        const float touchX = at.x + toEnd * (tw::kHalfWidth - tw::kRunnerWidth * 0.5f);
         const float deckTop = at.y + tw::kSlabThickness * 0.5f;
+        ASSERT_TRUE(RunUntil([&] { return !runner.rising() && runner._isDir; }, 2));
         runner.transform().SetPosition(
-            {at.x + nearEnd - (shift < 0 ? 0.8f : -0.8f), deckTop + tw::kRunnerHeight * 0.5f, 0});
+            {touchX - toEnd * 4.5f, deckTop + tw::kRunnerHeight * 0.5f + 0.02f, 0});
         if ((runner._dir > 0) != (shift < 0)) runner.ChangeDirection();
         engine::GameObject& cam = runner.view.camera.get()->gameObject();
         cam.transform().SetPosition({runner.transform().position().x, at.y + 6, -10});
-        Seconds(0.4);
-        ASSERT_TRUE(runner._isjump);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return runner._isjump &&
+                       std::abs(touchX - runner.transform().position().x) <= 1.75f;
+            },
+            2));
         TapTower();
         ClimbWatch watch;
         // No more taps: across the deck, into the new tower, back out along the deck.
