@@ -175,33 +175,45 @@ std::from_chars_result FloatFromChars(const char* first, const char* last, doubl
 
 }  // namespace portable
 
-// The library's own where it has them (libstdc++ does; the web build's libc++ does not).
+// The library's own where it has them (libstdc++ does; the web build's libc++ does not). The
+// calls depend on the number's type, so the branch not taken is never compiled.
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    return std::to_chars(first, last, value);
-}
-std::to_chars_result FloatToChars(char* first, char* last, float value, std::chars_format format) {
-    return std::to_chars(first, last, value, format);
-}
-std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-    return std::from_chars(first, last, value);
-}
-std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
+constexpr bool kLibraryHasFloatText = true;
 #else
+constexpr bool kLibraryHasFloatText = false;
+#endif
+
+namespace {
+
+template <class Number, class... Format>
+std::to_chars_result ToChars(char* first, char* last, Number value, Format... format) {
+    if constexpr (kLibraryHasFloatText)
+        return std::to_chars(first, last, value, format...);
+    else
+        return portable::FloatToChars(first, last, value, format...);
+}
+
+template <class Number>
+std::from_chars_result FromChars(const char* first, const char* last, Number& value) {
+    if constexpr (kLibraryHasFloatText)
+        return std::from_chars(first, last, value);
+    else
+        return portable::FloatFromChars(first, last, value);
+}
+
+}  // namespace
+
 std::to_chars_result FloatToChars(char* first, char* last, float value) {
-    return portable::FloatToChars(first, last, value);
+    return ToChars(first, last, value);
 }
 std::to_chars_result FloatToChars(char* first, char* last, float value, std::chars_format format) {
-    return portable::FloatToChars(first, last, value, format);
+    return ToChars(first, last, value, format);
 }
 std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
-    return portable::FloatFromChars(first, last, value);
+    return FromChars(first, last, value);
 }
 std::from_chars_result FloatFromChars(const char* first, const char* last, double& value) {
-    return portable::FloatFromChars(first, last, value);
+    return FromChars(first, last, value);
 }
-#endif
 
 }  // namespace engine
