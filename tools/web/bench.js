@@ -26,7 +26,8 @@ class Context {
     const c = new Context(browser, browserContextId);
     c.bytes = 0;
     c.detach = browser.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
-      if (targetInfo.browserContextId === browserContextId && targetInfo.type !== 'page') {
+      // The offline copy's own fetches count; the browser's own pages (its interface) do not.
+      if (targetInfo.browserContextId === browserContextId && ['service_worker', 'worker', 'shared_worker'].includes(targetInfo.type)) {
         browser.listen(sessionId, 'Network.loadingFinished', (e) => { c.bytes += e.encodedDataLength; });
         await browser.send('Network.enable', {}, sessionId).catch(() => {});
       }

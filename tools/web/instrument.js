@@ -1,7 +1,7 @@
 // What the browser tests and the bench put into the page before any of its own scripts run
 // (Page.addScriptToEvaluateOnNewDocument): nothing the game sees, only what it does.
-// - every animation frame callback's cost and the time from one to the next, so the first frame and each frame's cost
-//   are known from the page's own clock;
+// - every animation frame callback's cost and the time from one to the next, and when the
+//   game's first frame ended, all on the page's own clock;
 // - every audio context, and the loudest sample the game's sound output has produced.
 'use strict';
 module.exports = `(() => {
@@ -15,7 +15,13 @@ module.exports = `(() => {
       callback(time);
     } finally {
       const end = performance.now();
-      if (!probe.firstFrameAt) probe.firstFrameAt = end;
+      // The first frame is the first callback that ran with the game started: a scene active
+      // (the game's probe), or for a page without one, its program running.
+      if (!probe.firstFrameAt) {
+        const game = window.Module;
+        const started = game && (game.sushiProbe ? !!game.sushiProbe('').scene : !!game.calledRun);
+        if (started) probe.firstFrameAt = end;
+      }
       if (probe.frames.length < 20000) probe.frames.push(end - start);
     }
   });
