@@ -12,7 +12,8 @@ namespace kit {
 
 class ArcadeResultPanel : public core::SceneRole<ArcadeResultPanel> {
   public:
-    // Spoken over the jingle: what the panel says to a child who cannot read it.
+    // Spoken over the jingle: what the panel says to a child who cannot read it (the fishing,
+    // tower and dodge result panels say the same).
     static constexpr const char* kSuccessVoice = "过关啦，真棒";
     static constexpr const char* kFailVoice = "再试一次吧";
     static constexpr const char* kFirstRunPuzzleKey = save::PrefKeys::firstRunPuzzle.key;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "kit/MiniGame.h"
+#include "kit/results/ArcadeResultPanel.h"
 #include "minigames/tower/TowerLevels.h"
 #include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
@@ -20,6 +21,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
+#include "presentation/VoiceManager.h"
 #include "save/PreferenceKeys.h"
 
 namespace minigames::tower {
@@ -196,6 +198,8 @@ void TowerUI::SlideIn(engine::GameObject* panel, engine::GameObject* left,
 
 void TowerUI::SetNextUI() {
     SlideIn(_nextUI.get(), _returnbtn[0].get(), _nextUIbtn.get());
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(kit::ArcadeResultPanel::kSuccessVoice));
 }
 
 void TowerUI::SetPauseShown(bool shown) {
@@ -207,6 +211,8 @@ void TowerUI::SetPauseShown(bool shown) {
 
 void TowerUI::SetReturnUI() {
     SlideIn(_returnUI.get(), _returnbtn[1].get(), _againBtn.get());
+    presentation::VoiceManager::Instance().PlayVoices(
+        std::string(kit::ArcadeResultPanel::kFailVoice));
 }
 
 void TowerUI::OnNext() {
