@@ -67,8 +67,21 @@ void TowerPause::OnPause() {
     });
 }
 
+void TowerPause::StopOpening() {
+    // A press while the menu still slides in: the opening must not finish after it (its last
+    // step stops the clock, which would hold the closing for good).
+    engine::Tween::Kill(gameObject());
+    if (engine::GameObject* board = _images[1].get()) engine::Tween::Kill(*board);
+    if (engine::GameObject* buttons = _continuebtn.get() ? _continuebtn.get()->parent() : nullptr)
+        engine::Tween::Kill(*buttons);
+}
+
 void TowerPause::OnContinue() {
+    // Only an open menu closes: a stray press on its button while it is away would run a
+    // closing that ends after the next opening began, leaving that one half done for good.
+    if (!open_) return;
     Click();
+    StopOpening();
     presentation::SetShown(_run, true);
     Clock().SetTimeScale(1);
     presentation::SetShown(_images[0], false);
@@ -94,6 +107,7 @@ void TowerPause::OnContinue() {
 
 void TowerPause::OnReturn() {
     Click();
+    StopOpening();
     Clock().SetTimeScale(1);
     engine::GameObject* board = _images[1].get();
     engine::Ref<TowerPause> self(this);

@@ -31,6 +31,7 @@ class TowerPause : public engine::Component {
     [[nodiscard]] bool open() const { return open_; }
 
   private:
+    void StopOpening();
     bool open_ = false;
 };
 

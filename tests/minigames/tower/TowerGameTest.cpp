@@ -543,3 +543,28 @@ TEST_F(TowerTest, TheLevelChoiceLeavesThePauseButtonToBePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TowerTest, AStrayContinueDoesNotLeaveTheNextPauseHalfOpen) {
+    StartLevel(1);
+    tw::TowerPause* pause = Ui()._pauseUI.get();
+    ASSERT_NE(pause, nullptr);
+    // A press on the menu's continue while the menu is away, then pause twice in a row.
+    pause->OnContinue();
+    Press(tw::kPauseButton);
+    Seconds(0.5);
+    Press(tw::kPauseButton);
+    Seconds(1.5);
+    ASSERT_TRUE(pause->open());
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    engine::GameObject* home = Find(tw::kPauseBackButton);
+    ASSERT_NE(home, nullptr);
+    const auto at = bot::TouchPoint(*home);
+    ASSERT_TRUE(at && bot::OnScreen(*at)) << "the menu's buttons never arrived";
+    Press(tw::kPauseBackButton);
+    EXPECT_TRUE(RunUntil(
+        [&] { return eng().scenes().activeScene() == presentation::SceneNames::kTitle; }, 5));
+}
+
+}  // namespace
