@@ -39,6 +39,7 @@
 #include "engine/io/Resources.h"
 #include "platform/FrameLoop.h"
 #include "platform/PageArguments.h"
+#include "platform/PageHabits.h"
 #include "platform/PlatformFactory.h"
 #include "platform/SdlUrlOpener.h"
 #include "platform/Storage.h"
@@ -198,6 +199,8 @@ int GameRun::Finish() {
     }
     engine::Log("sushi: quit after " + std::to_string(engine->clock().frameCount()) +
                 " frames in scene " + engine->scenes().activeScene());
+    // The player quit (the exit panel, the window): a page goes where the player came from.
+    if (engine->quitRequested()) platform::LeavePage();
     int rc = 0;
     if (recorder) {
         std::string error;

@@ -12,6 +12,10 @@ namespace platform {
 void InstallPageHabits();
 // The presses of the browser's back button since the last call.
 [[nodiscard]] int TakePageBackPresses();
+// The player has quit: a page goes back to where the player came from, and where there is
+// nothing to go back to (a page opened from the home screen) starts the game again, rather than
+// stand still on its last frame. The desktop's window has closed already: nothing to do.
+void LeavePage();
 // Whether the sound device may be opened now; `framePresented`: a frame is on screen.
 [[nodiscard]] bool SoundMayStart(bool framePresented);
 

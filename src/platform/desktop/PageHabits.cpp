@@ -4,6 +4,8 @@ namespace platform {
 
 void InstallPageHabits() {}
 
+void LeavePage() {}
+
 int TakePageBackPresses() {
     return 0;
 }

@@ -47,7 +47,19 @@ EM_JS(int, sushi_gestured, (), {
     return Module.sushiGestured && Module.sushiSoundsReady !== false ? 1 : 0;
 });
 
+// Two steps back: past the entry the back button takes away, to the page before the game.
+// clang-format off
+EM_JS(void, sushi_leave_page, (), {
+    history.go(-2);
+    setTimeout(function() { location.reload(); }, 1000);
+});
+// clang-format on
+
 }  // namespace
+
+void LeavePage() {
+    sushi_leave_page();
+}
 
 void InstallPageHabits() {
     sushi_install_page_habits();
