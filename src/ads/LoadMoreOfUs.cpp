@@ -1,9 +1,9 @@
 #include "ads/LoadMoreOfUs.h"
 
+#include "ads/PanelSlot.h"
 #include "ads/PopupTemplates.h"
 #include "core/MessageCenter.h"
 #include "engine/Engine.h"
-#include "presentation/SceneLoader.h"
 
 namespace ads {
 
@@ -37,18 +37,20 @@ void LoadMoreOfUs::Update() {
     if (!subscribed_) return;
     auto& eng = engine::Engine::Get();
     _time += eng.clock().deltaTime();
-    // A scene change under way also stops the clock; what popped up then would be lost.
-    if (eng.scenes().loadPending() || presentation::SceneLoader::changePending() ||
-        (presentation::SceneLoader::exists() && presentation::SceneLoader::Instance().coverShown()))
-        return;
+    // A pop-up never covers another panel, a tutorial card or an order being paid for: a due one
+    // waits for the slot to be free (a scene change under way counts as busy, since what popped
+    // up then would be lost), and only one opens in a frame.
+    if (PanelSlot::Busy()) return;
     const bool goodMoment = eng.clock().timeScale() <= 0 || isRightTime;
     if (!isRecShowed && _time >= recTimer && goodMoment) {
         isRecShowed = true;
         PopupTemplates::Make(strNameOfRecPrefabs);
+        return;
     }
     if (!isRateShowed && _time >= rateTimer && goodMoment) {
         isRateShowed = true;
         PopupTemplates::Make(strNameOfRatePrefabs);
+        return;
     }
     if (!isClickMeInvoked && _time >= miniTimer && eng.scenes().activeScene() == mainSceneName) {
         isClickMeInvoked = true;

@@ -3,6 +3,7 @@
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
 #include "ads/PanelBuild.h"
+#include "ads/PanelSlot.h"
 #include "ads/UIMoreGameConfig.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
@@ -33,6 +34,7 @@ bool NativeAdCard::Show() {
     const SpreadUINode game =
         games[static_cast<std::size_t>(core::Random::Range(0, static_cast<int>(games.size())))];
     auto& root = engine::Engine::Get().world().CreateObject("NativeAdRoot");
+    PanelSlot::Occupy(root);
     auto& card = root.AddComponent<NativeAdCard>();
     g_card = &card;
     const Modal m = MakeModal("NativeAdCanvas", kHostCardOrder, {1100, 820}, &root);

@@ -5,6 +5,7 @@
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
 #include "ads/PanelBuild.h"
+#include "ads/PanelSlot.h"
 #include "ads/UIMoreGameConfig.h"
 #include "ads/UIMoreGameItemManager.h"
 #include "core/MessageCenter.h"
@@ -24,6 +25,7 @@ namespace ui = presentation::ui;
 
 RateUsCanvas& RateUsCanvas::Make() {
     auto& root = engine::Engine::Get().world().CreateObject("RateUsRoot");
+    PanelSlot::Occupy(root);
     const Modal m = MakeModal("RateUsCanvasCanvas", kPanelOrder + 10, {1200, 720}, &root);
     m.mask->SetName("RateUsCanvas");
     auto& rate = root.AddComponent<RateUsCanvas>();
@@ -66,6 +68,7 @@ void RateUsCanvas::DontLike() {
 
 void MakeRecommendPopup() {
     auto& root = engine::Engine::Get().world().CreateObject("RecommendRoot");
+    PanelSlot::Occupy(root);
     const Modal m = MakeModal("RecommendCanvasCanvas", kPanelOrder + 10, {1500, 800}, &root);
     m.mask->SetName("RecommendCanvas");
     ui::MakeLabel("RecommendTitle", *m.plate, {1300, 100}, {0, 310},

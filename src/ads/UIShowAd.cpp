@@ -5,6 +5,7 @@
 
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
+#include "ads/PanelSlot.h"
 #include "core/MessageCenter.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Log.h"
@@ -64,10 +65,19 @@ void UIShowAd::OnDestroy() {
 void UIShowAd::LoadNShow(bool nextAdDelay) {
     NextAdDelay = nextAdDelay;
     LoadNative();
+    // The host has a frame to prepare it; Update shows it then, once the panel slot is free.
     engine::Ref<UIShowAd> self(this);
     core::WaitToDoSomething::Instance().DoThis(0, [self] {
-        if (self) self->ShowNativeInterval(self->NextAdDelay, kIntervalSeconds);
+        if (self) self->waiting_ = true;
     });
+}
+
+void UIShowAd::Update() {
+    if (!waiting_ || PanelSlot::Busy()) return;
+    waiting_ = false;
+    const int before = shown_;
+    ShowNativeInterval(NextAdDelay, kIntervalSeconds);
+    if (shown_ != before) PanelSlot::Claim();
 }
 
 void UIShowAd::HideNative() {

@@ -5,7 +5,9 @@
 // 60 s of wall-clock time ago, or the request comes from the cooking flow (nextAdDelay) before
 // the release date strDateTime (local time). Only a shown ad starts the 60 s. The one service
 // survives scene changes; a later copy yields. It also answers the bus message
-// "UI_ShowAd_Show" with LoadNShow(false).
+// "UI_ShowAd_Show" with LoadNShow(false). An ad never covers another panel (PanelSlot): a
+// request made while the slot is busy waits, one at a time, until it is free (in this scene or
+// the next), and the 60 s and the date are weighed when it would show.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -39,12 +41,17 @@ class UIShowAd : public core::Singleton<UIShowAd> {
     [[nodiscard]] static std::optional<WallClock::time_point> ParseLocalTime(
         const std::string& text);
 
+    // A request is waiting for the panel slot.
+    [[nodiscard]] bool waiting() const { return waiting_; }
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     [[nodiscard]] static WallClock::time_point Now();
     int shown_ = 0;
+    bool waiting_ = false;
     bool subscribed_ = false;
 };
 

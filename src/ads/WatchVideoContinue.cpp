@@ -3,6 +3,7 @@
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
 #include "ads/PanelBuild.h"
+#include "ads/PanelSlot.h"
 #include "core/MessageCenter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -70,6 +71,8 @@ void WatchVideoContinue::OnDestroy() {
 }
 
 void WatchVideoContinue::Start() {
+    PanelSlot::Occupy(_continueUI);
+    PanelSlot::Occupy(_showloadfailUI);
     if (_watchVideoContinue) {
         engine::Log("看看执行不");
         HostBridge::Call(HostMethod::kInitVideoAds);
@@ -78,6 +81,21 @@ void WatchVideoContinue::Start() {
 
 void WatchVideoContinue::SetContinueUI(int dgindex) {
     _dgindex = dgindex;
+    waiting_ = PanelSlot::Busy(_continueUI.get());
+    if (waiting_) {
+        engine::Log("continue offer waits for " + PanelSlot::Holder(_continueUI.get()));
+        return;
+    }
+    OpenOffer();
+}
+
+void WatchVideoContinue::Update() {
+    if (!waiting_ || PanelSlot::Busy(_continueUI.get())) return;
+    waiting_ = false;
+    OpenOffer();
+}
+
+void WatchVideoContinue::OpenOffer() {
     engine::GameObject* offer = _continueUI.get();
     engine::GameObject* board = _board.get();
     if (!offer || !board) return;

@@ -73,10 +73,17 @@ class WatchVideoContinue : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
+    // The offer is due but waits for the panel slot (a tutorial card, a result panel, a pop-up
+    // or an ad is up); it opens as soon as the slot is free.
+    [[nodiscard]] bool waiting() const { return waiting_; }
+
   private:
+    void OpenOffer();
     void HideOffer();
+    bool waiting_ = false;
     engine::SequenceHandle countdown_;
     engine::SequenceHandle wiggle_;
 };

@@ -94,6 +94,7 @@ void RestaurantRole::StartReturning() {
     if (RestaurantCamera::exists()) RestaurantCamera::Instance().JumpToX(t.position().x);
 
     engine::Log("全部阶段完成");
+    paying.emplace("order being eaten and paid");
     kit::LoadNShow(false);
 
     const std::string dishName = saved.selectDishName.value_or("");
@@ -274,6 +275,7 @@ void RestaurantRole::RemoveGold() {
     gold -= 1;
     // Only the coin that empties the count ends the visit, once.
     if (gold != 0) return;
+    paying.reset();
     engine::Log("保存游玩次数");
     save::DataManager& data = save::DataManager::Instance();
     data.AddPlayTimes(1);

@@ -10,8 +10,10 @@
 // its tap area (a box collider); children "roleBone" (the standing, walking figure) and
 // "roleEat" (the seated figure), exactly one of them shown, and the two hint bubbles.
 #include <array>
+#include <optional>
 #include <string>
 
+#include "ads/PanelSlot.h"
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -56,6 +58,9 @@ class RestaurantRole : public core::SceneRole<RestaurantRole> {
     float moveSpeed = 10;
     int eatFoodCount = 0;
     int gold = 0;  // coins still to collect
+    // From the return with the dish until the last coin is in: no pop-up or ad covers the
+    // eating and paying.
+    std::optional<ads::PanelSlot::Hold> paying;
     engine::ObjectHandle objSeat;
     RoleState roleState = RoleState::waitToSitDown;
 

@@ -79,7 +79,9 @@ TEST(HostTest, TheRatingPopUpComesAfterSixMinutesOfPlay) {
               0);
     EXPECT_NE(Log(dir).find("弹出 自动弹出游戏推荐Canvas"), std::string::npos);
     EXPECT_EQ(Log(dir).find("RateUsCanvas"), std::string::npos);
-    const auto later = e2e::WriteFile(dir, "t.txt", "wait 361\n");
+    // Pop-ups come one at a time: the rating waits until the recommendation is closed.
+    const auto later =
+        e2e::WriteFile(dir, "t.txt", "wait 200\ntap-object RecommendClose\nwait 161\n");
     ASSERT_EQ(e2e::RunGame("--headless --data-dir '" + dir.string() + "' --script '" +
                            later.string() + "'")
                   .exitCode,
@@ -88,3 +90,18 @@ TEST(HostTest, TheRatingPopUpComesAfterSixMinutesOfPlay) {
 }
 
 }  // namespace
+
+TEST(HostTest, TheServedCustomersAdWaitsUntilTheLastCoinIsCollected) {
+    const auto dir = e2e::FreshDir("host-order-ad");
+    const e2e::RunResult run =
+        e2e::RunGame("--headless --autoplay 鱿鱼寿司 --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = Log(dir);
+    const auto served = log.find("] 全部阶段完成\n");
+    const auto paid = log.find("保存游玩次数", served);
+    const auto ad = log.find("host call: ShowMyNativeAd()", served);
+    ASSERT_NE(served, std::string::npos);
+    ASSERT_NE(paid, std::string::npos);
+    ASSERT_NE(ad, std::string::npos);  // it is not dropped either
+    EXPECT_LT(paid, ad) << log.substr(served, ad - served);
+}

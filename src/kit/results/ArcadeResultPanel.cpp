@@ -1,5 +1,6 @@
 #include "kit/results/ArcadeResultPanel.h"
 
+#include "ads/PanelSlot.h"
 #include "engine/Engine.h"
 #include "engine/io/Preferences.h"
 #include "kit/results/ButtonBounce.h"
@@ -82,6 +83,7 @@ ArcadeResultPanel& BuildArcadeResultPanel() {
             if (self) self->Return();
         });
     panel.objUI = parts.root;
+    ads::PanelSlot::Occupy(*parts.root);
     panel.ps = parts.burst;
     panel.objNext = parts.next;
     panel.objBack = parts.back;

@@ -1,5 +1,6 @@
 #include "kit/results/FishingResultPanel.h"
 
+#include "ads/PanelSlot.h"
 #include "engine/Engine.h"
 #include "kit/results/ResultPanelParts.h"
 #include "presentation/AudioManager.h"
@@ -63,6 +64,7 @@ FishingResultPanel& BuildFishingResultPanel(const std::string& returnScene) {
             if (self) self->Return(self->returnScene);
         });
     panel.objUI = parts.root;
+    ads::PanelSlot::Occupy(*parts.root);
     panel.ps = parts.burst;
     panel.objNext = parts.next;
     panel.objBack = parts.back;

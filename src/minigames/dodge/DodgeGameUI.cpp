@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ads/PanelSlot.h"
 #include "core/WaitToDoSomething.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -35,6 +36,9 @@ using widgets::Sound;
 }  // namespace
 
 void DodgeGameUI::Start() {
+    // Pop-ups, ads and the continue offer wait while a result panel is up.
+    ads::PanelSlot::Occupy(_againUI);
+    ads::PanelSlot::Occupy(_nextUI);
     engine::Ref<DodgeGameUI> self(this);
     auto bind = [this, self](const engine::Ref<engine::Button>& button, void (DodgeGameUI::*f)()) {
         if (engine::Button* b = button.get())

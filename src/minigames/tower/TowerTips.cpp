@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/PanelSlot.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "presentation/AudioManager.h"
@@ -20,6 +21,8 @@ void Voice(const char* name) {
 }  // namespace
 
 void TowerTips::Start() {
+    // Nothing opens over a card the child is reading.
+    if (!_prop.empty()) ads::PanelSlot::Occupy(_prop[0]);
     for (const auto& h : _danger)
         if (engine::GameObject* d = h.get()) engine::Tween::Scale(*d, 2.0f, 1);
     Arrow(0);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <algorithm>
+#include "ads/PanelSlot.h"
 #include "ads/UIShowAd.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -55,6 +56,9 @@ void TowerUI::SetClickable(int index, bool on) {
 }
 
 void TowerUI::Start() {
+    // Pop-ups, ads and the continue offer wait while a result panel is up.
+    ads::PanelSlot::Occupy(_nextUI);
+    ads::PanelSlot::Occupy(_returnUI);
     kit::MiniGame& game = kit::MiniGame::Instance();
     if (save::GetIntPref(kLevelKey, 0) <= 0) game.SetLevel(1);
     openLevels_ = std::clamp(game.Level(), 1, kLevelCount);
