@@ -43,6 +43,8 @@ class Autoplay : public Driver {
     [[nodiscard]] bool playsScene() const { return playsScene_; }
 
     void Frame() override { director_.Frame(); }
+    // Plays at another pace than a quick child's (before the first frame).
+    void SetPace(const Pace& pace) { director_.SetPace(pace); }
 
     [[nodiscard]] bool finished() const { return director_.finished(); }
     // 0 when the order was paid, 1 otherwise (also while not finished).

@@ -76,7 +76,7 @@ void BotDirector::EnterScene() {
     wasBusy_ = false;
     actions_.Reset();
     titleChecked_ = false;
-    pauseLeft_ = kSceneSettleSeconds;
+    pauseLeft_ = pace_.settleSeconds;
     player_ = MakePlayer(scene_);
     if (player_) {
         player_->Begin(actions_);
@@ -313,7 +313,13 @@ float BotDirector::NextPause() {
     // A fixed pseudo-random sequence: the same run headless and in a window.
     paceSeed_ = paceSeed_ * 1664525u + 1013904223u;
     const float k = static_cast<float>(paceSeed_ >> 8) / static_cast<float>(1u << 24);
-    return kMinPauseSeconds + (kMaxPauseSeconds - kMinPauseSeconds) * k;
+    return pace_.minPauseSeconds + (pace_.maxPauseSeconds - pace_.minPauseSeconds) * k;
+}
+
+void BotDirector::SetPace(const Pace& pace) {
+    pace_ = pace;
+    paceSeed_ = pace.seed;
+    finger_.SetPace(pace);
 }
 
 }  // namespace bot

@@ -20,6 +20,7 @@
 #include "kit/SceneEntry.h"
 #include "kit/bot/BotActions.h"
 #include "kit/bot/Finger.h"
+#include "kit/bot/Pace.h"
 #include "kit/bot/ScenePlayer.h"
 #include "save/GameData.h"
 
@@ -30,11 +31,6 @@ class BotDirector {
     // Ten minutes of game time for one goal; unscaled time counts too, so a clock that stands
     // still for good cannot keep the bot waiting forever.
     static constexpr double kTimeLimitSeconds = 600;
-    // Pause after entering a scene before the first touch, and the range of the pause after
-    // each touch (unscaled seconds).
-    static constexpr float kSceneSettleSeconds = 0.6f;
-    static constexpr float kMinPauseSeconds = 0.2f;
-    static constexpr float kMaxPauseSeconds = 0.45f;
 
     // One goal: a dish name or the name of a scene of `table` to play alone; the table must
     // outlive this.
@@ -49,6 +45,8 @@ class BotDirector {
     [[nodiscard]] static bool IsSceneGoal(const kit::SceneTable& table, const std::string& goal);
 
     void Frame();
+    // The pace of the bot's touches (a quick child unless set): pauses, slides and misses.
+    void SetPace(const Pace& pace);
 
     // Called with the number of the round just done (from 1), goals played in rounds only.
     std::function<void(int round)> onRound;
@@ -121,7 +119,8 @@ class BotDirector {
     bool titleChecked_ = false;
     bool wasBusy_ = false;
     float pauseLeft_ = 0;
-    std::uint32_t paceSeed_ = 20240611u;
+    Pace pace_;
+    std::uint32_t paceSeed_ = pace_.seed;
     bool finished_ = false;
     int exitCode_ = 1;
     std::string lastLine_;

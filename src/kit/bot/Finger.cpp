@@ -1,6 +1,7 @@
 #include "kit/bot/Finger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "kit/bot/ScreenPoint.h"
@@ -20,23 +21,45 @@ engine::Vec2 TouchTarget::Resolve() {
     return screen;
 }
 
+void Finger::SetPace(const Pace& pace) {
+    slideFactor_ = pace.slideFactor;
+    missChance_ = pace.missChance;
+    missPixels_ = pace.missPixels;
+    random_.seed(pace.seed ^ 0x5bd1e995u);
+}
+
+void Finger::PressMaybeMissing(TouchTarget target) {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    if (missChance_ <= 0 || unit(random_) >= missChance_) {
+        steps_.push_back({Kind::press, target, 0});
+        return;
+    }
+    const float angle = unit(random_) * 6.2831853f;
+    const engine::Vec2 beside =
+        target.Resolve() + engine::Vec2{std::cos(angle), std::sin(angle)} * missPixels_;
+    steps_.push_back({Kind::press, TouchTarget::At(beside), 0});
+    steps_.push_back({Kind::release, TouchTarget::At(beside), kTapHoldSeconds});
+    // The child sees nothing happen and tries again a moment later.
+    steps_.push_back({Kind::press, target, 0.6f});
+}
+
 void Finger::Tap(TouchTarget target, float holdSeconds) {
-    steps_.push_back({Kind::press, target, 0});
+    PressMaybeMissing(target);
     steps_.push_back({Kind::release, target, holdSeconds});
 }
 
 void Finger::Drag(TouchTarget from, TouchTarget to, float slideSeconds, float restSeconds) {
-    steps_.push_back({Kind::press, from, 0});
-    steps_.push_back({Kind::slide, to, slideSeconds});
+    PressMaybeMissing(from);
+    steps_.push_back({Kind::slide, to, slideSeconds * slideFactor_});
     steps_.push_back({Kind::release, to, restSeconds});
 }
 
 void Finger::Press(TouchTarget target) {
-    steps_.push_back({Kind::press, target, 0});
+    PressMaybeMissing(target);
 }
 
 void Finger::SlideTo(TouchTarget target, float seconds) {
-    steps_.push_back({Kind::slide, target, seconds});
+    steps_.push_back({Kind::slide, target, seconds * slideFactor_});
 }
 
 void Finger::Hold(float seconds) {

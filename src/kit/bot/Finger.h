@@ -4,10 +4,13 @@
 // A target is either an object, whose touch point is taken again at every event (it may
 // move, or the camera may), or a fixed screen point. Times are unscaled seconds: a gesture
 // runs on while the game clock is stopped.
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "kit/bot/Pace.h"
 
 namespace bot {
 
@@ -24,6 +27,10 @@ struct TouchTarget {
 class Finger {
   public:
     static constexpr float kTapHoldSeconds = 0.1f;
+
+    // Slides take `pace.slideFactor` times as long; a tap, drag or press misses (touches
+    // `pace.missPixels` beside its target, then goes on to the target) with `pace.missChance`.
+    void SetPace(const Pace& pace);
 
     // Press, hold `holdSeconds`, release at the same target.
     void Tap(TouchTarget target, float holdSeconds = kTapHoldSeconds);
@@ -57,6 +64,13 @@ class Finger {
         bool here = false;  // at the finger's point when the step runs (Hold, Release)
     };
     void Emit(Kind kind, engine::Vec2 point);
+    // Presses `target`; now and then (the pace's miss chance) a tap beside it first.
+    void PressMaybeMissing(TouchTarget target);
+
+    float slideFactor_ = 1;
+    float missChance_ = 0;
+    float missPixels_ = 0;
+    std::mt19937 random_{1};
 
     std::vector<Step> steps_;
     float stepClock_ = 0;

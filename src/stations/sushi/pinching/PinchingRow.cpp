@@ -9,7 +9,7 @@ namespace stations::pinching {
 
 kit::SceneEntry PinchingRow() {
     return {.name = presentation::SceneNames::kPinching,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 100,
             .build = BuildPinchingScene,
             .player = kit::PlayerOf<PinchingPlayer>(),
             .pieceKind = kit::PieceKind::nigiri,

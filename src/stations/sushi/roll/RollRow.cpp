@@ -10,7 +10,7 @@ namespace stations::roll {
 // Benched while the bot rubs, so that the painting of the rice counts.
 kit::SceneEntry RollRow() {
     return {.name = roll::kSceneName,
-            .allowanceSeconds = 90,
+            .allowanceSeconds = 120,
             .benchPlayed = true,
             .build = BuildRollScene,
             .player = kit::PlayerOf<RollPlayer>()};
