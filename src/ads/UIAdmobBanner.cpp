@@ -22,8 +22,6 @@ namespace ui = presentation::ui;
 
 constexpr const char* kShow = "UI_AdmobBanner_Show";
 constexpr const char* kHide = "UI_AdmobBanner_Hide";
-constexpr engine::Vec2 kBannerSize{900, 120};
-constexpr float kBannerTopGap = 8;
 
 }  // namespace
 
@@ -58,24 +56,31 @@ void UIAdmobBanner::RequestBanner() {
         engine::Log("HandleFailedToReceiveAd event received with message: no game to promote");
         return;
     }
-    const SpreadUINode game =
-        games[static_cast<std::size_t>(core::Random::Range(0, static_cast<int>(games.size())))];
+    game_ = core::Random::Range(0, static_cast<int>(games.size()));
+    Build();
+    engine::Log("HandleAdLoaded事件");
+    if (engine::GameObject* b = bannerView.get()) b->SetActive(false);
+}
+
+void UIAdmobBanner::Build() {
+    const auto& games = UIMoreGameConfig::Get().SpreadUIList();
+    if (game_ < 0 || game_ >= static_cast<int>(games.size())) return;
+    const SpreadUINode& game = games[static_cast<std::size_t>(game_)];
+    builtChinese_ = presentation::LanguageLocalization::IsChinese;
     auto& canvas = ui::MakeCanvas("AdmobBannerCanvas", kSortingOrder, &gameObject());
-    auto& strip = ui::MakeImage(
-        "AdmobBanner", canvas, kBannerSize, {0, 540 - kBannerSize.y / 2 - kBannerTopGap},
-        engine::Color::Hex(0xFFFFFF, 0.95f), engine::ShapeKind::RoundedRect, 0.2f);
-    ui::MakeGlyph("Icon", strip.gameObject(), {96, 96}, {-350, 0}, game.Sprite);
-    ui::MakeLabel("Name", strip.gameObject(), {480, 80}, {-60, 0},
-                  presentation::LanguageLocalization::IsChinese ? game.Name : game.GlobalName, 46);
-    ui::MakeLabel("Tag", strip.gameObject(), {80, 40}, {-430, 38}, Lines("广告", "Ad"), 24,
+    auto& strip =
+        ui::MakeImage("AdmobBanner", canvas, kSize, {kCentreX, 540 - kSize.y / 2 - kTopGap},
+                      engine::Color::Hex(0xFFFFFF, 0.95f), engine::ShapeKind::RoundedRect, 0.2f);
+    ui::MakeGlyph("Icon", strip.gameObject(), {84, 84}, {-275, -5}, game.Sprite);
+    ui::MakeLabel("Name", strip.gameObject(), {420, 80}, {-30, 0},
+                  builtChinese_ ? game.Name : game.GlobalName, 44);
+    ui::MakeLabel("Tag", strip.gameObject(), {60, 36}, {-345, 35}, Lines("广告", "Ad"), 24,
                   engine::Color::Hex(0x8A6E5A));
-    ui::MakeButton("AdmobBannerGo", strip.gameObject(), {200, 100}, {330, 0}, "🛒", "",
+    ui::MakeButton("AdmobBannerGo", strip.gameObject(), {190, 96}, {270, 0}, "🛒", "",
                    [pack = game.Packname] {
                        HostBridge::Call(HostMethod::kRateUs, {"", pack});
                    });
     bannerView = &strip.gameObject();
-    engine::Log("HandleAdLoaded事件");
-    strip.gameObject().SetActive(false);
 }
 
 bool UIAdmobBanner::shown() const {
@@ -90,6 +95,15 @@ void UIAdmobBanner::SetShown(bool shown) {
 }
 
 void UIAdmobBanner::Update() {
+    // The language switch reloads the scene: the banner it keeps speaks the new language.
+    if (engine::GameObject* b = bannerView.get();
+        b && builtChinese_ != presentation::LanguageLocalization::IsChinese) {
+        const bool wasShown = b->activeSelf();
+        if (engine::GameObject* canvas = b->parent()) canvas->Destroy();
+        bannerView = {};
+        Build();
+        if (engine::GameObject* rebuilt = bannerView.get()) rebuilt->SetActive(wasShown);
+    }
     // A new scene starts without the banner until it asks for it.
     const int loads = engine::Engine::Get().scenes().loadCount();
     if (loads != sceneLoads_) SetShown(false);
