@@ -106,8 +106,11 @@ void Bridge(GameObject& piece, float shift, int storeys, Color tint) {
     // at the end turns the runner back instead of throwing it out of the tower.
     Wall(piece, left - kWallThickness * 0.5f, 0, kDeckWallHeight, tint);
     Wall(piece, right + kWallThickness * 0.5f, 0, kDeckWallHeight, tint);
+    // The first storey over there has no wall on the deck's side (the deck's far end wall
+    // stands on its other side): a jump on the way in lands on it instead of turning the
+    // runner back along the deck.
     for (int i = 1; i <= storeys; ++i)
-        Floor(piece, shift, kFloorStep * static_cast<float>(i), kWhole, false, tint);
+        Floor(piece, shift, kFloorStep * static_cast<float>(i), kWhole, false, tint, i > 1);
     // Just past the tower's side, where the runner has to run along the deck.
     Marker(piece, shift < 0 ? -kHalfWidth - 0.6f : kHalfWidth + 0.6f);
     Marker(piece, shift < 0 ? shift + kBridgeEndInside : shift - kBridgeEndInside);

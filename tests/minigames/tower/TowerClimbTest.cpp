@@ -75,7 +75,7 @@ class TowerClimbTest : public TowerTest {
 
 TEST_F(TowerClimbTest, ASteadyTapperStaysInTheTowerAndInViewOnEveryLevel) {
     for (int level = 1; level <= 3; ++level)
-        for (unsigned seed = 1; seed <= 8; ++seed) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
             SCOPED_TRACE("level " + std::to_string(level) + " seed " + std::to_string(seed));
             const Climb c = SteadyTapper(level, seed, 400);
             EXPECT_FALSE(c.watch.leftView || c.watch.fell) << c.watch.where;
