@@ -33,8 +33,4 @@ const HostSettings& HostSettings::Get() {
     return *kept;
 }
 
-void HostSettings::Reload() {
-    Kept().reset();
-}
-
 }  // namespace ads

@@ -25,8 +25,6 @@ struct HostSettings {
 
     // Read once per run and kept.
     [[nodiscard]] static const HostSettings& Get();
-    // Forget the kept copy (tests that write their own file).
-    static void Reload();
 };
 
 CONFIG_RECORD(HostSettings, contactEmail, contactQQ, ownPackage, makerWebPage, storePageAddress,

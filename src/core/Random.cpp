@@ -27,10 +27,6 @@ std::uint32_t Random::seed() {
     return LastSeed();
 }
 
-std::mt19937& Random::Generator() {
-    return Source();
-}
-
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Source());

@@ -20,8 +20,6 @@ class Random {
     [[nodiscard]] static float Range(float minInclusive, float maxInclusive);
     // Number in [0, 1].
     [[nodiscard]] static float Value();
-
-    [[nodiscard]] static std::mt19937& Generator();
 };
 
 }  // namespace core

@@ -138,11 +138,6 @@ void GameObject::StopAllSequences() {
     sequences_.clear();
 }
 
-std::size_t GameObject::runningSequences() const {
-    return static_cast<std::size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                                  [](const auto& s) { return !s->finished(); }));
-}
-
 void GameObject::AdvanceSequences(Sequence::Phase phase, std::uint64_t frame, double gameDelta,
                                   double realDelta) {
     if (sequences_.empty()) return;

@@ -70,7 +70,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     SequenceHandle StartSequence(Sequence sequence);
     void StopAllSequences();
-    [[nodiscard]] std::size_t runningSequences() const;
 
     [[nodiscard]] World& world() const { return *world_; }
     [[nodiscard]] std::uint64_t id() const { return id_; }

@@ -50,12 +50,6 @@ void World::Rename(GameObject& object, std::string name) {
     named.insert(at, &object);
 }
 
-GameObject* World::FindWithTag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (!o->destroyPending_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
-    return nullptr;
-}
-
 std::vector<GameObject*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_)

@@ -23,7 +23,6 @@ class World {
     // First active object with this name, in creation order.
     [[nodiscard]] GameObject* Find(const std::string& name) const;
     [[nodiscard]] GameObject* FindIncludingInactive(const std::string& name) const;
-    [[nodiscard]] GameObject* FindWithTag(const std::string& tag) const;
     [[nodiscard]] std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
     template <class T>
     [[nodiscard]] T* FindFirstOfType(bool includeInactive = false) const;

@@ -85,10 +85,6 @@ void MiniGame::LocalizePicture(engine::GameObject& object, std::string pictureNa
         pass->AddPicture(object, std::move(pictureName));
 }
 
-void MiniGame::LocalizeText(engine::GameObject& object) {
-    if (presentation::SceneLanguage* pass = language.get()) pass->AddText(object);
-}
-
 void MiniGame::ShowOnlyIn(presentation::Language lang, engine::GameObject& object) {
     if (presentation::SceneLanguage* pass = language.get()) pass->AddLanguageOnly(lang, object);
 }

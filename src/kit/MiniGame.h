@@ -71,7 +71,6 @@ class MiniGame : public core::SceneRole<MiniGame> {
     // the text of the text key that is its own name, or shows only in `language`. Given in the
     // builder they are applied when the scene starts; given later, at once.
     void LocalizePicture(engine::GameObject& object, std::string pictureName);
-    void LocalizeText(engine::GameObject& object);
     void ShowOnlyIn(presentation::Language language, engine::GameObject& object);
     // The scene's language pass (made with this object; e.g. naturalSize for its pictures).
     engine::Ref<presentation::SceneLanguage> language;

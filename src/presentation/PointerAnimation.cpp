@@ -74,9 +74,4 @@ void PointerAnimation::Stop() {
     t.localEulerAngles = restEuler_;
 }
 
-void PointerAnimation::Freeze() {
-    tween_.Kill();
-    playing_.clear();
-}
-
 }  // namespace presentation

@@ -19,8 +19,6 @@ class PointerAnimation : public engine::Component {
     bool Play(const std::string& clipName, int times = 0);
     // Ends the motion and puts the picture back at rest.
     void Stop();
-    // Ends the motion where it is (a frozen animation).
-    void Freeze();
 
     [[nodiscard]] bool isPlaying() const { return tween_.IsActive(); }
     // The clip started last, until Stop or Freeze.

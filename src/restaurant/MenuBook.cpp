@@ -206,7 +206,6 @@ RestaurantMenu& BuildMenuBook(const kit::ScrollDishTable& table) {
         }
         page.SetActive(false);
         menu.objDishPages.push_back(&page);
-        menu.objPages.push_back(&page);
     }
 
     engine::Ref<RestaurantMenu> self(&menu);

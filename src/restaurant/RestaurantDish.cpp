@@ -19,7 +19,6 @@ namespace restaurant {
 
 namespace {
 
-constexpr engine::Color kDoneTint{0, 1, 0, 1};
 constexpr float kGrey = 0.6f;
 
 using presentation::SetShown;
@@ -120,72 +119,6 @@ void RestaurantDish::SelectDish() {
     }
     RestaurantMenu::SaveRolePose();
     kit::GameManager::Instance().GameFinished();
-}
-
-void RestaurantDish::Show() {
-    SetShown(objFlow, true);
-    save::DataManager& data = save::DataManager::Instance();
-    const std::optional<save::Dish> dish = data.GetDishData(dishName);
-    curPhase = dish ? dish->curPhase : 0;
-    engine::Log("当前阶段为" + std::to_string(curPhase));
-    if (curPhase > 0) {
-        engine::Log("打钩" + std::to_string(curPhase - 1));
-        for (int i = 0; i < curPhase && i < static_cast<int>(objDishIcons.size()); ++i)
-            if (engine::SpriteRenderer* icon = objDishIcons[static_cast<std::size_t>(i)].get())
-                icon->color = kDoneTint;
-    }
-    if (curPhase < static_cast<int>(flowNames.size())) {
-        engine::Log("检测是否有足够的鱼");
-        const std::vector<save::FishData> missing =
-            dish ? MissingFish(*dish) : std::vector<save::FishData>{};
-        if (missing.empty()) {
-            engine::Log("开始进入当前阶段" + flowNames[static_cast<std::size_t>(curPhase)]);
-            countdown_.Stop();
-            engine::Ref<RestaurantDish> self(this);
-            countdown_ = gameObject().StartSequence(
-                engine::Sequence().Wait(kFlowCountdownSeconds).Do([self] {
-                    if (self) self->EnterCurPhase();
-                }));
-        } else {
-            engine::Log("开始通知鱼缸高亮所缺鱼类");
-            OpenFishBowl(missing);
-        }
-        return;
-    }
-    engine::Log("全部阶段完成");
-    if (dish)
-        for (const std::string& fish : dish->listFishes) data.RequireFish(fish, -1);
-    if (kit::FactsOfDish(data.GetGameData().selectDishName.value_or("")).eatenAs ==
-        kit::EatenAs::noodles) {
-        RestaurantRole::Instance().StartEatNoodle();
-    } else {
-        if (kit::SushiContainers* food = kit::SushiContainers::Find())
-            food->MoveFoodTo(RestaurantRole::Instance().TablePoint());
-        RestaurantRole::Instance().StartEat();
-    }
-    Close();
-}
-
-void RestaurantDish::EnterCurPhase() {
-    countdown_.Stop();
-    if (curPhase >= static_cast<int>(flowNames.size())) {
-        engine::Log("全部阶段完成");
-        return;
-    }
-    const std::string& scene = flowNames[static_cast<std::size_t>(curPhase)];
-    if (loadRequested_ || !engine::Engine::Get().scenes().Has(scene)) {
-        if (!loadRequested_) PlayEffect(kSoftSound);
-        return;
-    }
-    loadRequested_ = true;
-    RestaurantMenu::SaveRolePose();
-    save::DataManager::Instance().SaveSelectDish(dishName);
-    presentation::SceneLoader::Instance().LoadScene(scene, false, true);
-}
-
-void RestaurantDish::Close() {
-    SetShown(objFlow, false);
-    countdown_.Stop();
 }
 
 }  // namespace restaurant

@@ -7,16 +7,12 @@
 // rewarded-video question (ads/UIRewardVideo) instead of choosing; a watched video unlocks and
 // saves the dish, which can then be chosen; a cancel or no video leaves it locked and the menu
 // open for the other dishes.
-//
-// The card also keeps the older route of its own phase-flow panel (Show, EnterCurPhase,
-// Close), which works without the phase panel but is not bound to a button.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Sequence.h"
 #include "engine/render/SpriteRenderer.h"
 #include "save/Dish.h"
 #include "save/FishData.h"
@@ -25,15 +21,11 @@ namespace restaurant {
 
 class RestaurantDish : public engine::Component {
   public:
-    static constexpr float kFlowCountdownSeconds = 5.0f;
     static constexpr const char* kSoftSound = "点击错误";
 
     std::string dishName;
     std::string Voice;
-    engine::ObjectHandle objFlow;
-    std::vector<engine::Ref<engine::SpriteRenderer>> objDishIcons;
     std::vector<std::string> flowNames;  // station scenes of the dish, in order
-    int curPhase = 0;
 
     // Card parts shown by state.
     engine::ObjectHandle objLock;
@@ -47,9 +39,6 @@ class RestaurantDish : public engine::Component {
     void SelectDish();
     // The locked dish's offer: asks the host for a rewarded video for this dish.
     void OfferUnlock();
-    void Show();
-    void EnterCurPhase();
-    void Close();
 
     // Every station of the dish is a scene of the game.
     [[nodiscard]] bool IsAvailable() const;
@@ -57,10 +46,6 @@ class RestaurantDish : public engine::Component {
     [[nodiscard]] static std::vector<save::FishData> MissingFish(const save::Dish& dish);
     // Shows the lock and the "coming soon" look as the save and the game stand now.
     void Refresh();
-
-  private:
-    engine::SequenceHandle countdown_;
-    bool loadRequested_ = false;
 };
 
 }  // namespace restaurant

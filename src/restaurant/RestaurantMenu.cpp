@@ -85,40 +85,6 @@ void RestaurantMenu::OnBookComplete(const std::string& animationName) {
     }
 }
 
-void RestaurantMenu::ShowPage(const engine::ObjectHandle& page) {
-    SetShown(objCurPage, false);
-    SetShown(page, true);
-    objCurPage = page;
-}
-
-void RestaurantMenu::TurnLeft() {
-    if (curPage <= 0) {
-        engine::Log("已经是第一页");
-        return;
-    }
-    curPage -= 1;
-    ShowPage(objPages[static_cast<std::size_t>(curPage)]);
-}
-
-void RestaurantMenu::TurnRight() {
-    if (curPage >= static_cast<int>(objPages.size()) - 1) {
-        engine::Log("已经是最后一页");
-        return;
-    }
-    curPage += 1;
-    ShowPage(objPages[static_cast<std::size_t>(curPage)]);
-}
-
-RestaurantDish* RestaurantMenu::GetDishByName(const std::string& dishName) {
-    for (const auto& ref : dishes) {
-        RestaurantDish* card = ref.get();
-        if (!card || card->dishName != dishName) continue;
-        if (engine::GameObject* page = card->gameObject().parent()) ShowPage(page);
-        return card;
-    }
-    return nullptr;
-}
-
 void RestaurantMenu::SelectDish(const std::string& dishName) {
     SaveRolePose();
     save::DataManager::Instance().SaveSelectDish(dishName);

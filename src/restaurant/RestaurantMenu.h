@@ -38,8 +38,6 @@ class RestaurantMenu : public core::SceneRole<RestaurantMenu> {
     engine::Ref<presentation::WorldButton> btnPreviousPage;
     engine::Ref<presentation::WorldButton> btnOpenPage;
     std::vector<engine::Ref<RestaurantDish>> dishes;
-    std::vector<engine::ObjectHandle> objPages;
-    engine::ObjectHandle objCurPage;
     int curPage = 0;
     MenuState menuState = MenuState::showOver;
 
@@ -49,9 +47,6 @@ class RestaurantMenu : public core::SceneRole<RestaurantMenu> {
 
     void NextPage();
     void PreviousPage();
-    void TurnLeft();
-    void TurnRight();
-    [[nodiscard]] RestaurantDish* GetDishByName(const std::string& dishName);
     void SelectDish(const std::string& dishName);
 
     // Saves the customer's world position, local scale and local rotation.
@@ -60,7 +55,6 @@ class RestaurantMenu : public core::SceneRole<RestaurantMenu> {
   private:
     void OnBookComplete(const std::string& animationName);
     void HidePages();
-    void ShowPage(const engine::ObjectHandle& page);
 };
 
 }  // namespace restaurant

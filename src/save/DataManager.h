@@ -77,7 +77,6 @@ class DataManager : public core::Singleton<DataManager> {
     // makeTime = curMakeTime; allTime += curAllTime (seconds).
     void SaveMakeTimeAndAllTime(float curMakeTime, float curAllTime);
     void InitMakeTimeAndAllTime();
-    void TestData() {}
 
     [[nodiscard]] std::string BackupPath() const { return gameDataPath + ".bak"; }
 

@@ -199,17 +199,4 @@ TEST_F(MenuTest, InEnglishTheCardAndTheUnlockQuestionNameTheDishAlike) {
     EXPECT_NE(question.find(cardName("虾生寿司")), std::string::npos) << question;
 }
 
-TEST_F(MenuTest, TheCardsOwnPanelStartsItsStationOnce) {
-    Order();
-    RestaurantDish& shrimp = Card("虾生寿司");
-    const int loads = eng().scenes().loadCount();
-    shrimp.Show();
-    EXPECT_TRUE(Logged("开始进入当前阶段捏寿司"));
-    Seconds(2);
-    shrimp.EnterCurPhase();  // the start button during the countdown
-    Seconds(5);
-    EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPinching);
-    EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
-}
-
 }  // namespace

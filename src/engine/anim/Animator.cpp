@@ -53,14 +53,6 @@ void Animator::AddTransition(std::string from, std::string to, std::vector<Condi
     transitions_.push_back({std::move(from), std::move(to), std::move(conditions), atEnd});
 }
 
-void Animator::SetDefaultState(const std::string& name) {
-    const int i = FindState(name);
-    if (i >= 0)
-        default_ = i;
-    else
-        LogWarning("Animator \"" + gameObject().name() + "\" has no state \"" + name + "\"");
-}
-
 int Animator::GetInteger(const std::string& name) const {
     auto it = ints_.find(name);
     return it == ints_.end() ? 0 : it->second;
@@ -84,12 +76,6 @@ void Animator::RegisterEvent(std::string function, std::function<void()> callbac
 
 const std::string& Animator::currentState() const {
     return current_ >= 0 ? states_[static_cast<std::size_t>(current_)].name : kNoState;
-}
-
-float Animator::normalizedTime() const {
-    if (current_ < 0) return 0;
-    const float d = states_[static_cast<std::size_t>(current_)].durationSeconds;
-    return static_cast<float>(plays_) + (d > 0 && !finished_ ? time_ / d : 0.0f);
 }
 
 bool Animator::Play(const std::string& state) {

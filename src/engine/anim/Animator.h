@@ -69,7 +69,6 @@ class Animator : public Component {
     // `from` "" means from any state.
     void AddTransition(std::string from, std::string to, std::vector<Condition> conditions,
                        bool atEnd = false);
-    void SetDefaultState(const std::string& name);
 
     // Parameters; unknown ones read 0 / false.
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
@@ -88,8 +87,6 @@ class Animator : public Component {
     [[nodiscard]] const std::string& currentState() const;
     // Seconds into the current play of the state's clip.
     [[nodiscard]] float stateTime() const { return time_; }
-    // Plays done plus the fraction of the current one (1 = a clip that played once).
-    [[nodiscard]] float normalizedTime() const;
 
     void LateUpdate() override;
 

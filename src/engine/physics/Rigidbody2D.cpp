@@ -82,16 +82,6 @@ void Rigidbody2D::SetMass(float kilograms) {
     Apply();
 }
 
-void Rigidbody2D::SetDrag(float linearDamping) {
-    drag_ = linearDamping < 0 ? 0 : linearDamping;
-    Apply();
-}
-
-void Rigidbody2D::SetAngularDrag(float angularDamping) {
-    angularDrag_ = angularDamping < 0 ? 0 : angularDamping;
-    Apply();
-}
-
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     if (freeze) SetAngularVelocity(0);
@@ -114,10 +104,6 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 
 Vec2 Rigidbody2D::position() const {
     return transform().position().xy();
-}
-
-float Rigidbody2D::rotation() const {
-    return transform().rotationZ();
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
@@ -146,10 +132,6 @@ void Rigidbody2D::MovePosition(Vec2 worldPosition) {
 bool Rigidbody2D::IsAwake() const {
     b2Body* b = BodyOf(record_);
     return b && b->IsAwake();
-}
-
-void Rigidbody2D::WakeUp() {
-    if (b2Body* b = BodyOf(record_)) b->SetAwake(true);
 }
 
 }  // namespace engine

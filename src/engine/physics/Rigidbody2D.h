@@ -50,9 +50,7 @@ class Rigidbody2D : public Component {
     // Mass in kilograms whatever the size of the shapes (1 by default).
     void SetMass(float kilograms);
     [[nodiscard]] float drag() const { return drag_; }
-    void SetDrag(float linearDamping);
     [[nodiscard]] float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float angularDamping);
 
     [[nodiscard]] bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
@@ -69,7 +67,6 @@ class Rigidbody2D : public Component {
 
     // World position and rotation of the body (its object's Transform between steps).
     [[nodiscard]] Vec2 position() const;
-    [[nodiscard]] float rotation() const;  // degrees
 
     // Dynamic bodies only; ignored by kinematic and static ones.
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -78,7 +75,6 @@ class Rigidbody2D : public Component {
     void MovePosition(Vec2 worldPosition);
 
     [[nodiscard]] bool IsAwake() const;
-    void WakeUp();
 
   private:
     friend class physics_internal::PhysicsWorld;

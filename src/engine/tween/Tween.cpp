@@ -169,16 +169,6 @@ TweenHandle Scale(GameObject& object, float uniformTarget, float seconds) {
     return Scale(object, Vec3{uniformTarget, uniformTarget, uniformTarget}, seconds);
 }
 
-TweenHandle Rotate(GameObject& object, float worldDegreesZ, float seconds) {
-    GameObject* o = &object;
-    return Make(
-        object,
-        [o] {
-            return Vec3{o->transform().rotationZ(), 0};
-        },
-        [o](Vec3 v) { o->transform().SetRotationZ(v.x); }, Vec3{worldDegreesZ, 0}, seconds);
-}
-
 TweenHandle RotateLocal(GameObject& object, Vec3 eulerDegrees, float seconds) {
     GameObject* o = &object;
     return Make(

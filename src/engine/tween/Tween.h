@@ -75,8 +75,6 @@ TweenHandle MoveLocalY(GameObject& object, float localY, float seconds);
 // Local scale.
 TweenHandle Scale(GameObject& object, Vec3 target, float seconds);
 TweenHandle Scale(GameObject& object, float uniformTarget, float seconds);
-// World rotation about z, degrees.
-TweenHandle Rotate(GameObject& object, float worldDegreesZ, float seconds);
 // Local Euler angles, degrees.
 TweenHandle RotateLocal(GameObject& object, Vec3 eulerDegrees, float seconds);
 // Opacity of a sprite, image, text or canvas group. `target` must also be a Component.

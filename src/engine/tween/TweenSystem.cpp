@@ -48,17 +48,6 @@ bool TweenSystem::IsTweening(const GameObject& object) const {
                        [&](const auto& t) { return !t->finished() && t->owner.get() == &object; });
 }
 
-int TweenSystem::KillAll(bool complete) {
-    int killed = 0;
-    const auto snapshot = tweens_;
-    for (const auto& t : snapshot) {
-        if (t->finished()) continue;
-        t->Kill(complete);
-        ++killed;
-    }
-    return killed;
-}
-
 std::size_t TweenSystem::activeCount() const {
     return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
                                                   [](const auto& t) { return !t->finished(); }));

@@ -19,7 +19,6 @@ class TweenSystem : public EngineSystem {
     // Stops every tween of `object`; returns how many were stopped.
     int KillTweensOf(const GameObject& object, bool complete);
     [[nodiscard]] bool IsTweening(const GameObject& object) const;
-    int KillAll(bool complete);
     // Tweens not yet finished (including ones whose object died this frame).
     [[nodiscard]] std::size_t activeCount() const;
 

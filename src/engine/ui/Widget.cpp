@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Vec2 Widget::anchoredPosition() const {
-    return transform().localPosition.xy();
-}
-
 void Widget::SetAnchoredPosition(Vec2 pixels) {
     transform().localPosition.x = pixels.x;
     transform().localPosition.y = pixels.y;

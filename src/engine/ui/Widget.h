@@ -25,7 +25,6 @@ class Widget : public Component {
     // feedback), so that it never fights a scale tween.
     float feedbackScale = 1;
 
-    [[nodiscard]] Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 pixels);
     // The rect in the widget's own pixels (its pivot at the origin).
     [[nodiscard]] Vec2 rectMin() const {

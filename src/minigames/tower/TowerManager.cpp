@@ -50,7 +50,7 @@ void TowerManager::NextLevel(int index) {
             presentation::SetShown(_bj[static_cast<std::size_t>(i)], true);
     _maxhigh = row.goal;
     if (TowerBuilder* bg = _bg.get()) {
-        bg->_endY = row.endY;
+        bg->SetEnd(row.endY);
         if (row.fault) bg->SetFault(true);
     }
     if (TowerRunner* player = _runner.get()) {

@@ -282,11 +282,6 @@ void PhysicsWorld::DetachCollider(ColliderRecord& record) {
     }
 }
 
-ColliderRecord* PhysicsWorld::FindCollider(std::uint64_t id) const {
-    auto it = FindById(colliders_, id);
-    return it == colliders_.end() ? nullptr : it->get();
-}
-
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     Collider2D& collider = *record.collider;
     GameObject& obj = collider.gameObject();

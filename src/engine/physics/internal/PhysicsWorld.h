@@ -45,7 +45,6 @@ class PhysicsWorld {
     // One step of `seconds`; afterwards `events` holds what the step changed, in delivery order.
     void Step(float seconds, std::vector<PhysicsEvent>& events);
 
-    [[nodiscard]] ColliderRecord* FindCollider(std::uint64_t id) const;
     [[nodiscard]] bool hasColliders() const { return !colliders_.empty(); }
     [[nodiscard]] bool hasRecords() const { return !colliders_.empty() || !bodies_.empty(); }
 

@@ -140,9 +140,4 @@ void FruitGameManager::RecordPlayTimes() {
     kit::MiniGame::Instance().CountPlay();
 }
 
-void FruitGameManager::ReplayButton() {
-    engine::Engine::Get().clock().SetTimeScale(1);
-    presentation::SceneLoader::ReloadDirect(kSceneName);
-}
-
 }  // namespace minigames::fruit

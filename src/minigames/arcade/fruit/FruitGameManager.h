@@ -34,8 +34,6 @@ class FruitGameManager : public core::SceneRole<FruitGameManager> {
     void DoFire();
     void StopFire();
     void RecordPlayTimes();
-    // Plays again from the start (for a play-again control).
-    void ReplayButton();
 
     // The hits needed at `difficulty` (3, 5, 7, ... up to the hardest level).
     [[nodiscard]] static int TargetFor(int difficulty) { return RulesLevel(difficulty) * 2 + 3; }

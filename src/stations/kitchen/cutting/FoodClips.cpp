@@ -70,10 +70,6 @@ engine::PartOffset ShrunkToTop(float height) {
     return At({0, height / 2 * (1 - kSqueezed), 0}, {1, kSqueezed, 1});
 }
 
-engine::PartOffset ShrunkToBottom(float height) {
-    return At({0, -height / 2 * (1 - kSqueezed), 0}, {1, kSqueezed, 1});
-}
-
 engine::PartOffset ShrunkToLeft(float width) {
     return At({-width / 2 * (1 - kSqueezed), 0, 0}, {kSqueezed, 1, 1});
 }

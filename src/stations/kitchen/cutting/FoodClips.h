@@ -64,7 +64,6 @@ class FoodClips {
 // growing it back to rest draws it away from that edge (a cut line growing downwards from
 // the top), shrinking it to this rolls it up there (a skin pulled off).
 [[nodiscard]] engine::PartOffset ShrunkToTop(float height);
-[[nodiscard]] engine::PartOffset ShrunkToBottom(float height);
 [[nodiscard]] engine::PartOffset ShrunkToLeft(float width);
 [[nodiscard]] engine::PartOffset ShrunkToRight(float width);
 // Invisible.

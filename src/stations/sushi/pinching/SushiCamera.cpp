@@ -21,7 +21,6 @@ void SushiCamera::BiggerAndSmaller() {
     curBigSmallTimes = bigSmallTimes;
     if (curBigSmallTimes <= 0) return;
     bigger = false;
-    smaller = false;
     cameraState = CameraState::bigSmall;
 }
 
@@ -96,7 +95,6 @@ void SushiCamera::UpdateBigSmall(engine::Camera& camera) {
     const engine::Vec3 p = transform().position();
     transform().SetPosition({0, 0, p.z});
     bigger = false;
-    smaller = false;
     if (--curBigSmallTimes <= 0) cameraState = CameraState::wait;
 }
 

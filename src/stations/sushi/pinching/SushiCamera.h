@@ -27,7 +27,6 @@ class SushiCamera : public core::SceneRole<SushiCamera> {
     engine::Vec2 disToDest{};
     CameraState cameraState = CameraState::wait;
     bool bigger = false;
-    bool smaller = false;  // kept for the pulse's two phases; never set
     int curBigSmallTimes = 0;
 
     void Awake() override { RegisterInstance(); }

@@ -133,7 +133,6 @@ bool RollSushiManager::Dragging() {
     if (core::TouchPressed()) {
         pressed_ = true;
         startPos = core::TouchWorldPoint();
-        toBambooCurtainHandle = startPos - HandlePoint();
     }
     if (!core::TouchHeld()) pressed_ = false;
     return pressed_;

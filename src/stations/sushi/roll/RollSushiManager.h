@@ -42,7 +42,6 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     RollSushiState rollSushiState = RollSushiState::wait;
     std::vector<engine::Ref<RollSushi>> listRollSushi;
     engine::Vec2 startPos{};
-    engine::Vec2 toBambooCurtainHandle{};
     float moveDis = 0;
     float maxMoveDis = roll::kMaxMoveDis;
     engine::ObjectHandle objCurFood;  // the tray of the chosen dish
