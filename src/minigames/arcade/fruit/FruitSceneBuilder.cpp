@@ -8,6 +8,7 @@
 #include "kit/MiniGame.h"
 #include "kit/order/GoldManager.h"
 #include "kit/results/ArcadeResultPanel.h"
+#include "kit/results/ResultPanelParts.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
@@ -31,6 +32,11 @@ using engine::Vec3;
 constexpr int kArenaLayer = 0;
 constexpr int kGunLayer = 4;
 constexpr int kLabelLayer = 6;
+// The score beside the arena stays readable when the result panel dims the game: its card and
+// counters lie over the dimming (as the coin counter does), clear of the panel's own card.
+constexpr int kScoreLayer = kit::kResultPanelLayer + 5;
+constexpr Vec3 kScoreCardAt{7.4f, 0.8f, 0};
+constexpr engine::Vec2 kScoreCardSize{3.0f, 5.1f};
 constexpr float kWallX = 11.0f;  // the air walls, just beyond the view
 constexpr float kWallY = 6.5f;
 
@@ -76,8 +82,9 @@ void BuildAirWall(const char* name, Vec3 at, engine::Vec2 size) {
 
 engine::SpriteRenderer& Counter(const char* name, Vec3 at, const char* caption) {
     sp::Label(std::string(name) + "Caption", nullptr, at + Vec3{0, 0.55f, 0}, {3.6f, 0.6f}, caption,
-              0.45f, Color::Hex(0x3E6B48), kLabelLayer);
-    return sp::Label(name, nullptr, at, {3.6f, 0.9f}, "0", 0.8f, Color::Hex(0x2E4A34), kLabelLayer);
+              0.45f, Color::Hex(0x3E6B48), kScoreLayer, 1);
+    return sp::Label(name, nullptr, at, {3.6f, 0.9f}, "0", 0.8f, Color::Hex(0x2E4A34), kScoreLayer,
+                     1);
 }
 
 }  // namespace
@@ -108,6 +115,8 @@ void BuildFruitScene() {
     manager.gun = &gun;
     manager.bornPosObj = &centre;
     manager.circleObj = &rim;
+    sp::Shape("ScoreCard", nullptr, kScoreCardAt, kScoreCardSize, Color::Hex(0xFFF3E0),
+              kScoreLayer);
     manager.difficultyText = &Counter("difficultyText", {7.4f, 2.4f, 0}, Say("关卡", "Level"));
     manager.shootNumNowText = &Counter("shootNumNowText", {7.4f, 0.6f, 0}, Say("打中", "Hits"));
     manager.TargetNumText = &Counter("TargetNumText", {7.4f, -1.2f, 0}, Say("目标", "Goal"));

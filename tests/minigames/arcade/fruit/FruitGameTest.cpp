@@ -1,7 +1,11 @@
 // The fruit-shooting game: level rules, the frozen game while no finger holds the cannon, how
 // hits count, and whole rounds played by the bot through touches.
+#include <cmath>
+
 #include "engine/io/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kit/SceneResult.h"
+#include "kit/results/ResultPanelParts.h"
 #include "minigames/arcade/fruit/Bullet.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
@@ -151,6 +155,41 @@ TEST_F(FruitGameTest, EveryLevelUpTo200IsWonByTheBot) {
         }
     }
     EXPECT_TRUE(lost.empty()) << lost.size() << " levels not won";
+}
+
+// Relative luminance of a colour, for the contrast of a text with what lies under it.
+double Luminance(engine::Color c) {
+    auto lin = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+bool UnderPanel(const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent())
+        if (o->name() == "SmallGameUI") return true;
+    return false;
+}
+
+// The result panel dims the game; the score beside it is read over the dimming, dark on its
+// light card, not dark on the dimmed background.
+TEST_F(FruitGameTest, TheScoreBesideTheResultPanelStaysReadable) {
+    int code = -1;
+    ASSERT_EQ((PlayWithBot(fruit::kSceneName, &code), code), 0);
+    engine::GameObject* card = world().Find("ScoreCard");
+    ASSERT_NE(card, nullptr);
+    const double cardLight = Luminance(card->GetComponent<engine::SpriteRenderer>()->color);
+    int texts = 0;
+    for (engine::SpriteRenderer* sprite : world().FindAllOfType<engine::SpriteRenderer>()) {
+        if (sprite->text.empty() || !sprite->enabled() || UnderPanel(sprite->gameObject()))
+            continue;
+        ++texts;
+        const std::string& name = sprite->gameObject().name();
+        EXPECT_GT(sprite->sortingLayer, kit::kResultPanelLayer)
+            << name << " lies under the dimming";
+        EXPECT_GE((cardLight + 0.05) / (Luminance(sprite->color) + 0.05), 4.5) << name;
+    }
+    EXPECT_EQ(texts, 6);  // level, hits and goal with their captions
 }
 
 TEST_F(FruitGameTest, AFruitAtTheRimLosesAndKeepsTheLevel) {
