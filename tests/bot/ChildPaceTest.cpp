@@ -118,6 +118,7 @@ TEST_F(ChildPaceTest, EveryDishPaysAChildAtAChildsPaceWellAndTheQuickBotBest) {
         }
 
         const ChildRun quick = Play(dish, bot::Pace::Quick());
+        std::printf("    the quick bot: %.1f s\n", quick.makeTime);
         EXPECT_EQ(restaurant::RestaurantRole::RateDish(quick.makeTime, quick.allTime).gold, 3)
             << "the quick bot: " << quick.makeTime << " s";
         EXPECT_LT(quick.makeTime, times.front()) << "the quick bot is faster than any child run";

@@ -73,7 +73,7 @@ TEST_F(CarriedFoodTest, PiecesMadeByPinchingArePlatedAndGoBackToTheirSlots) {
                   std::vector<engine::GameObject*>{made[i]});
     const save::GameData data = Data().GetGameData();
     EXPECT_EQ(data.gameState, save::GameState::onGameFinished);
-    EXPECT_FLOAT_EQ(data.allTime, 100);  // pinching only: plating leaves the make timer alone
+    EXPECT_FLOAT_EQ(data.allTime, 120);  // pinching only: plating leaves the make timer alone
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 2);
 }
 

@@ -17,12 +17,12 @@ struct Pace {
     std::uint32_t seed = 20240611u;  // of the pauses and the misses
 
     [[nodiscard]] static Pace Quick() { return {}; }
-    // A small child: 1.5 to 5 s before each touch, drags at a third of the bot's speed, one
+    // A small child: 2 to 6 s before each touch, drags at a third of the bot's speed, one
     // touch in five beside its target (as slow as a four-year-old played by mouse).
     [[nodiscard]] static Pace Child(std::uint32_t seed) {
         return {.settleSeconds = 1.5f,
-                .minPauseSeconds = 1.5f,
-                .maxPauseSeconds = 5.0f,
+                .minPauseSeconds = 2.0f,
+                .maxPauseSeconds = 6.0f,
                 .slideFactor = 3.0f,
                 .missChance = 0.2f,
                 .missPixels = 70.0f,

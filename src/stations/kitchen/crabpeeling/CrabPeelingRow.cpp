@@ -8,7 +8,7 @@ namespace stations::crabpeeling {
 
 kit::SceneEntry CrabPeelingRow() {
     return {.name = kSceneName,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 80,
             .build = BuildCrabPeelingScene,
             .player = kit::PlayerOf<CrabPeelingPlayer>()};
 }

@@ -9,7 +9,7 @@ namespace stations::noodlecooking {
 // Cooking is a game of timing: a child who steers clumsily needs longer than the bot.
 kit::SceneEntry NoodleCookingRow() {
     return {.name = kSceneName,
-            .allowanceSeconds = 90,
+            .allowanceSeconds = 100,
             .build = BuildNoodleCookingScene,
             .player = kit::PlayerOf<NoodleCookingPlayer>()};
 }

@@ -8,7 +8,7 @@ namespace stations::ramentoppings {
 
 kit::SceneEntry RamenToppingsRow() {
     return {.name = kSceneName,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 70,
             .build = BuildRamenToppingsScene,
             .player = kit::PlayerOf<RamenToppingsPlayer>()};
 }

@@ -9,7 +9,7 @@ namespace stations::skewer {
 // Two acts, each timed against this allowance: skewering, then roasting.
 kit::SceneEntry SkewerRow() {
     return {.name = kSkewerSceneName,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 70,
             .build = BuildSkewerScene,
             .player = kit::PlayerOf<SkewerPlayer>()};
 }

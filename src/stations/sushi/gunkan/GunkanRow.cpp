@@ -9,7 +9,7 @@ namespace stations::gunkan {
 // Three pieces, each with four drags: a little more time than a one-gesture station.
 kit::SceneEntry GunkanRow() {
     return {.name = gunkan::kSceneName,
-            .allowanceSeconds = 130,
+            .allowanceSeconds = 150,
             .build = BuildGunkanScene,
             .player = kit::PlayerOf<GunkanPlayer>()};
 }

@@ -9,7 +9,7 @@ namespace stations::pinching {
 
 kit::SceneEntry PinchingRow() {
     return {.name = presentation::SceneNames::kPinching,
-            .allowanceSeconds = 100,
+            .allowanceSeconds = 120,
             .build = BuildPinchingScene,
             .player = kit::PlayerOf<PinchingPlayer>(),
             .pieceKind = kit::PieceKind::nigiri,

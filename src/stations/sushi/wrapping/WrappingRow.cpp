@@ -8,7 +8,7 @@ namespace stations::wrapping {
 
 kit::SceneEntry WrappingRow() {
     return {.name = wrapping::kSceneName,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 70,
             .build = BuildWrappingScene,
             .player = kit::PlayerOf<WrappingPlayer>()};
 }

@@ -179,7 +179,7 @@ TEST_F(RoastingTest, AfterThePepperTheFireStopsAndTheSkewersAreHandedOver) {
     }
     // Both acts counted, each with its allowance; the time runs on through the dish.
     const save::GameData saved = Data().GetGameData();
-    EXPECT_FLOAT_EQ(saved.allTime, 120);
+    EXPECT_FLOAT_EQ(saved.allTime, 140);
     EXPECT_GT(saved.makeTime, 20);
 }
 

@@ -282,7 +282,7 @@ TEST_F(SkewerTest, FullStorageClearsTheAirShowsTheGrillAndRecordsTheSkeweringTim
     EXPECT_FALSE(lesson->activeInHierarchy());  // ... it goes with the skewering set
     EXPECT_TRUE(Find(sk::kGrillSetName));
     const save::GameData saved = Data().GetGameData();
-    EXPECT_FLOAT_EQ(saved.allTime, 60);
+    EXPECT_FLOAT_EQ(saved.allTime, 70);
     EXPECT_GT(saved.makeTime, 5);
     auto& timer = kit::SushiMakeTimer::Instance();
     EXPECT_FALSE(timer.IsStart);

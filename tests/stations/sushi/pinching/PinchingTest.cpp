@@ -94,7 +94,7 @@ TEST_F(PinchingTest, SixStepsPutThreePiecesInTheCarriedSlotsAndReportToThePhaseF
     ASSERT_TRUE(RunUntil([&] { return flow.sceneName == kPlating; }));
     const save::GameData data = Data().GetGameData();
     EXPECT_NEAR(data.makeTime, worked, 0.1);
-    EXPECT_FLOAT_EQ(data.allTime, 100);  // the pinching allowance
+    EXPECT_FLOAT_EQ(data.allTime, 120);  // the pinching allowance
     EXPECT_EQ(Data().GetDishData("虾生寿司")->curPhase, 2);
     EXPECT_EQ(LogCount("开始获取当前菜式"), 1u);
 }
