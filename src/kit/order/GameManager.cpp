@@ -122,6 +122,7 @@ void GameManager::RunPanelSequence(float waitSeconds) {
 
 void GameManager::PanelSequence() {
     SetShown(objWhole, true);
+    panelShownAt_ = engine::Engine::Get().clock().time();
     const ScrollDishData* chain = FindChain(scrollDishData, dish.name);
     curDishData = chain ? *chain : ScrollDishData{};
     engine::Log("找到" + dish.name + "阶段" + std::to_string(dish.curPhase));
@@ -206,6 +207,11 @@ void GameManager::EnterNextPhaseNow() {
     CancelCountdown();
     engine::Log("开始加载下一个场景");
     StartCountdown(0);
+}
+
+void GameManager::TapPanel() {
+    if (engine::Engine::Get().clock().time() - panelShownAt_ < kPanelTapAfterSeconds) return;
+    EnterNextPhaseNow();
 }
 
 void GameManager::Close() {

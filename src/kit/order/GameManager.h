@@ -2,7 +2,8 @@
 // The phase flow of a dish: the restaurant and every station scene has one. Told that the
 // scene's part is done (GameFinished), it saves the dish's next phase and the game state,
 // shows the phase panel (a scroll unrolling to the next station's picture), and loads the next
-// station 3 s later, or the restaurant 2 s after the last phase. The go button loads at once;
+// station 3 s later, or the restaurant 2 s after the last phase. The go button loads at once,
+// and so does a tap anywhere on the panel after its first second;
 // the close button (offered before the first station only) gives up the dish.
 //
 // Build it with AddPhaseFlow (PhaseFlow.h), which also makes the panel's objects.
@@ -29,6 +30,9 @@ class GameManager : public core::SceneRole<GameManager> {
     static constexpr float kBackToRestaurantSeconds = 2.0f;
     static constexpr float kZoomStopSize = 4.5f;  // camera size that ends the end-of-station zoom
     static constexpr float kPanelAfterZoomSeconds = 1.5f;
+    // A tap anywhere on the panel goes on once it has been up this long (a first tap may
+    // still be the one that finished the station).
+    static constexpr float kPanelTapAfterSeconds = 1.0f;
     // Dish used when none has been chosen (a station started on its own).
     static constexpr const char* kDefaultDish = "虾生寿司";
 
@@ -64,6 +68,9 @@ class GameManager : public core::SceneRole<GameManager> {
     void GameFinished();
     // The go button: the next scene is asked for on the next frame, once.
     void EnterNextPhaseNow();
+    // A tap on the panel away from its buttons: goes on as the go button does, once the panel
+    // has been up kPanelTapAfterSeconds; before that it does nothing.
+    void TapPanel();
     // The close button: gives up the dish before its first station.
     void Close();
 
@@ -83,6 +90,7 @@ class GameManager : public core::SceneRole<GameManager> {
     engine::SequenceHandle countdown_;
     engine::SequenceHandle panelWait_;
     double countdownEndsAt_ = 0;
+    double panelShownAt_ = 0;
     bool loadRequested_ = false;
     bool finishing_ = false;  // a GameFinished is being shown; a second report is ignored
 };

@@ -115,6 +115,12 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
     manager.objServe = &serve;
 
     engine::Ref<GameManager> self(&manager);
+    // A child taps the picture rather than the go button: the whole panel goes on too.
+    auto& panelTap = mask.gameObject().AddComponent<presentation::WorldButton>();
+    panelTap.pressedScale = 1;
+    panelTap.onClick.AddListener([self] {
+        if (self) self->TapPanel();
+    });
     auto& go = sp::Button("objGo", &whole, {6.9f, -3.3f, 0}, {2.8f, 2.2f}, Color::Hex(0x7BC96F),
                           "▶️", Say("出发", "Go"), presentation::kPhasePanelLayer + 4, [self] {
                               if (self) self->EnterNextPhaseNow();

@@ -102,6 +102,35 @@ TEST_F(PhaseFlowTest, GoButtonLoadsTheStationOnceOnTheNextFrame) {
     EXPECT_EQ(eng().scenes().loadCount() - loads, 1);
 }
 
+TEST_F(PhaseFlowTest, ATapOnThePanelGoesOnAfterItsFirstSecond) {
+    Order();
+    Unlock("虾生寿司");
+    Tap("选择_虾生寿司");
+    Seconds(0.5);
+    ASSERT_TRUE(Find("PhasePanel"));
+    // On the scroll's picture, away from the buttons: too early, nothing yet.
+    TapAt({-1.2f, 0.6f});
+    Frames(1);
+    EXPECT_TRUE(Asked().empty());
+    EXPECT_TRUE(kit::GameManager::Instance().countdownPending());
+    Seconds(0.6);
+    TapAt({-1.2f, 0.6f});
+    Frames(1);
+    EXPECT_EQ(Asked(), presentation::SceneNames::kPinching);
+    EXPECT_FALSE(Data().GetDishData("虾生寿司")->curPhase == 0);
+}
+
+TEST_F(PhaseFlowTest, TheCloseButtonStillGivesUpWhenThePanelTakesTaps) {
+    Order();
+    Unlock("虾生寿司");
+    Tap("选择_虾生寿司");
+    Seconds(1.5);
+    Tap("objCloseBtn");
+    Frames(2);
+    EXPECT_TRUE(Asked().empty());
+    EXPECT_FALSE(kit::GameManager::Instance().countdownPending());
+}
+
 TEST_F(PhaseFlowTest, ReturnFromThePausePanelWinsOverThePhaseCountdown) {
     Data().SaveSelectDish("虾生寿司");
     Station("捏寿司", 1);
