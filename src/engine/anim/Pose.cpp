@@ -4,6 +4,19 @@
 
 namespace engine {
 
+PartOffset OffsetAt(Vec3 position, Vec3 scale, float degreesZ, float alpha) {
+    PartOffset o;
+    o.position = position;
+    o.euler = {0, 0, degreesZ};
+    o.scale = scale;
+    o.alpha = alpha;
+    return o;
+}
+
+PartOffset OffsetAt(Vec3 position, float uniformScale, float degreesZ, float alpha) {
+    return OffsetAt(position, {uniformScale, uniformScale, 1}, degreesZ, alpha);
+}
+
 namespace {
 
 // 0 -> 1 -> 0 over each cycle, smooth at both ends.

@@ -25,6 +25,14 @@ struct PartOffset {
     float alpha = 1;      // multiplies the rest alpha
 };
 
+// The offset of a part moved by `position`, its scale multiplied by `scale`, turned by `degreesZ`
+// about z and its alpha multiplied by `alpha`: the usual keyframe of a figure's clip.
+[[nodiscard]] PartOffset OffsetAt(Vec3 position, Vec3 scale = {1, 1, 1}, float degreesZ = 0,
+                                  float alpha = 1);
+// The same with one scale for x and y.
+[[nodiscard]] PartOffset OffsetAt(Vec3 position, float uniformScale, float degreesZ = 0,
+                                  float alpha = 1);
+
 // A key of a keyframed motion: the offset at `timeSeconds` into the play. Between keys the
 // offset is interpolated linearly; before the first and after the last key it holds.
 struct PoseKey {

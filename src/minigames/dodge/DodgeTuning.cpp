@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/ConfigManagerByJson.h"
+#include "core/ConfigRecord.h"
 #include "engine/Log.h"
 
 namespace minigames::dodge {
@@ -42,16 +43,14 @@ const TemplateSpec* DodgeTuning::Template(int index) const {
     return nullptr;
 }
 
+// The sizes missing from the file keep their built-in values.
+CONFIG_RECORD(DodgeTuning, ninjaRadius, robotRadius, bombRadius, blockSize, targetSize, beamSeconds)
+
 DodgeTuning LoadDodgeTuning(const std::string& path) {
     DodgeTuning tuning;
     try {
         const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
-        tuning.ninjaRadius = j.value("ninjaRadius", tuning.ninjaRadius);
-        tuning.robotRadius = j.value("robotRadius", tuning.robotRadius);
-        tuning.bombRadius = j.value("bombRadius", tuning.bombRadius);
-        tuning.blockSize = j.value("blockSize", tuning.blockSize);
-        tuning.targetSize = j.value("targetSize", tuning.targetSize);
-        tuning.beamSeconds = j.value("beamSeconds", tuning.beamSeconds);
+        j.get_to(tuning);  // the sizes; the templates are required
         tuning.templates = j.at("templates").get<std::vector<TemplateSpec>>();
     } catch (const std::exception& e) {
         engine::LogWarning("dodge tuning unreadable (" + path + "): " + e.what());

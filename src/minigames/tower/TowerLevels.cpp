@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/ConfigManagerByJson.h"
+#include "core/ConfigRecord.h"
 #include "engine/Log.h"
 #include "minigames/tower/TowerNames.h"
 
@@ -57,21 +58,16 @@ std::vector<LevelRow> LoadLevelTable(const std::string& path) {
     }
 }
 
+// Members missing from the file keep their built-in values.
+CONFIG_RECORD(TowerTuning, cameraSize, cameraLead, fallDistance, firstJumpSeconds,
+              streakJumpSeconds, minJumpSeconds, startSpeed, gravityScale, firstBuildPieces,
+              removeBelow, finishFieldOfView)
+
 TowerTuning LoadTuning(const std::string& path) {
     TowerTuning t;
     try {
         const nlohmann::json j = core::ConfigManagerByJson::LoadJson(path);
-        t.cameraSize = j.value("cameraSize", t.cameraSize);
-        t.cameraLead = j.value("cameraLead", t.cameraLead);
-        t.fallDistance = j.value("fallDistance", t.fallDistance);
-        t.firstJumpSeconds = j.value("firstJumpSeconds", t.firstJumpSeconds);
-        t.streakJumpSeconds = j.value("streakJumpSeconds", t.streakJumpSeconds);
-        t.minJumpSeconds = j.value("minJumpSeconds", t.minJumpSeconds);
-        t.startSpeed = j.value("startSpeed", t.startSpeed);
-        t.gravityScale = j.value("gravityScale", t.gravityScale);
-        t.firstBuildPieces = j.value("firstBuildPieces", t.firstBuildPieces);
-        t.removeBelow = j.value("removeBelow", t.removeBelow);
-        t.finishFieldOfView = j.value("finishFieldOfView", t.finishFieldOfView);
+        j.get_to(t);
     } catch (const std::exception& e) {
         engine::LogWarning("tower tuning unreadable (" + path + "): " + e.what() +
                            "; the built-in values are used");

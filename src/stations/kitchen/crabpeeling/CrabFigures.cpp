@@ -23,15 +23,6 @@ constexpr float kLiftSeconds = 0.35f;
 constexpr float kThrowSeconds = 0.7f;
 constexpr int kDots = 3;
 
-PartOffset At(Vec3 position, float degrees = 0, float scale = 1, float alpha = 1) {
-    PartOffset o;
-    o.position = position;
-    o.euler = {0, 0, degrees};
-    o.scale = {scale, scale, 1};
-    o.alpha = alpha;
-    return o;
-}
-
 }  // namespace
 
 void BuildCrab(Vec3 centre) {
@@ -97,15 +88,17 @@ engine::GameObject& BuildShellPiece(const std::string& name, const std::string& 
     Vec2 out = (at - centre).xy();
     out = out.Length() > 0 ? out * (1 / out.Length()) : Vec2{0, 1};
     const float side = out.x >= 0 ? -1.0f : 1.0f;  // tilts away from the middle
-    const PartOffset rest = At({});
-    const PartOffset lifted = At({out.x * 0.15f, 0.2f, 0}, side * 8, 1.05f);
-    const PartOffset loose = At({out.x * 0.4f, 0.55f, 0}, side * 22, 1.1f);
-    const PartOffset gone = At({out.x * 5.0f, 4.0f + out.y * 2.0f, 0}, side * 120, 0.8f);
+    const PartOffset rest = engine::OffsetAt({});
+    const PartOffset lifted = engine::OffsetAt({out.x * 0.15f, 0.2f, 0}, 1.05f, side * 8);
+    const PartOffset loose = engine::OffsetAt({out.x * 0.4f, 0.55f, 0}, 1.1f, side * 22);
+    const PartOffset gone =
+        engine::OffsetAt({out.x * 5.0f, 4.0f + out.y * 2.0f, 0}, 0.8f, side * 120);
     auto& bone = piece.AddComponent<engine::SkeletonAnimation>();
     bone.AddClip(Crab::kIdleClip, 0.6f, Pose().Swing("shell", 3, 1));
     bone.AddClip(Crab::StepName(tag, 1), kLiftSeconds,
                  Pose().Keys("shell", {{0, rest},
-                                       {kLiftSeconds * 0.5f, At({0, 0.1f, 0}, side * 12, 1.08f)},
+                                       {kLiftSeconds * 0.5f,
+                                        engine::OffsetAt({0, 0.1f, 0}, 1.08f, side * 12)},
                                        {kLiftSeconds, lifted}}));
     bone.AddClip(Crab::StepName(tag, 2), kLiftSeconds,
                  Pose().Keys("shell", {{0, lifted}, {kLiftSeconds, loose}}));

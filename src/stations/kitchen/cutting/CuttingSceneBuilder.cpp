@@ -141,13 +141,13 @@ void BuildTips() {
 engine::Animator& BuildMotion(engine::GameObject& motion) {
     auto& anim = motion.AddComponent<engine::Animator>();
     anim.AddState("Appear", kAppearSeconds, false,
-                  engine::Pose().Keys(kFoodBody, {{0, At({-kOffBoard, 0, 0})},
-                                                  {kAppearSeconds * 0.75f, At({0.35f, 0, 0})},
+                  engine::Pose().Keys(kFoodBody, {{0, OffsetAt({-kOffBoard, 0, 0})},
+                                                  {kAppearSeconds * 0.75f, OffsetAt({0.35f, 0, 0})},
                                                   {kAppearSeconds, {}}}));
     anim.AddState("Idle", 1.0f);
     anim.AddState(
         "Leave", kLeaveSeconds, false,
-        engine::Pose().Keys(kFoodBody, {{0, {}}, {kLeaveSeconds, At({kOffBoard, 0, 0})}}));
+        engine::Pose().Keys(kFoodBody, {{0, {}}, {kLeaveSeconds, OffsetAt({kOffBoard, 0, 0})}}));
     anim.AddTransition("Appear", "Idle", {}, true);
     anim.AddTransition("", "Leave", {engine::Animator::IntEquals(CutFood::kStateParameter, 1)});
     anim.AddEndEvent("Appear", CutFoodAnimatorControl::kAppearEvent);

@@ -47,15 +47,15 @@ FoodArea BuildTunaLook(engine::GameObject& body, engine::SkeletonAnimation& skel
         .Start("cut1", Unseen(ShrunkToTop(kHeight)))
         .Start("cut2", Unseen(ShrunkToTop(kHeight)));
     clips.Clip("trim", 1, {clips.Grow("cutSkin")});
-    clips.Clip(
-        "trimOver", kCutOverSeconds,
-        {clips.To("skin", At({0.3f, 1.4f, 0}, {1, 1, 1}, 6, 0)), clips.To("cutSkin", Hidden())});
+    clips.Clip("trimOver", kCutOverSeconds,
+               {clips.To("skin", OffsetAt({0.3f, 1.4f, 0}, {1, 1, 1}, 6, 0)),
+                clips.To("cutSkin", Hidden())});
     clips.Clip("slice1", 1, {clips.Grow("cut1")});
     clips.Clip("slice1Over", kCutOverSeconds,
-               {clips.To("piece1", At({-0.35f, 0, 0})), clips.To("cut1", Hidden())});
+               {clips.To("piece1", OffsetAt({-0.35f, 0, 0})), clips.To("cut1", Hidden())});
     clips.Clip("slice2", 1, {clips.Grow("cut2")});
     clips.Clip("slice2Over", kCutOverSeconds,
-               {clips.To("piece3", At({0.35f, 0, 0})), clips.To("cut2", Hidden())});
+               {clips.To("piece3", OffsetAt({0.35f, 0, 0})), clips.To("cut2", Hidden())});
     clips.ShowStart();
     return {{0, 0}, {6.4f, 3.0f}};
 }
@@ -78,8 +78,8 @@ FoodArea BuildFishStickLook(engine::GameObject& body, engine::SkeletonAnimation&
     clips.Start("cut", Unseen(ShrunkToLeft(kWidth)));
     clips.Clip("split", 1, {clips.Grow("cut")});
     clips.Clip("splitOver", kCutOverSeconds,
-               {clips.To("top", At({0, 0.3f, 0})), clips.To("bottom", At({0, -0.3f, 0})),
-                clips.To("cut", Hidden())});
+               {clips.To("top", OffsetAt({0, 0.3f, 0})),
+                clips.To("bottom", OffsetAt({0, -0.3f, 0})), clips.To("cut", Hidden())});
     clips.ShowStart();
     return {{0, 0}, {6.4f, 2.6f}};
 }

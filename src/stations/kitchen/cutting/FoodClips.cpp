@@ -57,29 +57,20 @@ void FoodClips::ShowStart() {
     skeleton_.SetPoseAt(kRestClip, 0);
 }
 
-engine::PartOffset At(engine::Vec3 position, engine::Vec3 scale, float degrees, float alpha) {
-    engine::PartOffset o;
-    o.position = position;
-    o.scale = scale;
-    o.euler = {0, 0, degrees};
-    o.alpha = alpha;
-    return o;
-}
-
 engine::PartOffset ShrunkToTop(float height) {
-    return At({0, height / 2 * (1 - kSqueezed), 0}, {1, kSqueezed, 1});
+    return OffsetAt({0, height / 2 * (1 - kSqueezed), 0}, {1, kSqueezed, 1});
 }
 
 engine::PartOffset ShrunkToLeft(float width) {
-    return At({-width / 2 * (1 - kSqueezed), 0, 0}, {kSqueezed, 1, 1});
+    return OffsetAt({-width / 2 * (1 - kSqueezed), 0, 0}, {kSqueezed, 1, 1});
 }
 
 engine::PartOffset ShrunkToRight(float width) {
-    return At({width / 2 * (1 - kSqueezed), 0, 0}, {kSqueezed, 1, 1});
+    return OffsetAt({width / 2 * (1 - kSqueezed), 0, 0}, {kSqueezed, 1, 1});
 }
 
 engine::PartOffset Hidden() {
-    return At({}, {1, 1, 1}, 0, 0);
+    return OffsetAt({}, {1, 1, 1}, 0, 0);
 }
 
 engine::PartOffset Unseen(engine::PartOffset offset) {

@@ -56,10 +56,8 @@ class FoodClips {
     std::map<std::string, engine::PartOffset> held_;
 };
 
-// An offset: moved by `position`, scaled by `scale`, turned by `degrees` about z, faded to
-// `alpha`.
-[[nodiscard]] engine::PartOffset At(engine::Vec3 position, engine::Vec3 scale = {1, 1, 1},
-                                    float degrees = 0, float alpha = 1);
+// The pose code's keyframe offset (moved, scaled, turned about z, faded), used by every look.
+using engine::OffsetAt;
 // A part of `height` (`width`) squeezed to nothing against one of its edges, which stays put:
 // growing it back to rest draws it away from that edge (a cut line growing downwards from
 // the top), shrinking it to this rolls it up there (a skin pulled off).

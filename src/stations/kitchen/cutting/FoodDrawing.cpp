@@ -4,24 +4,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Engine.h"
+#include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/cutting/CutFoodFigures.h"
 #include "stations/kitchen/cutting/PartFade.h"
 
 namespace stations::cutting {
 
-namespace {
-
-engine::GameObject& Object(const std::string& name, engine::GameObject& parent, engine::Vec3 at) {
-    auto& object = engine::Engine::Get().world().CreateObject(name, &parent);
-    object.transform().localPosition = at;
-    return object;
-}
-
-}  // namespace
+namespace sp = presentation::sprites;
 
 engine::GameObject& Group(const std::string& name, engine::GameObject& parent, engine::Vec3 at) {
-    auto& group = Object(name, parent, at);
+    auto& group = sp::Object(name, &parent, at);
     group.AddComponent<PartFade>();
     return group;
 }
@@ -29,24 +21,15 @@ engine::GameObject& Group(const std::string& name, engine::GameObject& parent, e
 engine::SpriteRenderer& Box(const std::string& name, engine::GameObject& parent, engine::Vec3 at,
                             engine::Vec2 size, engine::Color color, int order,
                             engine::ShapeKind shape, float corner) {
-    auto& sprite = Object(name, parent, at).AddComponent<engine::SpriteRenderer>();
-    sprite.SetShape(shape);
-    sprite.size = size;
-    sprite.color = color;
+    engine::SpriteRenderer& sprite =
+        sp::Shape(name, &parent, at, size, color, kFoodLayer, shape, order);
     sprite.cornerRadius = corner;
-    sprite.sortingLayer = kFoodLayer;
-    sprite.sortingOrder = order;
     return sprite;
 }
 
 engine::SpriteRenderer& Picture(const std::string& name, engine::GameObject& parent,
                                 engine::Vec3 at, float size, const std::string& glyph, int order) {
-    auto& sprite = Object(name, parent, at).AddComponent<engine::SpriteRenderer>();
-    sprite.SetGlyph(glyph);
-    sprite.size = {size, size};
-    sprite.sortingLayer = kFoodLayer;
-    sprite.sortingOrder = order;
-    return sprite;
+    return sp::Glyph(name, &parent, at, size, glyph, kFoodLayer, order);
 }
 
 void Turn(engine::GameObject& object, float degrees) {

@@ -114,23 +114,24 @@ FoodArea BuildSquidLook(engine::GameObject& body, engine::SkeletonAnimation& ske
 
     clips.Clip("chopHead", 1, {clips.Grow("cutNeck")});
     clips.Clip("chopHeadOver", kCutOverSeconds,
-               {clips.To("head", At({1.4f, -0.5f, 0}, {0.9f, 0.9f, 1}, -12, 0)),
+               {clips.To("head", OffsetAt({1.4f, -0.5f, 0}, {0.9f, 0.9f, 1}, -12, 0)),
                 clips.To("cutNeck", Hidden())});
 
     // The skin's right edge keeps to the hand: it moves kSquidPeelTravel leftwards while the
     // skin bunches up towards the tip.
     const float shift = -(kSquidPeelTravel - (1 - kPeeledScale) * kSkinWidth / 2);
-    const engine::PartOffset peeled = At({shift, 0, 0}, {kPeeledScale, 1, 1});
+    const engine::PartOffset peeled = OffsetAt({shift, 0, 0}, {kPeeledScale, 1, 1});
     clips.Clip("peel", 1, {clips.To("skin", peeled)});
-    clips.Clip("peelOver", kCutOverSeconds,
-               {clips.To("skin", At({shift - 1.0f, 1.6f, 0}, {kPeeledScale, 0.8f, 1}, 25, 0))});
+    clips.Clip(
+        "peelOver", kCutOverSeconds,
+        {clips.To("skin", OffsetAt({shift - 1.0f, 1.6f, 0}, {kPeeledScale, 0.8f, 1}, 25, 0))});
 
     clips.Clip("slice1", 1, {clips.Grow("cut1")});
     clips.Clip("slice1Over", kCutOverSeconds,
-               {clips.To("piece1", At({-0.35f, 0, 0})), clips.To("cut1", Hidden())});
+               {clips.To("piece1", OffsetAt({-0.35f, 0, 0})), clips.To("cut1", Hidden())});
     clips.Clip("slice2", 1, {clips.Grow("cut2")});
     clips.Clip("slice2Over", kCutOverSeconds,
-               {clips.To("piece3", At({0.35f, 0, 0})), clips.To("cut2", Hidden())});
+               {clips.To("piece3", OffsetAt({0.35f, 0, 0})), clips.To("cut2", Hidden())});
     clips.ShowStart();
     return {{-0.5f, 0}, {7.4f, 2.9f}};
 }

@@ -68,13 +68,13 @@ FoodArea BuildCucumberLook(engine::GameObject& body, engine::SkeletonAnimation& 
         .Start("top/inside", Hidden())
         .Start("bottom/inside", Hidden());
     clips.Clip("chopEnd", 1, {clips.Grow("cutEnd")});
-    clips.Clip(
-        "chopEndOver", kCutOverSeconds,
-        {clips.To("end", At({1.0f, -0.3f, 0}, {1, 1, 1}, -20, 0)), clips.To("cutEnd", Hidden())});
+    clips.Clip("chopEndOver", kCutOverSeconds,
+               {clips.To("end", OffsetAt({1.0f, -0.3f, 0}, {1, 1, 1}, -20, 0)),
+                clips.To("cutEnd", Hidden())});
     clips.Clip("split", 1, {clips.Grow("cutHalf")});
     clips.Clip(
         "splitOver", kCutOverSeconds,
-        {clips.To("top", At({0, 0.35f, 0})), clips.To("bottom", At({0, -0.35f, 0})),
+        {clips.To("top", OffsetAt({0, 0.35f, 0})), clips.To("bottom", OffsetAt({0, -0.35f, 0})),
          clips.To("top/inside", {}), clips.To("bottom/inside", {}), clips.To("cutHalf", Hidden())});
     clips.ShowStart();
     return {{0, 0}, {7.0f, 2.2f}};
@@ -113,14 +113,15 @@ FoodArea BuildMangoLook(engine::GameObject& body, engine::SkeletonAnimation& ske
     // bunches at the bottom.
     const float kept = 1 - kMangoPeelTravel / kSkinHeight;
     clips.Clip("peel", 1,
-               {clips.To("skin", At({0, -kMangoPeelTravel / 2, 0}, {1, kept, 1})),
-                clips.To("stem", At({0, -0.6f, 0}, {1, 1, 1}, -30, 0))});
-    clips.Clip("peelOver", kCutOverSeconds,
-               {clips.To("skin", At({0, -kMangoPeelTravel / 2 - 0.9f, 0}, {1, kept, 1}, 0, 0))});
+               {clips.To("skin", OffsetAt({0, -kMangoPeelTravel / 2, 0}, {1, kept, 1})),
+                clips.To("stem", OffsetAt({0, -0.6f, 0}, {1, 1, 1}, -30, 0))});
+    clips.Clip(
+        "peelOver", kCutOverSeconds,
+        {clips.To("skin", OffsetAt({0, -kMangoPeelTravel / 2 - 0.9f, 0}, {1, kept, 1}, 0, 0))});
     clips.Clip("halve", 1, {clips.Grow("cut")});
     clips.Clip("halveOver", kCutOverSeconds,
-               {clips.To("left", At({-0.35f, 0, 0})), clips.To("right", At({0.35f, 0, 0})),
-                clips.To("cut", Hidden())});
+               {clips.To("left", OffsetAt({-0.35f, 0, 0})),
+                clips.To("right", OffsetAt({0.35f, 0, 0})), clips.To("cut", Hidden())});
     clips.ShowStart();
     return {{0, 0}, {4.6f, 3.6f}};
 }
@@ -162,21 +163,24 @@ FoodArea BuildAvocadoLook(engine::GameObject& body, engine::SkeletonAnimation& s
     for (const char* part : {"skinL", "skinR", "left", "right"}) clips.Start(part, Hidden());
     // Turning follows the finger's angle around the knife: +45 degrees at the start of the
     // clip, -45 at its end.
-    clips.Clip("turn", 1,
-               {{"whole", {{0, At({}, {1, 1, 1}, 45)}, {0.5f, {}}, {1, At({}, {1, 1, 1}, -45)}}}});
+    clips.Clip(
+        "turn", 1,
+        {{"whole",
+          {{0, OffsetAt({}, {1, 1, 1}, 45)}, {0.5f, {}}, {1, OffsetAt({}, {1, 1, 1}, -45)}}}});
     clips.Clip("turnOver", kCutOverSeconds,
-               {{"whole", {{0, {}}, {1, At({}, {1.05f, 1.05f, 1}, 0, 0)}}},
-                clips.To("skinL", At({-kOpen, 0, 0})),
-                clips.To("left", At({-kOpen, 0, 0})),
-                clips.To("skinR", At({kOpen, 0, 0})),
-                clips.To("right", At({kOpen, 0, 0}))});
+               {{"whole", {{0, {}}, {1, OffsetAt({}, {1.05f, 1.05f, 1}, 0, 0)}}},
+                clips.To("skinL", OffsetAt({-kOpen, 0, 0})),
+                clips.To("left", OffsetAt({-kOpen, 0, 0})),
+                clips.To("skinR", OffsetAt({kOpen, 0, 0})),
+                clips.To("right", OffsetAt({kOpen, 0, 0}))});
     // The skins come down with the hand, kAvocadoPeelTravel, and let go of the halves.
     clips.Clip("peel", 1,
-               {clips.To("skinL", At({-kOpen, -kAvocadoPeelTravel, 0}, {1, 1, 1}, 0, 0.5f)),
-                clips.To("skinR", At({kOpen, -kAvocadoPeelTravel, 0}, {1, 1, 1}, 0, 0.5f))});
-    clips.Clip("peelOver", kCutOverSeconds,
-               {clips.To("skinL", At({-kOpen, -kAvocadoPeelTravel - 0.6f, 0}, {1, 1, 1}, 0, 0)),
-                clips.To("skinR", At({kOpen, -kAvocadoPeelTravel - 0.6f, 0}, {1, 1, 1}, 0, 0))});
+               {clips.To("skinL", OffsetAt({-kOpen, -kAvocadoPeelTravel, 0}, {1, 1, 1}, 0, 0.5f)),
+                clips.To("skinR", OffsetAt({kOpen, -kAvocadoPeelTravel, 0}, {1, 1, 1}, 0, 0.5f))});
+    clips.Clip(
+        "peelOver", kCutOverSeconds,
+        {clips.To("skinL", OffsetAt({-kOpen, -kAvocadoPeelTravel - 0.6f, 0}, {1, 1, 1}, 0, 0)),
+         clips.To("skinR", OffsetAt({kOpen, -kAvocadoPeelTravel - 0.6f, 0}, {1, 1, 1}, 0, 0))});
     clips.ShowStart();
     return {{0, 0}, {4.4f, 4.4f}};
 }

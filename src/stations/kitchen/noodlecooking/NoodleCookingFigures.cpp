@@ -33,13 +33,6 @@ constexpr float kIngredientTouchRadius = 1.2f;
 
 using presentation::sprites::Object;
 
-PartOffset At(Vec3 position, float scale = 1) {
-    PartOffset o;
-    o.position = position;
-    o.scale = {scale, scale, 1};
-    return o;
-}
-
 // A bundle of wavy noodles, about 2 x 1.2 units.
 void NoodleBundle(engine::GameObject& parent, int layer) {
     constexpr int kNoodles = 6;
@@ -228,9 +221,9 @@ engine::GameObject& BuildIngredient(const IngredientTuning& tuning, Vec3 at) {
     animator.AddState("Idle", 1.2f, true, Pose().Bob("picture", 0.08f, 1));
     const float sink = tuning.waitTime > 0 ? tuning.waitTime : 1;
     // It hops up and sinks into the water, fading away.
-    Pose sinking = Pose().Keys(
-        "picture",
-        {{0, At({})}, {sink * 0.3f, At({0, 0.25f, 0}, 1.05f)}, {sink, At({0, -0.9f, 0}, 0.45f)}});
+    Pose sinking = Pose().Keys("picture", {{0, engine::OffsetAt({})},
+                                           {sink * 0.3f, engine::OffsetAt({0, 0.25f, 0}, 1.05f)},
+                                           {sink, engine::OffsetAt({0, -0.9f, 0}, 0.45f)}});
     if (!tuning.glyph.empty()) sinking.Fade("picture/glyph", 0);
     animator.AddState("Adding", sink, false, sinking);
     animator.AddTransition(

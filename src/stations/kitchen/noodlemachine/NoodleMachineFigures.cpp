@@ -23,14 +23,6 @@ constexpr Color kNoodle = Color::Hex(0xF6D77A);
 constexpr Color kNoodleShade = Color::Hex(0xE2B851);
 constexpr int kStrands = 5;
 
-PartOffset At(Vec3 position, Vec3 scale = {1, 1, 1}, float degrees = 0) {
-    PartOffset o;
-    o.position = position;
-    o.scale = scale;
-    o.euler = {0, 0, degrees};
-    return o;
-}
-
 using presentation::sprites::Object;
 
 }  // namespace
@@ -69,16 +61,17 @@ engine::SkeletonAnimation& BuildMachine(Vec3 at) {
     // Pressing: the crank turns once, the frame shakes a little, the dough sinks and swells.
     skel.AddClip(CutNoodle::kMakeClip, kMakeSeconds,
                  Pose()
-                     .Keys("crank", {{0, At({})}, {kMakeSeconds, At({}, {1, 1, 1}, -360)}})
+                     .Keys("crank", {{0, engine::OffsetAt({})},
+                                     {kMakeSeconds, engine::OffsetAt({}, {1, 1, 1}, -360)}})
                      .Bob("body", 0.05f, 2)
                      .Squash("dough", 0.12f, 1),
                  0);
     // Cutting: the blade drops across the outlet and comes back up.
     skel.AddClip(CutNoodle::kCutClip, kCutSeconds,
-                 Pose().Keys("blade", {{0, At({})},
-                                       {kCutSeconds * 0.4f, At({0, -1.6f, 0})},
-                                       {kCutSeconds * 0.6f, At({0, -1.6f, 0})},
-                                       {kCutSeconds, At({})}}));
+                 Pose().Keys("blade", {{0, engine::OffsetAt({})},
+                                       {kCutSeconds * 0.4f, engine::OffsetAt({0, -1.6f, 0})},
+                                       {kCutSeconds * 0.6f, engine::OffsetAt({0, -1.6f, 0})},
+                                       {kCutSeconds, engine::OffsetAt({})}}));
     return skel;
 }
 
@@ -111,10 +104,11 @@ engine::GameObject& BuildCutPortion() {
     animator.AddState("Idle", 1.0f);
     // From the cut strand (long, to the right of the outlet) into a bundle.
     constexpr float kGather = 0.4f;
-    animator.AddState("Gather", kGather, false,
-                      Pose().Keys("bundle", {{0, At({2.2f, 0, 0}, {1.6f, 0.5f, 1})},
-                                             {kGather * 0.7f, At({0, -0.1f, 0}, {0.9f, 1.1f, 1})},
-                                             {kGather, At({})}}));
+    animator.AddState(
+        "Gather", kGather, false,
+        Pose().Keys("bundle", {{0, engine::OffsetAt({2.2f, 0, 0}, {1.6f, 0.5f, 1})},
+                               {kGather * 0.7f, engine::OffsetAt({0, -0.1f, 0}, {0.9f, 1.1f, 1})},
+                               {kGather, engine::OffsetAt({})}}));
     animator.AddTransition("", "Gather",
                            {engine::Animator::IntEquals(CutNoodle::kStateParameter, 0)});
     return portion;
