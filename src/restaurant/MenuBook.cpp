@@ -73,8 +73,14 @@ engine::SkeletonAnimation& BuildBook(engine::GameObject& menu, const std::string
     sp::Shape("Back", &bookObject, {0, -0.1f, 0}, {2 * kBookHalfWidth, 10.2f}, Color::Hex(0xB5452B),
               presentation::kMenuLayer + 1)
         .cornerRadius = kPaperCorner;
-    sp::Label("Title", &bookObject, {0, 4.55f, 0}, {8, 0.8f}, title, 0.6f, Color::Hex(0xFFF1DC),
-              presentation::kMenuLayer + 2);
+    sp::Label({.name = "Title",
+               .parent = &bookObject,
+               .at = {0, 4.55f, 0},
+               .box = {8, 0.8f},
+               .text = title,
+               .textHeight = 0.6f,
+               .color = Color::Hex(0xFFF1DC),
+               .layer = presentation::kMenuLayer + 2});
     sp::Shape("PageLeft", &bookObject, {-3.9f, kPageY, 0}, {7.7f, 8.8f}, kPaper,
               presentation::kMenuLayer + 2)
         .cornerRadius = kPaperCorner;
@@ -124,8 +130,14 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
     back.cornerRadius = kPaperCorner * 2;
     auto& icon = sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣",
                            presentation::kMenuLayer + 6);
-    auto& name = sp::Label("Name", &cardObject, {0, -0.25f, 0}, {4.4f, 1.1f}, CardTitle(dish.name),
-                           0.42f, kInk, presentation::kMenuLayer + 6);
+    auto& name = sp::Label({.name = "Name",
+                            .parent = &cardObject,
+                            .at = {0, -0.25f, 0},
+                            .box = {4.4f, 1.1f},
+                            .text = CardTitle(dish.name),
+                            .textHeight = 0.42f,
+                            .color = kInk,
+                            .layer = presentation::kMenuLayer + 6});
     card.dimmed = {{&back, back.color}, {&icon, icon.color}, {&name, name.color}};
     const float fishStart =
         -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));
@@ -141,15 +153,27 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
     sp::Shape("Plate", &offer, {}, {4.2f, 0.75f}, Color::Hex(0x7BC96F),
               presentation::kMenuLayer + 7)
         .cornerRadius = 0.3f;
-    sp::Label("Text", &offer, {}, {4.0f, 0.7f}, Chinese() ? "📺 看视频解锁" : "📺 Watch to unlock",
-              0.34f, Color::Hex(0xFFFFFF), presentation::kMenuLayer + 8);
+    sp::Label({.name = "Text",
+               .parent = &offer,
+               .at = {},
+               .box = {4.0f, 0.7f},
+               .text = Chinese() ? "📺 看视频解锁" : "📺 Watch to unlock",
+               .textHeight = 0.34f,
+               .color = Color::Hex(0xFFFFFF),
+               .layer = presentation::kMenuLayer + 8});
     card.objUnlockOffer = &offer;
     auto& soon = world.CreateObject("objComingSoon", &cardObject);
     soon.transform().localPosition = {0, 1.7f, 0};
     sp::Shape("Veil", &soon, {}, {4.2f, 1.5f}, Color::Hex(0xFFFFFF, 0.85f),
               presentation::kMenuLayer + 7);
-    sp::Label("Text", &soon, {}, {4.2f, 1.4f}, "即将推出\nComing soon", 0.42f, Color::Hex(0x8A6E5A),
-              presentation::kMenuLayer + 8);
+    sp::Label({.name = "Text",
+               .parent = &soon,
+               .at = {},
+               .box = {4.2f, 1.4f},
+               .text = "即将推出\nComing soon",
+               .textHeight = 0.42f,
+               .color = Color::Hex(0x8A6E5A),
+               .layer = presentation::kMenuLayer + 8});
     card.objComingSoon = &soon;
 
     engine::Ref<RestaurantDish> self(&card);

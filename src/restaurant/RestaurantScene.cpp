@@ -62,8 +62,15 @@ void BuildRoom() {
                   Color::Hex(0x3D5A80), presentation::kRoomLayer, engine::ShapeKind::Rect, 3);
     // The sign and the wall's pictures stay below y 3.4: the pause button and the coin counter
     // sit in the view's top corners (down to y 3.5), and the room scrolls under them.
-    sp::Label("Sign", &room, {-2.2f, 2.75f, 0}, {4, 1.2f}, "寿司 Sushi", 0.8f, Color::Hex(0xB5452B),
-              presentation::kRoomLayer, 3);
+    sp::Label({.name = "Sign",
+               .parent = &room,
+               .at = {-2.2f, 2.75f, 0},
+               .box = {4, 1.2f},
+               .text = "寿司 Sushi",
+               .textHeight = 0.8f,
+               .color = Color::Hex(0xB5452B),
+               .layer = presentation::kRoomLayer,
+               .order = 3});
     for (float x = 2.0f; x < 46.0f; x += 12.0f)
         sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", presentation::kRoomLayer, 2);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)

@@ -97,8 +97,14 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
               presentation::kPhasePanelLayer + 2);
     manager.img = &sp::Glyph("Picture", &scrollObject, {0, 0.6f, 0}, 3.4f, "🍽️",
                              presentation::kPhasePanelLayer + 3);
-    manager.caption = &sp::Label("Caption", &scrollObject, {0, -2.1f, 0}, {8, 1}, "", 0.8f,
-                                 Color::Hex(0x5A2E0C), presentation::kPhasePanelLayer + 3);
+    manager.caption = &sp::Label({.name = "Caption",
+                                  .parent = &scrollObject,
+                                  .at = {0, -2.1f, 0},
+                                  .box = {8, 1},
+                                  .text = "",
+                                  .textHeight = 0.8f,
+                                  .color = Color::Hex(0x5A2E0C),
+                                  .layer = presentation::kPhasePanelLayer + 3});
     auto& scroll = scrollObject.AddComponent<engine::SkeletonAnimation>();
     std::set<std::string> clips;
     for (const ScrollDishData& d : table.dishes)
@@ -109,8 +115,14 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
     auto& serve = world.CreateObject("Serve", &whole);
     serve.transform().localPosition = {-1.2f, 0.3f, 0};
     sp::Glyph("Plate", &serve, {0, 0.8f, 0}, 3.6f, "🍽️", presentation::kPhasePanelLayer + 3);
-    sp::Label("Text", &serve, {0, -1.9f, 0}, {9, 1.2f}, Say("上菜啦！", "Time to serve!"), 1.0f,
-              Color::Hex(0xFFFFFF), presentation::kPhasePanelLayer + 3);
+    sp::Label({.name = "Text",
+               .parent = &serve,
+               .at = {0, -1.9f, 0},
+               .box = {9, 1.2f},
+               .text = Say("上菜啦！", "Time to serve!"),
+               .textHeight = 1.0f,
+               .color = Color::Hex(0xFFFFFF),
+               .layer = presentation::kPhasePanelLayer + 3});
     serve.SetActive(false);
     manager.objServe = &serve;
 
@@ -133,8 +145,14 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
                        if (self) self->Close();
                    });
     manager.objCloseBtn = &close.gameObject();
-    manager.countdownText = &sp::Label("Countdown", &whole, {6.9f, -1.5f, 0}, {2, 1}, "", 0.9f,
-                                       Color::Hex(0xFFFFFF), presentation::kPhasePanelLayer + 4);
+    manager.countdownText = &sp::Label({.name = "Countdown",
+                                        .parent = &whole,
+                                        .at = {6.9f, -1.5f, 0},
+                                        .box = {2, 1},
+                                        .text = "",
+                                        .textHeight = 0.9f,
+                                        .color = Color::Hex(0xFFFFFF),
+                                        .layer = presentation::kPhasePanelLayer + 4});
 
     manager.particleSystems.push_back(&Confetti(root, {-5, 1.5f, 0}, "⭐"));
     manager.particleSystems.push_back(&Confetti(root, {5, 1.5f, 0}, "🎉"));

@@ -91,14 +91,26 @@ ArcadeResultPanel& BuildArcadeResultPanel() {
     constexpr int kLayer = kResultPanelLayer + 3;
     auto& won = engine::Engine::Get().world().CreateObject("success", parts.plate);
     sp::Glyph("Picture", &won, kResultPictureAt, kResultPictureSize, "🏆", kLayer);
-    sp::Label("Text", &won, kResultCaptionAt, {9, 1.2f}, zh ? "过关啦！" : "You did it!", 1.0f,
-              engine::Color::Hex(0x5A2E0C), kLayer);
+    sp::Label({.name = "Text",
+               .parent = &won,
+               .at = kResultCaptionAt,
+               .box = {9, 1.2f},
+               .text = zh ? "过关啦！" : "You did it!",
+               .textHeight = 1.0f,
+               .color = engine::Color::Hex(0x5A2E0C),
+               .layer = kLayer});
     won.SetActive(false);
     panel.success = &won;
     auto& lost = engine::Engine::Get().world().CreateObject("fail", parts.plate);
     sp::Glyph("Picture", &lost, kResultPictureAt, kResultPictureSize, "⏰", kLayer);
-    sp::Label("Text", &lost, kResultCaptionAt, {9, 1.2f}, zh ? "再试一次吧！" : "Let's try again!",
-              1.0f, engine::Color::Hex(0x5A2E0C), kLayer);
+    sp::Label({.name = "Text",
+               .parent = &lost,
+               .at = kResultCaptionAt,
+               .box = {9, 1.2f},
+               .text = zh ? "再试一次吧！" : "Let's try again!",
+               .textHeight = 1.0f,
+               .color = engine::Color::Hex(0x5A2E0C),
+               .layer = kLayer});
     lost.SetActive(false);
     panel.fail = &lost;
     return panel;

@@ -71,9 +71,14 @@ FishingResultPanel& BuildFishingResultPanel(const std::string& returnScene) {
     panel.img =
         &presentation::sprites::Glyph("img", parts.plate, kResultPictureAt, kResultPictureSize,
                                       panel.success, kResultPanelLayer + 3);
-    panel.caption =
-        &presentation::sprites::Label("caption", parts.plate, kResultCaptionAt, {9, 1.2f}, "", 1.0f,
-                                      engine::Color::Hex(0x5A2E0C), kResultPanelLayer + 3);
+    panel.caption = &presentation::sprites::Label({.name = "caption",
+                                                   .parent = parts.plate,
+                                                   .at = kResultCaptionAt,
+                                                   .box = {9, 1.2f},
+                                                   .text = "",
+                                                   .textHeight = 1.0f,
+                                                   .color = engine::Color::Hex(0x5A2E0C),
+                                                   .layer = kResultPanelLayer + 3});
     return panel;
 }
 

@@ -253,7 +253,15 @@ engine::SkeletonAnimation& BuildVersus() {
               engine::ShapeKind::Circle, 1);
     sp::Glyph("ninja", &root, {-4.2f, 0, 0}, 2.6f, "🥷", layer::kIntro, 2);
     sp::Glyph("enemy", &root, {4.2f, 0, 0}, 2.6f, "🐱", layer::kIntro, 2);
-    sp::Label("vs", &root, {0, 0, 0}, {3, 2}, "VS", 1.6f, Color::Hex(0xFFD54F), layer::kIntro, 3);
+    sp::Label({.name = "vs",
+               .parent = &root,
+               .at = {0, 0, 0},
+               .box = {3, 2},
+               .text = "VS",
+               .textHeight = 1.6f,
+               .color = Color::Hex(0xFFD54F),
+               .layer = layer::kIntro,
+               .order = 3});
     auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
     const float d = 2.2f;
     const auto from = [](float x) {
@@ -289,10 +297,24 @@ engine::SkeletonAnimation& BuildReadyGo() {
     const Color ink = Color::Hex(0xFFFFFF);
     sp::Shape("ring", &root, {}, {5.4f, 2.4f}, Color::Hex(0x2B1B3D, 0.6f), layer::kIntro,
               engine::ShapeKind::RoundedRect, 0);
-    sp::Label("ready", &root, {}, {5, 2}, presentation::Say("准备", "Ready"), 1.3f, ink,
-              layer::kIntro, 1);
-    sp::Label("go", &root, {}, {5, 2}, presentation::Say("开始！", "Go!"), 1.5f,
-              Color::Hex(0xFFD54F), layer::kIntro, 1);
+    sp::Label({.name = "ready",
+               .parent = &root,
+               .at = {},
+               .box = {5, 2},
+               .text = presentation::Say("准备", "Ready"),
+               .textHeight = 1.3f,
+               .color = ink,
+               .layer = layer::kIntro,
+               .order = 1});
+    sp::Label({.name = "go",
+               .parent = &root,
+               .at = {},
+               .box = {5, 2},
+               .text = presentation::Say("开始！", "Go!"),
+               .textHeight = 1.5f,
+               .color = Color::Hex(0xFFD54F),
+               .layer = layer::kIntro,
+               .order = 1});
     auto& skeleton = root.AddComponent<engine::SkeletonAnimation>();
     skeleton.AddClip(
         "ReadyGo2", 1.6f,

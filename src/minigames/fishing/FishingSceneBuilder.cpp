@@ -199,21 +199,38 @@ void BuildCounters(FishManager& manager) {
     manager.fishImg = &sp::Glyph("fishImg", nullptr, {-6.4f, 4.35f, 0}, 1.0f, "🐟", kLabelLayer);
     engine::Tween::Scale(manager.fishImg->gameObject(), 1.15f, 0.5f)
         .SetLoops(-1, engine::LoopType::Yoyo);
-    manager.textGrade = &sp::Label("textGrade", nullptr, {-5.0f, 4.35f, 0}, {1.8f, 0.8f}, "X0",
-                                   0.7f, Color::Hex(0x1F4E79), kLabelLayer);
+    manager.textGrade = &sp::Label({.name = "textGrade",
+                                    .parent = nullptr,
+                                    .at = {-5.0f, 4.35f, 0},
+                                    .box = {1.8f, 0.8f},
+                                    .text = "X0",
+                                    .textHeight = 0.7f,
+                                    .color = Color::Hex(0x1F4E79),
+                                    .layer = kLabelLayer});
     sp::Glyph("clock", nullptr, {3.3f, 4.4f, 0}, 0.7f, "⏱️", kLabelLayer);
-    manager.textTime = &sp::Label("textTime", nullptr, {4.6f, 4.4f, 0}, {2.2f, 0.8f}, "00:00", 0.7f,
-                                  Color::Hex(0x1F4E79), kLabelLayer);
+    manager.textTime = &sp::Label({.name = "textTime",
+                                   .parent = nullptr,
+                                   .at = {4.6f, 4.4f, 0},
+                                   .box = {2.2f, 0.8f},
+                                   .text = "00:00",
+                                   .textHeight = 0.7f,
+                                   .color = Color::Hex(0x1F4E79),
+                                   .layer = kLabelLayer});
 }
 
 void BuildTips(engine::GameObject& hook) {
     (void)hook;
     auto& tipsObject = World().CreateObject("FishTips");
     auto& tips = tipsObject.AddComponent<FishTips>();
-    tips.textTips =
-        &sp::Label("textTips", nullptr, {0, -0.6f, 0}, {9, 1.4f},
-                   Say("按住屏幕蓄力，松开抛出鱼钩", "Hold to swing farther, let go to throw"),
-                   0.55f, Color::Hex(0xFFFFFF), kLabelLayer + 2);
+    tips.textTips = &sp::Label(
+        {.name = "textTips",
+         .parent = nullptr,
+         .at = {0, -0.6f, 0},
+         .box = {9, 1.4f},
+         .text = Say("按住屏幕蓄力，松开抛出鱼钩", "Hold to swing farther, let go to throw"),
+         .textHeight = 0.55f,
+         .color = Color::Hex(0xFFFFFF),
+         .layer = kLabelLayer + 2});
     auto& finger = sp::Glyph("objFinger", nullptr, {0, -2.0f, 0}, 1.3f, "👆", kLabelLayer + 2);
     engine::Tween::MoveLocalY(finger.gameObject(), -1.7f, 0.5f)
         .SetLoops(-1, engine::LoopType::Yoyo);

@@ -42,16 +42,15 @@ engine::SpriteRenderer& Glyph(const std::string& name, engine::GameObject* paren
     return sprite;
 }
 
-engine::SpriteRenderer& Label(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
-                              engine::Vec2 box, const std::string& text, float textHeight,
-                              engine::Color color, int layer, int order) {
-    auto& sprite = Object(name, parent, at).AddComponent<engine::SpriteRenderer>();
-    sprite.SetText(text);
-    sprite.size = box;
-    sprite.textHeight = textHeight;
-    sprite.color = color;
-    sprite.sortingLayer = layer;
-    sprite.sortingOrder = order;
+engine::SpriteRenderer& Label(const LabelDef& label) {
+    auto& sprite =
+        Object(label.name, label.parent, label.at).AddComponent<engine::SpriteRenderer>();
+    sprite.SetText(label.text);
+    sprite.size = label.box;
+    sprite.textHeight = label.textHeight;
+    sprite.color = label.color;
+    sprite.sortingLayer = label.layer;
+    sprite.sortingOrder = label.order;
     return sprite;
 }
 
@@ -68,8 +67,15 @@ WorldButton& Button(const std::string& name, engine::GameObject* parent, engine:
     if (!glyph.empty())
         Glyph("Icon", &object, {0, captioned ? size.y * 0.14f : 0, 0}, side, glyph, layer, 1);
     if (captioned)
-        Label("Caption", &object, {0, -size.y * 0.3f, 0}, {size.x, size.y * 0.3f}, caption,
-              std::min(size.y * 0.22f, 0.45f), kCaptionColor, layer, 1);
+        Label({.name = "Caption",
+               .parent = &object,
+               .at = {0, -size.y * 0.3f, 0},
+               .box = {size.x, size.y * 0.3f},
+               .text = caption,
+               .textHeight = std::min(size.y * 0.22f, 0.45f),
+               .color = kCaptionColor,
+               .layer = layer,
+               .order = 1});
     auto& button = object.AddComponent<WorldButton>();
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;

@@ -22,9 +22,21 @@ engine::SpriteRenderer& Shape(const std::string& name, engine::GameObject* paren
                               int order = 0);
 engine::SpriteRenderer& Glyph(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                               float size, const std::string& glyph, int layer, int order = 0);
-engine::SpriteRenderer& Label(const std::string& name, engine::GameObject* parent, engine::Vec3 at,
-                              engine::Vec2 box, const std::string& text, float textHeight,
-                              engine::Color color, int layer, int order = 0);
+// A text label: its object, the box its text is fitted in, and how it is drawn. Called with
+// designated initialisers, so that the layer and the draw order cannot be swapped unseen:
+//   sp::Label({.name = "Sign", .parent = &room, .text = "寿司", .textHeight = 0.8f, .layer = 3});
+struct LabelDef {
+    std::string name;
+    engine::GameObject* parent = nullptr;
+    engine::Vec3 at{};
+    engine::Vec2 box{1, 1};  // world units
+    std::string text;
+    float textHeight = 0.5f;  // world units
+    engine::Color color{};
+    int layer = 0;
+    int order = 0;
+};
+engine::SpriteRenderer& Label(const LabelDef& label);
 // A rounded plate with an emoji and an optional caption below it; its tap area covers the
 // plate (raised to kMinTouchUnits).
 WorldButton& Button(const std::string& name, engine::GameObject* parent, engine::Vec3 at,

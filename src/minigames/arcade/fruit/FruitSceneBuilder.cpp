@@ -81,10 +81,24 @@ void BuildAirWall(const char* name, Vec3 at, engine::Vec2 size) {
 }
 
 engine::SpriteRenderer& Counter(const char* name, Vec3 at, const char* caption) {
-    sp::Label(std::string(name) + "Caption", nullptr, at + Vec3{0, 0.55f, 0}, {3.6f, 0.6f}, caption,
-              0.45f, Color::Hex(0x3E6B48), kScoreLayer, 1);
-    return sp::Label(name, nullptr, at, {3.6f, 0.9f}, "0", 0.8f, Color::Hex(0x2E4A34), kScoreLayer,
-                     1);
+    sp::Label({.name = std::string(name) + "Caption",
+               .parent = nullptr,
+               .at = at + Vec3{0, 0.55f, 0},
+               .box = {3.6f, 0.6f},
+               .text = caption,
+               .textHeight = 0.45f,
+               .color = Color::Hex(0x3E6B48),
+               .layer = kScoreLayer,
+               .order = 1});
+    return sp::Label({.name = name,
+                      .parent = nullptr,
+                      .at = at,
+                      .box = {3.6f, 0.9f},
+                      .text = "0",
+                      .textHeight = 0.8f,
+                      .color = Color::Hex(0x2E4A34),
+                      .layer = kScoreLayer,
+                      .order = 1});
 }
 
 }  // namespace
@@ -127,10 +141,15 @@ void BuildFruitScene() {
     auto& tipsObject = World().CreateObject("KillFruitsTips");
     auto& tips = tipsObject.AddComponent<FruitTips>();
     tips.objGun = &gun;
-    tips.textTips =
-        &sp::Label("textTips", nullptr, {-6.6f, -3.2f, 0}, {5.2f, 1.4f},
-                   Say("按住小炮台\n拖动它打水果", "Hold the cannon and\nslide it to shoot"), 0.5f,
-                   Color::Hex(0x2E4A34), kLabelLayer);
+    tips.textTips = &sp::Label(
+        {.name = "textTips",
+         .parent = nullptr,
+         .at = {-6.6f, -3.2f, 0},
+         .box = {5.2f, 1.4f},
+         .text = Say("按住小炮台\n拖动它打水果", "Hold the cannon and\nslide it to shoot"),
+         .textHeight = 0.5f,
+         .color = Color::Hex(0x2E4A34),
+         .layer = kLabelLayer});
 
     auto& canvas = presentation::ui::MakeCanvas("FruitCanvas", 300);
     kit::GoldManager::Build(canvas);

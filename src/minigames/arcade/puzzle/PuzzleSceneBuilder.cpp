@@ -39,21 +39,43 @@ void BuildPuzzleScene() {
     auto& managerObject = world.CreateObject("LevelManager");
     auto& manager = managerObject.AddComponent<LevelManager>();
     manager.prefLevels = LoadPuzzleLevels(kLevelsTable);
-    sp::Label("levelCaption", nullptr, {6.6f, 2.9f, 0}, {4, 0.6f}, Say("关卡", "Level"), 0.5f,
-              Color::Hex(0x7A4A21), kLabelLayer);
-    manager.textLevel = &sp::Label("textLevel", nullptr, {6.6f, 2.1f, 0}, {4, 1}, "1", 0.9f,
-                                   Color::Hex(0x5A2E0C), kLabelLayer);
+    sp::Label({.name = "levelCaption",
+               .parent = nullptr,
+               .at = {6.6f, 2.9f, 0},
+               .box = {4, 0.6f},
+               .text = Say("关卡", "Level"),
+               .textHeight = 0.5f,
+               .color = Color::Hex(0x7A4A21),
+               .layer = kLabelLayer});
+    manager.textLevel = &sp::Label({.name = "textLevel",
+                                    .parent = nullptr,
+                                    .at = {6.6f, 2.1f, 0},
+                                    .box = {4, 1},
+                                    .text = "1",
+                                    .textHeight = 0.9f,
+                                    .color = Color::Hex(0x5A2E0C),
+                                    .layer = kLabelLayer});
     sp::Glyph("clock", nullptr, {5.4f, 0.4f, 0}, 0.8f, "⏱️", kLabelLayer);
-    manager.textTime = &sp::Label("textTime", nullptr, {7.0f, 0.4f, 0}, {3, 1},
-                                  LevelManager::FormatTime(kLevelSeconds), 0.9f,
-                                  Color::Hex(0x5A2E0C), kLabelLayer);
+    manager.textTime = &sp::Label({.name = "textTime",
+                                   .parent = nullptr,
+                                   .at = {7.0f, 0.4f, 0},
+                                   .box = {3, 1},
+                                   .text = LevelManager::FormatTime(kLevelSeconds),
+                                   .textHeight = 0.9f,
+                                   .color = Color::Hex(0x5A2E0C),
+                                   .layer = kLabelLayer});
 
     auto& tipsObject = world.CreateObject("HuarongdaoTips");
     auto& tips = tipsObject.AddComponent<PuzzleTips>();
     tips.textTips =
-        &sp::Label("textTips", nullptr, {6.6f, -2.2f, 0}, {5, 1.6f},
-                   Say("把红色的寿司\n推到出口", "Slide the red sushi\nout of the exit"), 0.5f,
-                   Color::Hex(0x5A2E0C), kLabelLayer);
+        &sp::Label({.name = "textTips",
+                    .parent = nullptr,
+                    .at = {6.6f, -2.2f, 0},
+                    .box = {5, 1.6f},
+                    .text = Say("把红色的寿司\n推到出口", "Slide the red sushi\nout of the exit"),
+                    .textHeight = 0.5f,
+                    .color = Color::Hex(0x5A2E0C),
+                    .layer = kLabelLayer});
     world.CreateObject("tipsDirection").AddComponent<presentation::TipsDirection>();
 
     kit::BuildArcadeResultPanel();

@@ -129,8 +129,15 @@ void BuildTips() {
                   kTipsLayer, engine::ShapeKind::RoundedRect, 0);
     bubble.cornerRadius = 0.5f;
     const std::string line = presentation::Say(kTipsLine, kTipsLineEnglish);
-    auto& text = sp::Label(kTipsText, &object, kTipsAt, {10.0f, 0.9f}, line, 0.5f,
-                           Color::Hex(0x5A2E0C), kTipsLayer, 1);
+    auto& text = sp::Label({.name = kTipsText,
+                            .parent = &object,
+                            .at = kTipsAt,
+                            .box = {10.0f, 0.9f},
+                            .text = line,
+                            .textHeight = 0.5f,
+                            .color = Color::Hex(0x5A2E0C),
+                            .layer = kTipsLayer,
+                            .order = 1});
     auto& tips = object.AddComponent<CutFoodTips>();
     tips.objTips = &bubble.gameObject();
     tips.textTips = &text;

@@ -160,8 +160,15 @@ engine::GameObject& BuildFireButton(const std::string& name, Vec3 at, CookFireBu
     sp::Shape("ring", &button, {}, {1.8f, 1.8f}, Color::Hex(0xFFFFFF, 0.35f), kGaugeLayer,
               ShapeKind::Circle, 1);
     sp::Glyph("flame", &button, {0, 0.15f, 0}, more ? 1.4f : 0.8f, "🔥", kGaugeLayer, 2);
-    sp::Label("arrow", &button, {more ? 0.6f : -0.6f, -0.55f, 0}, {0.8f, 0.6f}, more ? "▶" : "◀",
-              0.5f, Color::Hex(0xFFFFFF), kGaugeLayer, 3);
+    sp::Label({.name = "arrow",
+               .parent = &button,
+               .at = {more ? 0.6f : -0.6f, -0.55f, 0},
+               .box = {0.8f, 0.6f},
+               .text = more ? "▶" : "◀",
+               .textHeight = 0.5f,
+               .color = Color::Hex(0xFFFFFF),
+               .layer = kGaugeLayer,
+               .order = 3});
     auto& area = button.AddComponent<engine::CircleCollider2D>();
     area.radius = 1.05f;
     area.isTrigger = true;

@@ -200,8 +200,15 @@ engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3
     auto& hint = World().CreateObject(name, &grill);
     auto& back = sp::Shape("底", &hint, {0, 4.2f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
                            kCaptionLayer, engine::ShapeKind::RoundedRect, 0);
-    sp::Label("caption", &back.gameObject(), {}, {11, 1}, caption, 0.6f, Color::Hex(0x5A2E0C),
-              kCaptionLayer, 1);
+    sp::Label({.name = "caption",
+               .parent = &back.gameObject(),
+               .at = {},
+               .box = {11, 1},
+               .text = caption,
+               .textHeight = 0.6f,
+               .color = Color::Hex(0x5A2E0C),
+               .layer = kCaptionLayer,
+               .order = 1});
     auto& hand = sp::Glyph("hand", &hint, from + Vec3{0.2f, -0.6f, 0}, 1.5f, "👆", kCaptionLayer, 2);
     engine::Tween::MoveLocal(hand.gameObject(), to + Vec3{0.2f, -0.6f, 0}, 1.6f)
         .SetEase(engine::Ease::InOutSine)
@@ -274,9 +281,16 @@ void BuildAirWalls() {
 void BuildLesson(engine::GameObject& makeFoodSet) {
     World().CreateObject("LightPos").AddComponent<presentation::LightPos>();
     presentation::TipsFinger::Create();
-    auto& text = sp::Label("textTips", nullptr, {0, 3.9f, 0}, {16, 1.2f},
-                           Say(kLessonText, "Tap to spear the food you like with the stick."),
-                           0.75f, Color::Hex(0xFFFFFF), kCaptionLayer, 0);
+    auto& text =
+        sp::Label({.name = "textTips",
+                   .parent = nullptr,
+                   .at = {0, 3.9f, 0},
+                   .box = {16, 1.2f},
+                   .text = Say(kLessonText, "Tap to spear the food you like with the stick."),
+                   .textHeight = 0.75f,
+                   .color = Color::Hex(0xFFFFFF),
+                   .layer = kCaptionLayer,
+                   .order = 0});
     text.SetEnabled(false);
     auto& object = World().CreateObject("StabFoodTips");
     auto& tips = object.AddComponent<StabFoodTips>();
