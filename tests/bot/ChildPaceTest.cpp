@@ -28,7 +28,7 @@ constexpr std::uint32_t kSeeds[] = {11, 22, 33, 44, 55};
 
 struct ChildRun {
     bool paid = false;
-    long long coins = 0;
+    int coins = 0;       // gold the child brought into the counter
     float makeTime = 0;  // the dish's make time and allowance as the customer rates them
     float allTime = 0;
     std::map<std::string, float> stationSeconds;  // by station scene
@@ -53,7 +53,7 @@ class ChildPaceTest : public GameTest {
         bot->SetPace(pace);
         bot->AttachTo(eng());
         eng().scenes().Load(presentation::SceneNames::kTitle);
-        const long long coinsBefore = bot->director().ledger().coinsCollected;
+        const int goldBefore = save::DataManager::Instance().GetGameData().gold;
         float lastAll = 0, lastMake = 0;
         for (int frame = 0; frame < 60 * 60 * 12 && !bot->finished(); ++frame) {
             Frames(1);
@@ -71,7 +71,7 @@ class ChildPaceTest : public GameTest {
         if (!bot->finished()) bot->Stop();
         EXPECT_EQ(bot->exitCode(), 0) << dish << ": " << bot->lastLine();
         run.paid = bot->exitCode() == 0;
-        run.coins = bot->director().ledger().coinsCollected - coinsBefore;
+        run.coins = save::DataManager::Instance().GetGameData().gold - goldBefore;
         return run;
     }
 };
@@ -96,9 +96,11 @@ TEST_F(ChildPaceTest, EveryDishPaysAChildAtAChildsPaceWellAndTheQuickBotBest) {
             // The coins the customer pays (those the child then taps in are counted apart).
             const int paid = restaurant::RestaurantRole::RateDish(run.makeTime, run.allTime).gold;
             coins.push_back(paid);
-            std::printf("    seed %u: %.1f s of %.0f s, %d coins paid, %lld collected\n",
+            std::printf("    seed %u: %.1f s of %.0f s, %d coins paid, %d collected\n",
                         static_cast<unsigned>(seed), run.makeTime, run.allTime, paid, run.coins);
             for (const auto& [scene, s] : run.stationSeconds) stations[scene].push_back(s);
+            EXPECT_EQ(run.coins, paid)
+                << "seed " << seed << ": every coin paid reaches the counter";
             EXPECT_GE(paid, 2) << "seed " << seed << ": " << run.makeTime << " s of " << run.allTime
                                << " s";
         }
