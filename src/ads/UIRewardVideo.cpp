@@ -22,11 +22,6 @@ namespace {
 
 namespace ui = presentation::ui;
 
-std::string DishShownName(const std::string& dish) {
-    const std::string shown = presentation::LanguageLocalization::Text(dish);
-    return shown.empty() ? dish : shown;
-}
-
 }  // namespace
 
 void UIRewardVideo::Awake() {
@@ -67,7 +62,7 @@ void UIRewardVideo::ShowPanel(const std::string& text, bool playWorks) {
 
 void UIRewardVideo::ShowRemind() {
     curDishName = save::DataManager::Instance().GetGameData().selectDishName.value_or("");
-    const std::string name = DishShownName(curDishName);
+    const std::string name = presentation::LanguageLocalization::TextOrKey(curDishName);
     ShowPanel(presentation::LanguageLocalization::IsChinese
                   ? "是否观看免费视频解锁" + name + "？"
                   : "Watch a free video to unlock " + name + "?",
@@ -78,7 +73,7 @@ void UIRewardVideo::ShowRemind() {
 
 void UIRewardVideo::ShowLoadFail() {
     curDishName = save::DataManager::Instance().GetGameData().selectDishName.value_or("");
-    const std::string name = DishShownName(curDishName);
+    const std::string name = presentation::LanguageLocalization::TextOrKey(curDishName);
     ShowPanel(presentation::LanguageLocalization::IsChinese ? name + "尚未开放"
                                                             : name + " is not open yet",
               false);

@@ -39,6 +39,11 @@ class LanguageLocalization {
     [[nodiscard]] static std::optional<std::string> GetCaption(const std::string& voiceName);
     // GetLanguage or, for a missing key, an empty text (logged once per key and table).
     [[nodiscard]] static std::string Text(const std::string& key);
+    // Text, or `key` itself where the table has none (a dish or scene name shown as is).
+    [[nodiscard]] static std::string TextOrKey(const std::string& key) {
+        std::string shown = Text(key);
+        return shown.empty() ? key : shown;
+    }
 
     // The picture `name` of the language's folder ("<folder>/<name>") and of its interface
     // pictures ("<folder>/UI/<name>").

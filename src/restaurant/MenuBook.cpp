@@ -49,10 +49,7 @@ std::string FishGlyph(const std::string& fish) {
 // Long Chinese names break in two lines so that they fit the card.
 std::string CardTitle(const std::string& dishName) {
     // In English the dish's name from the text table, the one the unlock question says too.
-    if (!Chinese()) {
-        const std::string shown = presentation::LanguageLocalization::Text(dishName);
-        return shown.empty() ? dishName : shown;
-    }
+    if (!Chinese()) return presentation::LanguageLocalization::TextOrKey(dishName);
     constexpr std::size_t kCharBytes = 3;  // the names are CJK characters, three bytes each
     const std::size_t chars = dishName.size() / kCharBytes;
     if (chars <= 6 || dishName.size() % kCharBytes != 0) return dishName;
