@@ -121,7 +121,7 @@ engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& layou
                                const DodgeTuning& tuning, float floorY) {
     auto& robot = Empty("robot", &group, {layout.at, 0});
     TagAsEnemy(robot);
-    // Child 0: the body, a round cat robot that rolls.
+    // Child 0: the body, a round robot that rolls: a steel ball with a robot's face.
     auto& body = Empty("body", &robot);
     auto& ball = Empty("ball", &body);
     sp::Shape("shell", &ball, {}, {1.3f, 1.3f}, Color::Hex(0x9FB3C8), layer::kEnemy,
@@ -131,7 +131,7 @@ engine::GameObject& BuildRobot(engine::GameObject& group, const RobotSpec& layou
     for (float x : {-0.42f, 0.42f})
         sp::Shape("bolt", &ball, {x, -0.3f, 0}, {0.14f, 0.14f}, Color::Hex(0xFFD54F), layer::kEnemy,
                   engine::ShapeKind::Circle, 3);
-    sp::Glyph("face", &ball, {0, 0.08f, 0}, 0.8f, "🐱", layer::kEnemy, 3);
+    sp::Glyph("face", &ball, {0, 0.08f, 0}, 0.8f, kRobotGlyph, layer::kEnemy, 3);
     auto& skeleton = body.AddComponent<engine::SkeletonAnimation>();
     skeleton.AddClip("Hit", 0.5f,
                      Pose().Keys("ball", {Key(0), Key(0.2f, {}, 1.5f), Key(0.5f, {}, 0.05f)}));
@@ -252,7 +252,7 @@ engine::SkeletonAnimation& BuildVersus() {
     sp::Shape("enemyPlate", &root, {4.2f, 0, 0}, {3.4f, 3.4f}, Color::Hex(0xE5533D), layer::kIntro,
               engine::ShapeKind::Circle, 1);
     sp::Glyph("ninja", &root, {-4.2f, 0, 0}, 2.6f, "🥷", layer::kIntro, 2);
-    sp::Glyph("enemy", &root, {4.2f, 0, 0}, 2.6f, "🐱", layer::kIntro, 2);
+    sp::Glyph("enemy", &root, {4.2f, 0, 0}, 2.6f, kRobotGlyph, layer::kIntro, 2);
     sp::Label({.name = "vs",
                .parent = &root,
                .at = {0, 0, 0},
@@ -285,7 +285,7 @@ engine::SkeletonAnimation& BuildVersus() {
 
 void DressVersus(engine::SkeletonAnimation& versus, const std::string& animation) {
     static const std::map<std::string, const char*> kEnemies = {
-        {"NinjiaVsCatRobot", "🐱"}, {"NinJiaVsBomb", "💣"}, {"NinjiaVsTarget", "🎯"}};
+        {"NinjiaVsCatRobot", kRobotGlyph}, {"NinJiaVsBomb", "💣"}, {"NinjiaVsTarget", "🎯"}};
     const auto it = kEnemies.find(animation);
     engine::GameObject* enemy = versus.gameObject().FindChild("enemy");
     if (auto* sprite = enemy ? enemy->GetComponent<engine::SpriteRenderer>() : nullptr)

@@ -1,5 +1,5 @@
 #pragma once
-// The dodging game's figures, each with its animation clips: the ninja, the cat robot, the bomb
+// The dodging game's figures, each with its animation clips: the ninja, the robot, the bomb
 // and the big block, the target, the versus intro and the ready-go sign, and the small effects
 // (beam, bursts). The level templates (DodgeLevelTemplates.h) put them together.
 #include <string>

@@ -38,6 +38,8 @@ inline constexpr const char* kEnemys = "Enemys";       // the group of every ene
 inline constexpr const char* kWalls = "Walls";         // where a beam that misses ends
 // Tags: everything that hurts the ninja, and every target.
 inline constexpr const char* kEnemyTag = "Enemy1";
+// The robot's picture: on the rolling robots, the versus intro and the robot column's buttons.
+inline constexpr const char* kRobotGlyph = "🤖";
 // Named body parts.
 inline constexpr const char* kBlockBody = "块主体";
 inline constexpr const char* kBombShadow = "炸弹阴影";

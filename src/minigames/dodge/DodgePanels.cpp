@@ -30,7 +30,7 @@ constexpr float kBoardCorners = 0.08f;
 // One colour per enemy column: robots, bombs, targets.
 constexpr Color kColumnColors[3] = {Color::Hex(0x7FB3E6), Color::Hex(0xF2A65A),
                                     Color::Hex(0x8CCB6E)};
-constexpr const char* kColumnGlyphs[3] = {"🐱", "💣", "🎯"};
+constexpr const char* kColumnGlyphs[3] = {kRobotGlyph, "💣", "🎯"};
 constexpr const char* kColumnKeys[3] = {"机器人", "炸弹", "靶子"};
 
 engine::GameObject& Backdrop(engine::GameObject& parent) {

@@ -51,7 +51,7 @@ TEST(DodgeLevelTableData, NineButtonsAsTheLevelTableGivesThem) {
         float countdown;
         int slot;
     };
-    const Row rows[] = {{1, "NinjiaVsCatRobot", 0, 10, 0}, {2, "NinJiaVsBomb", 1, 10, 1},
+    const Row rows[] = {{1, "NinjiaVsCatRobot", 4, 10, 0}, {2, "NinJiaVsBomb", 1, 10, 1},
                         {3, "NinjiaVsTarget", 2, 10, 2},   {4, "NinjiaVsCatRobot", 0, 20, 3},
                         {5, "NinJiaVsBomb", 1, 20, 4},     {6, "NinjiaVsTarget", 2, 20, 5},
                         {7, "NinjiaVsCatRobot", 3, 30, 3}, {8, "NinJiaVsBomb", 8, 35, 4},
@@ -154,6 +154,17 @@ TEST_F(DodgeTest, AStandingNinjaLosesLevelOneAndTheAgainPanelPlaysTheSceneAgain)
     EXPECT_EQ(Ninja(), nullptr);
 }
 
+// Level 1 leaves a child time to find out how the ninja moves: its robots roll in from far
+// behind the doors, so a ninja that stands still for the first 5 s is not hit (and is hit before
+// the countdown ends).
+TEST_F(DodgeTest, LevelOneGivesAStandingChildFiveSecondsBeforeTheFirstHit) {
+    StartLevel(1);
+    const float countdown = UI()._time;
+    ASSERT_TRUE(RunUntil([&] { return Ninja()->dead(); }, 12));
+    // The countdown stops when the ninja falls: what it ran is how long the ninja stood.
+    EXPECT_GE(countdown - UI()._time, 5.0f);
+}
+
 // The game-over panel has a way home beside again (it had only again).
 TEST_F(DodgeTest, TheGameOverPanelsHomeButtonGoesBackToTheTitle) {
     StartLevel(1);
@@ -251,7 +262,7 @@ TEST_F(DodgeTest, WithTheContinueOfferTheFirstFailureOffersAndTheSecondShowsTheA
     UI().continueOffer = [&](int templateIndex) { offers.push_back(templateIndex); };
     Ninja()->OnTriggerEnter2D(ARobot(world()));
     ASSERT_TRUE(RunUntil([&] { return !offers.empty(); }, 3));
-    EXPECT_EQ(offers, std::vector<int>{0});
+    EXPECT_EQ(offers, std::vector<int>{4});  // level 1's own gentle template
     EXPECT_FALSE(Shown(dodge::kAgainUI));
     EXPECT_FALSE(UI().fighting());
     const float left = UI()._time;
