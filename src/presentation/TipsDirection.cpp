@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/PointerLayers.h"
+#include "presentation/PointerPicture.h"
 
 namespace presentation {
 
@@ -35,19 +35,9 @@ TipsDirection& TipsDirection::Create() {
 }
 
 void TipsDirection::EnsureGraphics() {
-    auto& world = engine::Engine::Get().world();
-    auto makePicture = [&](const char* name, const char* glyph, float size) -> PointerAnimation& {
-        auto& object = world.CreateObject(name, &gameObject());
-        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-        sprite.SetGlyph(glyph);
-        sprite.size = {size, size};
-        sprite.sortingLayer = kPointerLayer;
-        auto& motion = object.AddComponent<PointerAnimation>();
-        object.SetActive(false);
-        return motion;
-    };
-    if (!boneTips) boneTips = &makePicture("boneTips", "↕", kArrowSize);
-    if (!animator) animator = &makePicture("animator", kPointingHand, kHandSize);
+    if (!boneTips) boneTips = &MakePointerPicture(gameObject(), "boneTips", "↕", kArrowSize);
+    if (!animator)
+        animator = &MakePointerPicture(gameObject(), "animator", kPointingHand, kHandSize);
 }
 
 bool TipsDirection::arrowsShown() const {

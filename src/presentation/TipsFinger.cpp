@@ -1,14 +1,9 @@
 #include "presentation/TipsFinger.h"
 
 #include "engine/Engine.h"
-#include "engine/render/SpriteRenderer.h"
-#include "presentation/PointerLayers.h"
+#include "presentation/PointerPicture.h"
 
 namespace presentation {
-
-namespace {
-constexpr float kFingerSize = 1.6f;  // world units
-}
 
 TipsFinger& TipsFinger::Create() {
     TipsFinger* finger = Find();
@@ -21,15 +16,9 @@ TipsFinger& TipsFinger::Create() {
 
 void TipsFinger::EnsureGraphics() {
     if (boneFinger) return;
-    auto& bone = engine::Engine::Get().world().CreateObject("boneFinger", &gameObject());
+    boneFinger = &MakePointerPicture(gameObject(), "boneFinger", "👆", kFingerSize);
     // The fingertip of the glyph sits on the shown point.
-    bone.transform().localPosition = {0.15f, -kFingerSize * 0.45f, 0};
-    auto& sprite = bone.AddComponent<engine::SpriteRenderer>();
-    sprite.SetGlyph("👆");
-    sprite.size = {kFingerSize, kFingerSize};
-    sprite.sortingLayer = kPointerLayer;
-    boneFinger = &bone.AddComponent<PointerAnimation>();
-    bone.SetActive(false);
+    boneFinger->transform().localPosition = FingertipBelow(kFingerSize);
 }
 
 bool TipsFinger::isShown() const {

@@ -1,0 +1,150 @@
+#include "kit/StuckHand.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "presentation/PointerPicture.h"
+
+namespace kit {
+
+namespace {
+constexpr float kHandSize = presentation::kFingerSize;
+// A drag's loop: the finger rests on the start, slides, rests on the end, then starts over.
+constexpr float kRestSeconds = 0.35f;
+constexpr float kSlideSpeed = 6.0f;  // world units per second
+constexpr float kShortestSlideSeconds = 0.6f;
+constexpr float kLongestSlideSeconds = 1.4f;
+// Near the bottom of the view a hand hanging below its point would leave the screen: it comes
+// from above, pointing down.
+constexpr float kRoomBelow = kHandSize * 1.1f;
+
+float Smooth(float t) {
+    return t * t * (3 - 2 * t);
+}
+}  // namespace
+
+StuckHand& StuckHand::Create() {
+    if (StuckHand* hand = Find()) return *hand;
+    return engine::Engine::Get().world().CreateObject("StuckHand").AddComponent<StuckHand>();
+}
+
+void StuckHand::Awake() {
+    RegisterInstance();
+    // The pose object holds the hand beside its point (below it, or above it near the bottom);
+    // the picture under it plays the tap, whose rest is the pose.
+    auto& pose = engine::Engine::Get().world().CreateObject("stuckHandPose", &gameObject());
+    pose_ = &pose.transform();
+    picture_ = &presentation::MakePointerPicture(pose, "stuckHandPicture", "👆", kHandSize);
+}
+
+bool StuckHand::isShown() const {
+    const presentation::PointerAnimation* picture = picture_.get();
+    return picture && picture->gameObject().activeSelf();
+}
+
+engine::Vec2 StuckHand::fingertip() const {
+    return gameObject().transform().position().xy();
+}
+
+void StuckHand::ExpectTap(engine::Vec2 at) {
+    Expect(Gesture::tap, at, at);
+}
+
+void StuckHand::ExpectDrag(engine::Vec2 from, engine::Vec2 to) {
+    Expect(Gesture::drag, from, to);
+}
+
+void StuckHand::ExpectNothing() {
+    gesture_ = Gesture::nothing;
+    idle_ = 0;
+    Hide();
+}
+
+void StuckHand::Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to) {
+    if (gesture != gesture_) {
+        // A new kind of step: its clock starts now (a mistake not yet shown still shows).
+        idle_ = 0;
+        Hide();
+    }
+    gesture_ = gesture;
+    from_ = from;
+    to_ = to;
+    if (!isShown()) return;
+    Orient();
+    if (gesture_ == Gesture::tap) PlaceFingertip(from_);
+}
+
+void StuckHand::Progress() {
+    idle_ = 0;
+    mistakePending_ = false;
+    Hide();
+}
+
+void StuckHand::Mistake() {
+    mistakePending_ = true;
+    if (gesture_ != Gesture::nothing && !isShown()) Show();
+}
+
+bool StuckHand::PointsDown() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const float bottom = camera->transform().position().y - camera->halfHeight();
+    return std::min(from_.y, to_.y) - bottom < kRoomBelow;
+}
+
+void StuckHand::PlaceFingertip(engine::Vec2 at) {
+    gameObject().transform().SetPosition({at.x, at.y, 0});
+}
+
+void StuckHand::Orient() {
+    const bool down = PointsDown();
+    if (auto* sprite = picture_->gameObject().GetComponent<engine::SpriteRenderer>())
+        sprite->SetGlyph(down ? "👇" : "👆");
+    const engine::Vec3 below = presentation::FingertipBelow(kHandSize);
+    pose_->localPosition = down ? engine::Vec3{below.x, -below.y, 0} : below;
+}
+
+void StuckHand::Show() {
+    presentation::PointerAnimation& picture = *picture_;
+    picture.Stop();
+    Orient();
+    slideClock_ = 0;
+    mistakePending_ = false;
+    PlaceFingertip(from_);
+    picture.gameObject().SetActive(true);
+    // A tap is shown by tapping; a drag by the slide itself (Update).
+    if (gesture_ == Gesture::tap) picture.Play("click", 0);
+    if (onShown) onShown();
+}
+
+void StuckHand::Hide() {
+    if (!isShown()) return;
+    picture_->Stop();
+    picture_->gameObject().SetActive(false);
+}
+
+float StuckHand::SlideSeconds() const {
+    return std::clamp(engine::Vec2::Distance(from_, to_) / kSlideSpeed, kShortestSlideSeconds,
+                      kLongestSlideSeconds);
+}
+
+void StuckHand::Update() {
+    if (gesture_ == Gesture::nothing) return;
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    if (!isShown()) {
+        idle_ += dt;
+        if (mistakePending_ || idle_ >= idleSeconds) Show();
+        return;
+    }
+    if (gesture_ != Gesture::drag) return;
+    const float slide = SlideSeconds();
+    const float loop = kRestSeconds + slide + kRestSeconds;
+    slideClock_ += dt;
+    while (slideClock_ >= loop) slideClock_ -= loop;
+    const float t = std::clamp((slideClock_ - kRestSeconds) / slide, 0.0f, 1.0f);
+    PlaceFingertip(from_ + (to_ - from_) * Smooth(t));
+}
+
+}  // namespace kit

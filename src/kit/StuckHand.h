@@ -1,0 +1,75 @@
+#pragma once
+// The hand that comes when a child is stuck. The scene tells it what it waits for now (a tap
+// on a point, or a drag from one point to another, in world units) and tells it of every
+// right step and every wrong one; the hand shows the awaited gesture after `idleSeconds` of
+// game time without a right step, and at once after a wrong one:
+//
+//   kit::StuckHand& hand = kit::StuckHand::Create();        // in the scene's builder
+//   hand.ExpectDrag(rice.xy(), plate.xy());                  // what is to be done now
+//   ...a right step:  hand.Progress();   a wrong one:  hand.Mistake();
+//   ...nothing to do (an animation plays, a panel is up):  hand.ExpectNothing();
+//
+// Calling Expect* again with the same gesture (every frame, say, to follow a moving target)
+// only moves the hand; the idle clock keeps counting. The hand has no touch area, so it never
+// takes a touch, and it draws on the pointer layer above the scene.
+#include <functional>
+
+#include "core/Singleton.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "presentation/PointerAnimation.h"
+
+namespace kit {
+
+class StuckHand : public core::SceneRole<StuckHand> {
+  public:
+    enum class Gesture { nothing, tap, drag };
+
+    static constexpr float kDefaultIdleSeconds = 4.0f;
+    float idleSeconds = kDefaultIdleSeconds;  // game seconds without progress before it shows
+    // Runs each time the hand comes up (e.g. to say the step's voice line again); may be empty.
+    std::function<void()> onShown;
+
+    // A tap on `at` is awaited.
+    void ExpectTap(engine::Vec2 at);
+    // A drag from `from` to `to` is awaited.
+    void ExpectDrag(engine::Vec2 from, engine::Vec2 to);
+    // Nothing is to be done now: the hand hides and the idle clock stops.
+    void ExpectNothing();
+    // A right step: the hand hides and the idle clock starts again.
+    void Progress();
+    // A wrong step: the hand shows at once, or as soon as something is awaited again.
+    void Mistake();
+
+    [[nodiscard]] Gesture expected() const { return gesture_; }
+    [[nodiscard]] bool isShown() const;
+    // Where the fingertip is now (world units): on the tap point, or along the drag.
+    [[nodiscard]] engine::Vec2 fingertip() const;
+    // Game seconds since the last progress while something was awaited.
+    [[nodiscard]] float idleTime() const { return idle_; }
+
+    // The scene's hand, made (hidden) when the scene has none.
+    static StuckHand& Create();
+    void Awake() override;
+    void Update() override;
+
+  private:
+    void Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to);
+    void Show();
+    void Hide();
+    void PlaceFingertip(engine::Vec2 at);
+    void Orient();
+    [[nodiscard]] bool PointsDown() const;
+    [[nodiscard]] float SlideSeconds() const;
+
+    engine::Transform* pose_ = nullptr;  // a child of this object: lives as long as it
+    engine::Ref<presentation::PointerAnimation> picture_;
+    Gesture gesture_ = Gesture::nothing;
+    engine::Vec2 from_{};
+    engine::Vec2 to_{};
+    float idle_ = 0;
+    float slideClock_ = 0;  // seconds into the drag's loop
+    bool mistakePending_ = false;
+};
+
+}  // namespace kit
