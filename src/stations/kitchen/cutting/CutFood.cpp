@@ -13,12 +13,11 @@
 #include "presentation/VoiceManager.h"
 #include "stations/kitchen/cutting/CutFoodCharge.h"
 #include "stations/kitchen/cutting/CutFoodData.h"
+#include "stations/kitchen/cutting/CutPointer.h"
 
 namespace stations::cutting {
 
 namespace {
-
-using presentation::TipsDirectionType;
 
 constexpr const char* kCutEffect = "切";
 constexpr float kMaxAngle = 45;  // degrees either side of the unlimited cut's middle
@@ -32,34 +31,6 @@ void SetTouchable(engine::GameObject* object, bool touchable) {
     if (!object) return;
     for (engine::Collider2D* area : object->GetComponents<engine::Collider2D>())
         area->SetEnabled(touchable);
-}
-
-// Where the direction pointer goes and what it shows.
-void ShowPointer(CutDirection direction, engine::Vec2 home) {
-    presentation::TipsDirection& tips = presentation::TipsDirection::Create();
-    switch (direction) {
-        case CutDirection::upDown:
-            tips.Show(home, TipsDirectionType::upDown);
-            break;
-        case CutDirection::leftRight:
-            tips.Show(home, TipsDirectionType::leftRight);
-            break;
-        case CutDirection::unlimited:
-            tips.Show(home - engine::Vec2{2, 0}, TipsDirectionType::upDown);
-            break;
-        case CutDirection::up:
-            tips.Show(home, TipsDirectionType::up);
-            break;
-        case CutDirection::down:
-            tips.Show(home, TipsDirectionType::down);
-            break;
-        case CutDirection::left:
-            tips.Show(home, TipsDirectionType::left);
-            break;
-        case CutDirection::right:
-            tips.Show(home, TipsDirectionType::right);
-            break;
-    }
 }
 
 }  // namespace
@@ -110,7 +81,7 @@ void CutFood::ReadyToCut() {
         SetTouchable(&body->gameObject(), phase->cutType == CutType::peel);
 
     CutFoodCharge::Instance().SetValue(cutLength, phase->cutLength);
-    ShowPointer(phase->cutDirection, HomePoint());
+    ShowCutPointer(*phase, HomePoint(), transform().position().xy(), objWith.get());
     lastCutPos = {};
     objTouch = {};
     warnedScrub_ = false;

@@ -8,6 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsDirection.h"
+#include "presentation/drawing/PictureBounds.h"
 #include "stations/kitchen/cutting/CuttingFixture.h"
 
 namespace {
@@ -90,16 +91,63 @@ TEST_F(CuttingTest, TheFirstVisitShowsTheTipForTwoSecondsAndLaterVisitsDoNot) {
     EXPECT_FALSE(Find(stations::cutting::kTipsObject));
 }
 
-TEST_F(CuttingTest, TheFirstPhaseShowsItsKnifeAndPointerAtHome) {
+TEST_F(CuttingTest, TheFirstPhaseShowsItsKnifeAtHomeAndTheNextKnifeWaits) {
     Start(Table({Phase("fromTo", "down", {1, 3}, 5), Phase("fromTo", "upDown", {-1, 3}, 5)}));
     CutFood& food = *Food();
     const engine::Vec2 home = food.transform().position().xy() + engine::Vec2{1, 3};
     EXPECT_EQ(food.HomePoint(), home);
     EXPECT_EQ(ToolAt(), home);
-    presentation::TipsDirection& pointer = presentation::TipsDirection::Instance();
-    EXPECT_EQ(pointer.type, presentation::TipsDirectionType::down);
-    EXPECT_EQ(pointer.transform().position().xy(), home);
     EXPECT_FALSE(Find(stations::cutting::ToolName(1)));  // the next phase's knife waits
+}
+
+// Every phase of every food in the game's table: the pointer stands clear of the tool the
+// child is to take, all through its motion, and a one-way stroke shows a hand sliding that way.
+TEST_F(CuttingTest, EveryPointerStandsBesideItsToolAndASlidingHandShowsTheOneWayStrokes) {
+    using presentation::drawing::PictureBounds;
+    using stations::cutting::CutDirection;
+    const auto game = stations::cutting::CutFoodTable::Load(stations::cutting::kTablePath);
+    ASSERT_FALSE(game.foods.empty());
+    for (const auto& [name, record] : game.foods) {
+        stations::cutting::CutFoodTable table;
+        table.foods[name] = record;
+        table.cutFoodPhaseData.push_back({kDish, {name}});
+        Start(table);
+        CutFood& food = *Food();
+        for (std::size_t i = 0; i < food.cutPhaseData.size(); ++i) {
+            SCOPED_TRACE(name + " phase " + std::to_string(i + 1));
+            food.curPhase = static_cast<int>(i);
+            food.ReadyToCut();
+            const auto& phase = food.cutPhaseData[i];
+            presentation::TipsDirection& pointer = presentation::TipsDirection::Instance();
+            const engine::Vec2 start = pointer.transform().position().xy();
+            engine::Vec2 travelled{};
+            for (int frame = 0; frame < 60; ++frame) {
+                const auto tool = PictureBounds(*phase.objWith.get());
+                const auto shown = PictureBounds(pointer.gameObject());
+                ASSERT_TRUE(tool && shown);
+                if (tool->Overlaps(*shown)) {
+                    ADD_FAILURE() << "the pointer covers the tool at frame " << frame;
+                    break;
+                }
+                const engine::Vec2 d = pointer.transform().position().xy() - start;
+                if (std::abs(d.x) + std::abs(d.y) > std::abs(travelled.x) + std::abs(travelled.y))
+                    travelled = d;
+                Frames(1);
+            }
+            const bool oneWay = phase.cutDirection != CutDirection::upDown &&
+                                phase.cutDirection != CutDirection::leftRight &&
+                                phase.cutDirection != CutDirection::unlimited;
+            EXPECT_EQ(pointer.handShown(), oneWay);
+            if (!oneWay) continue;
+            const engine::Vec2 way =
+                phase.cutDirection == CutDirection::up     ? engine::Vec2{0, 1}
+                : phase.cutDirection == CutDirection::down ? engine::Vec2{0, -1}
+                : phase.cutDirection == CutDirection::left ? engine::Vec2{-1, 0}
+                                                           : engine::Vec2{1, 0};
+            EXPECT_GT(travelled.x * way.x + travelled.y * way.y, 1.0f);       // along the stroke
+            EXPECT_NEAR(travelled.x * way.y - travelled.y * way.x, 0, 1e-3);  // and only along it
+        }
+    }
 }
 
 TEST_F(CuttingTest, ADishWithNothingToCutUsesTheFirstEntryAndAnEmptyTableEndsTheStation) {
