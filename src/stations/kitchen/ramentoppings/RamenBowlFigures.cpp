@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
@@ -27,40 +28,67 @@ using engine::Vec3;
 
 constexpr int kToppingOrder = 2;  // the manager's first draw order
 constexpr Color kShadow = Color::Hex(0x000000, 0.28f);
-constexpr float kShakerLift = 0.8f;  // the shaker's picture above its origin
+constexpr Color kOutline = Color::Hex(0xFFF6E0, 0.8f);
+constexpr float kOutlineWidth = 0.07f;
 
 using presentation::sprites::Object;
 
-// The picture of a topping under `parent`; `shadow` draws it as a dark silhouette.
-void DrawTopping(const std::string& name, engine::GameObject& parent, bool shadow, int order) {
-    const auto tint = [shadow](Color c) { return shadow ? kShadow : c; };
-    auto shape = [&](const std::string& part, Vec3 at, Vec2 size, Color c, ShapeKind kind) {
-        return &sp::Shape(part, &parent, at, size, tint(c), kFoodLayer, kind, order);
-    };
-    if (name == "鸡蛋") {  // half a boiled egg
-        shape("white", {}, {1.7f, 1.25f}, Color::Hex(0xFFFDF6), ShapeKind::Circle);
-        if (!shadow)
-            shape("yolk", {0, 0.02f, 0}, {0.85f, 0.7f}, Color::Hex(0xFFB52E), ShapeKind::Circle);
-    } else if (name == "叉烧") {  // a round slice of roast pork
-        shape("rim", {}, {1.6f, 1.5f}, Color::Hex(0xA0522D), ShapeKind::Circle);
-        if (!shadow) {
-            shape("meat", {}, {1.25f, 1.15f}, Color::Hex(0xF2B8A0), ShapeKind::Circle);
-            shape("swirl", {0.1f, 0.05f, 0}, {0.5f, 0.45f}, Color::Hex(0xE2917A),
-                  ShapeKind::Circle);
+// The outline of a part of a shadow: an ellipse for a round part, a box for the others.
+void Outline(const std::string& part, engine::GameObject& parent, Vec3 at, Vec2 size,
+             ShapeKind kind, int order) {
+    auto& object = Object(part + "Outline", &parent, at);
+    auto& line = object.AddComponent<engine::LineRenderer>();
+    line.useWorldSpace = false;
+    line.closed = true;
+    line.width = kOutlineWidth;
+    line.color = kOutline;
+    line.sortingLayer = kFoodLayer;
+    line.sortingOrder = order;
+    const Vec2 half = size * 0.5f;
+    if (kind == ShapeKind::Circle) {
+        constexpr int kSteps = 28;
+        for (int i = 0; i < kSteps; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kSteps;
+            line.points.push_back({half.x * std::cos(a), half.y * std::sin(a)});
         }
+    } else {
+        line.points = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    }
+}
+
+// The picture of a topping under `parent`. As a shadow it is a dark silhouette with the
+// outline of each of its parts, so that every shadow shows its own topping (the egg's white and
+// yolk, the pork's rim and swirl) and no two look alike.
+void DrawTopping(const std::string& name, engine::GameObject& parent, bool shadow, int order) {
+    // The first part of a topping is its outer shape: the silhouette of the shadow.
+    bool outer = true;
+    auto shape = [&](const std::string& part, Vec3 at, Vec2 size, Color c, ShapeKind kind) {
+        if (!shadow) {
+            sp::Shape(part, &parent, at, size, c, kFoodLayer, kind, order);
+        } else {
+            if (outer) sp::Shape(part, &parent, at, size, kShadow, kFoodLayer, kind, order);
+            Outline(part, parent, at, size, kind, order);
+        }
+        outer = false;
+    };
+    if (name == "鸡蛋") {  // half a boiled egg: a long oval with its yolk
+        shape("white", {}, {1.95f, 1.2f}, Color::Hex(0xFFFDF6), ShapeKind::Circle);
+        shape("yolk", {0.1f, 0.02f, 0}, {0.8f, 0.7f}, Color::Hex(0xFFB52E), ShapeKind::Circle);
+    } else if (name == "叉烧") {  // a round slice of roast pork
+        shape("rim", {}, {1.6f, 1.6f}, Color::Hex(0xA0522D), ShapeKind::Circle);
+        shape("meat", {}, {1.25f, 1.25f}, Color::Hex(0xF2B8A0), ShapeKind::Circle);
+        shape("swirl", {0.1f, 0.05f, 0}, {0.5f, 0.45f}, Color::Hex(0xE2917A), ShapeKind::Circle);
     } else if (name == "海苔") {  // a sheet of nori standing at the bowl's edge
         shape("sheet", {}, {1.1f, 1.7f}, Color::Hex(0x23432B), ShapeKind::Rect);
-        if (!shadow)
-            shape("shine", {-0.25f, 0, 0}, {0.12f, 1.4f}, Color::Hex(0x3E6B48), ShapeKind::Rect);
+        shape("shine", {-0.25f, 0, 0}, {0.12f, 1.4f}, Color::Hex(0x3E6B48), ShapeKind::Rect);
     } else if (name == "蟹肉") {  // a crab stick: white with a red back
         shape("stick", {}, {1.8f, 0.75f}, Color::Hex(0xFFFFFF), ShapeKind::RoundedRect);
-        if (!shadow)
-            shape("red", {0, 0.2f, 0}, {1.8f, 0.35f}, Color::Hex(0xE8472B), ShapeKind::RoundedRect);
+        shape("red", {0, 0.2f, 0}, {1.8f, 0.35f}, Color::Hex(0xE8472B), ShapeKind::RoundedRect);
     } else {
-        // The fish cake and the greens are their own glyphs.
+        // The fish cake and the greens are their own glyphs, whose silhouettes differ.
         auto& glyph =
             sp::Glyph("glyph", &parent, {}, 1.7f, name == "鱼板" ? "🍥" : "🥬", kFoodLayer, order);
-        glyph.color = tint(Color::Hex(0xFFFFFF));
+        glyph.color = shadow ? kShadow : Color::Hex(0xFFFFFF);
     }
 }
 

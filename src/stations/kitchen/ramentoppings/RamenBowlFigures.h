@@ -16,6 +16,8 @@ inline constexpr int kTableLayer = 0;
 inline constexpr float kBowlRadius = 3.3f;
 inline constexpr float kToppingTouchRadius = 0.9f;
 inline constexpr float kShadowTouchRadius = 0.5f;
+// A shaker's picture and touch area stand this far above its origin.
+inline constexpr float kShakerLift = 0.8f;
 
 enum class Bits { scallion, corn };
 

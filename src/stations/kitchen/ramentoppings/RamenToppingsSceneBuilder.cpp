@@ -6,13 +6,16 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainersBuilder.h"
 #include "presentation/drawing/SceneSprites.h"
 #include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
 #include "stations/kitchen/ramentoppings/ShakerHider.h"
+#include "stations/kitchen/ramentoppings/ToppingPiece.h"
 #include "stations/kitchen/ramentoppings/ToppingShaker.h"
+#include "stations/kitchen/ramentoppings/ToppingsGuide.h"
 
 namespace stations::ramentoppings {
 
@@ -31,6 +34,7 @@ constexpr float kShadowRing = 1.75f;  // the shadows' distance from the bowl's m
 constexpr Vec3 kShakerAt{6.6f, -2.0f, 0};
 constexpr int kBitsPerHandful = 6;
 constexpr int kHandfuls = 3;
+constexpr const char* kToppingsVoice = "把配料拖到碗里的影子上";
 
 void BuildTable() {
     // The wooden boards the toppings and shakers wait on.
@@ -60,7 +64,7 @@ engine::GameObject& BuildShakerOf(const std::string& name, Bits bits, const std:
 void BuildRamenToppingsScene() {
     engine::Camera& camera = engine::CreateMainCamera(Color::Hex(0xD9A066), kCameraZ);  // the table
     camera.transform().localPosition.y = kCameraY;
-    kit::Station::Instance().introVoice = "把配料拖到碗里的影子上";
+    kit::Station::Instance().introVoice = kToppingsVoice;
     // The shakers are hidden before anything else starts (and says its line).
     auto& world = engine::Engine::Get().world();
     auto& hideScallion =
@@ -70,12 +74,17 @@ void BuildRamenToppingsScene() {
     BuildTable();
 
     engine::GameObject& bowl = BuildBowl({});
+    auto& guide = world.CreateObject("ToppingsGuide").AddComponent<ToppingsGuide>();
+    guide.bowl = &bowl;
+    guide.toppingsVoice = kToppingsVoice;
     for (std::size_t i = 0; i < kToppingNames.size(); ++i) {
         const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 3;
-        BuildShadow(kToppingNames[i], bowl,
-                    {kShadowRing * std::cos(a), kShadowRing * std::sin(a), 0});
+        engine::GameObject& shadow = BuildShadow(
+            kToppingNames[i], bowl, {kShadowRing * std::cos(a), kShadowRing * std::sin(a), 0});
         const float side = i < 3 ? -1.0f : 1.0f;
-        BuildTopping(kToppingNames[i], {side * kSideX, kRowY[i % 3], 0});
+        engine::GameObject& topping =
+            BuildTopping(kToppingNames[i], {side * kSideX, kRowY[i % 3], 0});
+        guide.toppings.push_back({topping.GetComponent<ToppingPiece>(), &shadow});
     }
     auto& holder = world.CreateObject("holder", &bowl);
 
@@ -86,9 +95,12 @@ void BuildRamenToppingsScene() {
                                             hideScallion, holder);
     manager.cornShaker =
         &BuildShakerOf(kCornShakerName, Bits::corn, "拖动瓶子撒上玉米", hideCorn, holder);
+    for (const engine::ObjectHandle& shaker : {manager.scallionShaker, manager.cornShaker})
+        guide.shakers.emplace_back(shaker.get()->GetComponent<ToppingShaker>());
 
     // The finished bowl is carried to the customer in a slot of its own.
     kit::BuildSushiContainers({.slots = 1, .firstSlot = {}, .showPlates = false});
+    kit::StuckHand::Create();
 }
 
 }  // namespace stations::ramentoppings

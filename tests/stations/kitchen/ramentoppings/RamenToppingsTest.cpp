@@ -6,8 +6,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainers.h"
 #include "stations/StationFixture.h"
+#include "stations/kitchen/ramentoppings/RamenBowlFigures.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsManager.h"
 #include "stations/kitchen/ramentoppings/RamenToppingsNames.h"
 #include "stations/kitchen/ramentoppings/ToppingPiece.h"
@@ -163,6 +165,53 @@ TEST_F(RamenToppingsTest, TwoSecondsAfterTheCornTheFinishedBowlIsCarriedToTheCus
     ASSERT_TRUE(RunUntil([&] { return eng().scenes().activeScene() == "餐馆内部"; }, 10));
     Frames(1);
     EXPECT_EQ(Find(rt::kBowlName), bowl);
+}
+
+// The stuck hand follows the station's steps: each topping still to place to its own shadow,
+// then the shaker onto the bowl; after the idle time, and at once after a wrong drop.
+TEST_F(RamenToppingsTest, TheStuckHandDragsEachToppingToItsShadowAndTheShakerToTheBowl) {
+    Load(rt::kSceneName);
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    const auto handPasses = [&](engine::Vec2 from, engine::Vec2 to) {
+        bool start = false, end = false;
+        for (int i = 0; i < 180 && !(start && end); ++i) {
+            start = start || engine::Vec2::Distance(hand.fingertip(), from) < 0.05f;
+            end = end || (start && engine::Vec2::Distance(hand.fingertip(), to) < 0.05f);
+            Frames(1);
+        }
+        return start && end;
+    };
+    const std::string egg = rt::kToppingNames[0];
+    Seconds(kit::StuckHand::kDefaultIdleSeconds - 0.5);
+    EXPECT_FALSE(hand.isShown());
+    ASSERT_TRUE(RunUntil([&] { return hand.isShown(); }, 1));
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::drag);
+    EXPECT_TRUE(handPasses(WorldOf(egg), WorldOf(ShadowOf(egg))));
+
+    // Placed, the next topping is asked for, after a while.
+    Drag(egg, ShadowOf(egg));
+    EXPECT_FALSE(hand.isShown());
+    const std::string next = rt::kToppingNames[1];
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    EXPECT_TRUE(handPasses(WorldOf(next), WorldOf(ShadowOf(next))));
+    // Held, the hand goes; dropped beside its shadow, it is back at once.
+    Drag(WorldOf(next), {-3.5f, -3.5f});
+    Frames(2);
+    EXPECT_TRUE(hand.isShown());
+    EXPECT_LT(hand.idleTime(), 0.1f);
+
+    PlaceAll();
+    EXPECT_FALSE(hand.isShown());
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    const engine::Vec2 shaker = WorldOf(rt::kScallionShakerName) + engine::Vec2{0, rt::kShakerLift};
+    EXPECT_TRUE(handPasses(shaker, WorldOf(rt::kBowlName)));
+    // Sprinkling, nothing is awaited.
+    Shake(rt::kScallionShakerName);
+    Frames(1);
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::nothing);
+    EXPECT_FALSE(hand.isShown());
 }
 
 }  // namespace
