@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/GunFollow.h"
 
 namespace minigames::fruit {
 
@@ -46,8 +47,11 @@ bool FruitAttribute::Hit() {
     if (counted_) return false;
     counted_ = true;
     if (FruitGameManager::exists()) FruitGameManager::Instance().shootNumNow += 1;
-    // The burst: it swells and fades, then the fruit is gone.
-    engine::Tween::Scale(gameObject(), 1.4f, kBurstSeconds);
+    // The burst: juice splashes where it was hit while it swells and fades, then it is gone.
+    if (FruitGameManager::exists())
+        FruitGameManager::Instance().SpawnHitEffect(transform().position().xy());
+    engine::Tween::Scale(gameObject(), kBurstScale, kBurstSeconds);
+    engine::Tween::Fade(gameObject(), 0, kBurstSeconds);
     engine::ObjectHandle self(&gameObject());
     gameObject().StartSequence(engine::Sequence().Wait(kBurstSeconds).Do([self] {
         if (engine::GameObject* o = self.get())
@@ -63,8 +67,9 @@ void FruitAttribute::DestroyItself() {
 void FruitAttribute::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag() != kCannonTag) return;
     if (counted_) return;
-    // Touching the cannon counts as a hit; the fruit is gone at once.
+    // Touching the cannon counts as a hit; the fruit is gone at once and the cannon flinches.
     counted_ = true;
+    if (auto* gun = other.gameObject().GetComponent<GunFollow>()) gun->Flinch();
     if (FruitGameManager::exists()) FruitGameManager::Instance().shootNumNow += 1;
     gameObject().Destroy();
 }

@@ -13,6 +13,7 @@
 #include "minigames/arcade/fruit/Bullet.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitNames.h"
+#include "minigames/arcade/fruit/GunFollow.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/ShownObjects.h"
 #include "save/PreferenceKeys.h"
@@ -57,7 +58,7 @@ void FruitGameManager::Update() {
     engine::Clock& clock = engine::Engine::Get().clock();
     if (shootNumNow >= fruitTargetNumber) {
         difficulty = save::GrownInRange(kDifficultyKey, difficulty, 1);
-        SpawnEffect({0, 0}, "⭐", 30);
+        SpawnEffect("effect", {0, 0}, "⭐", 30, 4);
         save::SetIntPref(kDifficultyKey, difficulty);
         shootNumNow = 0;
         clock.SetTimeScale(0);
@@ -115,14 +116,20 @@ void FruitGameManager::SpawnBullet() {
     area.radius = kBulletTouchRadius;
     area.isTrigger = true;
     shell.AddComponent<Bullet>();
+    if (auto* cannon = g->GetComponent<GunFollow>()) cannon->Recoil();
 }
 
-void FruitGameManager::SpawnEffect(engine::Vec2 at, const char* glyph, int count) {
-    auto& object = engine::Engine::Get().world().CreateObject("effect");
+void FruitGameManager::SpawnHitEffect(engine::Vec2 at) {
+    SpawnEffect(kHitEffect, at, "💥", 8, 2.5f);
+}
+
+void FruitGameManager::SpawnEffect(const char* name, engine::Vec2 at, const char* glyph, int count,
+                                   float speed) {
+    auto& object = engine::Engine::Get().world().CreateObject(name);
     object.transform().SetPosition({at, 0});
     auto& burst = object.AddComponent<engine::ParticleBurst>();
     burst.count = count;
-    burst.speed = 4;
+    burst.speed = speed;
     burst.lifetime = 0.8f;
     burst.particleSize = 0.35f;
     burst.glyph = glyph;

@@ -37,13 +37,15 @@ class FruitGameManager : public core::SceneRole<FruitGameManager> {
 
     // The hits needed at `difficulty` (3, 5, 7, ... up to the hardest level).
     [[nodiscard]] static int TargetFor(int difficulty) { return RulesLevel(difficulty) * 2 + 3; }
+    // The juice splash where a shell hit a fruit.
+    void SpawnHitEffect(engine::Vec2 at);
     // The rim's radius now.
     [[nodiscard]] float Radius() const;
 
   private:
     void Fire();
     void SpawnBullet();
-    void SpawnEffect(engine::Vec2 at, const char* glyph, int count);
+    void SpawnEffect(const char* name, engine::Vec2 at, const char* glyph, int count, float speed);
     engine::SequenceHandle coroutine;
 };
 

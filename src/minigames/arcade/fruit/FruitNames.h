@@ -1,6 +1,7 @@
 #pragma once
 // Names and numbers of the fruit-shooting game "消灭水果" that its builder, its bot player and
 // its tests share.
+#include "engine/Math.h"
 #include "presentation/SceneNames.h"
 #include "save/PreferenceKeys.h"
 
@@ -9,9 +10,12 @@ namespace minigames::fruit {
 inline constexpr const char* kSceneName = presentation::SceneNames::kFruit;
 
 // Objects.
-inline constexpr const char* kGun = "gun";          // the cannon, on the rim
-inline constexpr const char* kBornPos = "bornPos";  // the arena's centre (world origin)
-inline constexpr const char* kCircle = "circle";    // the rim
+inline constexpr const char* kGun = "gun";        // the cannon, on the rim
+inline constexpr const char* kBarrel = "barrel";  // the cannon's barrel, a child of it
+inline constexpr engine::Vec3 kBarrelRest{0, 0.55f, 0};
+inline constexpr const char* kHitEffect = "hitEffect";  // the splash where a shell hits
+inline constexpr const char* kBornPos = "bornPos";      // the arena's centre (world origin)
+inline constexpr const char* kCircle = "circle";        // the rim
 inline constexpr const char* kBulletHolder = "bulletHolder";
 inline constexpr const char* kFruitName = "fruit";  // every fruit
 // Tags.

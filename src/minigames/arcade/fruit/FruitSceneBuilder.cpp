@@ -60,7 +60,7 @@ engine::GameObject& BuildGun() {
     gun.SetTag(kCannonTag);
     sp::Shape("base", &gun, {0, -0.15f, 0}, {1.5f, 1.5f}, Color::Hex(0x4FA3E0), kGunLayer,
               engine::ShapeKind::Circle, 0);
-    sp::Shape("barrel", &gun, {0, 0.55f, 0}, {0.55f, 1.1f}, Color::Hex(0x2D6FA3), kGunLayer,
+    sp::Shape(kBarrel, &gun, kBarrelRest, {0.55f, 1.1f}, Color::Hex(0x2D6FA3), kGunLayer,
               engine::ShapeKind::RoundedRect, 1);
     sp::Glyph("face", &gun, {0, -0.15f, 0}, 0.9f, "🐳", kGunLayer, 2);
     gun.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);

@@ -5,7 +5,9 @@
 #include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/tween/Tween.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
+#include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitTips.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
 #include "presentation/SceneLoader.h"
@@ -19,6 +21,22 @@ void GunFollow::PlaceOnRim(engine::Transform& gun, engine::Vec2 touchWorld, floa
     // Facing the centre: the barrel (its up direction) points from the rim inwards.
     const float degrees = std::atan2(dir.y, dir.x) * 180.0f / 3.14159265f + 90.0f;
     gun.localEulerAngles.z = degrees;
+}
+
+void GunFollow::Recoil() {
+    engine::GameObject* barrel = gameObject().FindChild(kBarrel);
+    if (!barrel) return;
+    // A new shot restarts the kick from the barrel's resting place.
+    engine::Tween::Kill(*barrel);
+    barrel->transform().localPosition = kBarrelRest;
+    engine::Tween::PunchPosition(*barrel, {0, -kRecoilUnits, 0}, kRecoilSeconds, 1, 0.5f);
+}
+
+void GunFollow::Flinch() {
+    engine::Tween::Kill(gameObject());
+    gameObject().transform().localScale = {1, 1, 1};
+    engine::Tween::PunchScale(gameObject(), {kFlinchScale, kFlinchScale, 0}, kFlinchSeconds, 6,
+                              0.6f);
 }
 
 void GunFollow::Update() {

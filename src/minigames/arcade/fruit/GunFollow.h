@@ -17,6 +17,15 @@ class GunFollow : public engine::Component {
 
     void Update() override;
     void SetAble(bool val) { isAble = val; }
+    // The barrel kicks back as a shell leaves it.
+    void Recoil();
+    // A fruit ran into the cannon: it shakes.
+    void Flinch();
+
+    static constexpr float kRecoilUnits = 0.22f;  // how far the barrel kicks back
+    static constexpr float kRecoilSeconds = 0.14f;
+    static constexpr float kFlinchScale = 0.35f;
+    static constexpr float kFlinchSeconds = 0.35f;
 
     // The cannon's place and angle for a finger at `touchWorld` (centre at the origin).
     static void PlaceOnRim(engine::Transform& gun, engine::Vec2 touchWorld, float radius);

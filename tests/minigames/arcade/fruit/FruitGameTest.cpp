@@ -1,5 +1,6 @@
 // The fruit-shooting game: level rules, the frozen game while no finger holds the cannon, how
 // hits count, and whole rounds played by the bot through touches.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/io/Preferences.h"
@@ -12,6 +13,7 @@
 #include "minigames/arcade/fruit/FruitGameManager.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
+#include "minigames/arcade/fruit/GunFollow.h"
 #include "stations/StationFixture.h"
 
 namespace {
@@ -103,10 +105,50 @@ TEST_F(FruitGameTest, AShotFruitCountsOnceAndStaysUntilItsBurstEnds) {
     EXPECT_TRUE(f->Hit());
     EXPECT_FALSE(f->Hit());  // a second shell on a bursting fruit does not count again
     EXPECT_EQ(Game().shootNumNow, before + 1);
-    Frames(2);
-    EXPECT_TRUE(handle);
-    Seconds(fruit::FruitAttribute::kBurstSeconds + 0.1);
+    // Juice splashes where it was hit.
+    engine::GameObject* splash = world().Find(fruit::kHitEffect);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_LT((splash->transform().position().xy() - f->transform().position().xy()).Length(),
+              0.01f);
+    // Near the end of its burst it has swollen and nearly faded out, still there.
+    Seconds(fruit::FruitAttribute::kBurstSeconds * 0.8);
+    ASSERT_TRUE(handle);
+    EXPECT_GT(f->transform().localScale.x, 1.2f);
+    EXPECT_LT(f->gameObject().GetComponent<engine::SpriteRenderer>()->color.a, 0.35f);
+    Seconds(fruit::FruitAttribute::kBurstSeconds * 0.2 + 0.1);
     EXPECT_FALSE(handle);
+}
+
+// The cannon shows that it fires: its barrel kicks back at every shell, and it shakes when a
+// fruit runs into it.
+TEST_F(FruitGameTest, TheBarrelKicksBackAtEveryShotAndTheCannonShakesAtAFruit) {
+    Load(fruit::kSceneName);
+    GrabCannon();
+    engine::GameObject* barrel = world().Find(fruit::kBarrel);
+    ASSERT_NE(barrel, nullptr);
+    int kicks = 0;
+    bool kicked = false;
+    for (int frame = 0; frame < 120; ++frame) {  // two seconds: a shot every quarter second
+        Frames(1);
+        const bool back = barrel->transform().localPosition.y < fruit::kBarrelRest.y - 0.05f;
+        if (back && !kicked) ++kicks;
+        kicked = back;
+    }
+    EXPECT_GE(kicks, 7);
+    EXPECT_LE(kicks, 8);
+    EXPECT_NEAR(barrel->transform().localPosition.y, fruit::kBarrelRest.y, 0.2f);
+
+    ASSERT_TRUE(RunUntil([&] { return !Fruits().empty(); }));
+    engine::GameObject* gun = world().Find(fruit::kGun);
+    Fruits().front()->transform().SetPosition({WorldOf(fruit::kGun), 0});
+    float largest = 1;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        largest = std::max(largest, gun->transform().localScale.x);
+    }
+    EXPECT_GT(largest, 1.15f);
+    Seconds(fruit::GunFollow::kFlinchSeconds);
+    EXPECT_NEAR(gun->transform().localScale.x, 1, 0.01f);
 }
 
 TEST_F(FruitGameTest, AFruitTouchingTheCannonCountsAndIsGone) {
