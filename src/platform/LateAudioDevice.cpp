@@ -45,8 +45,8 @@ bool LateAudioDevice::Open(const Opener& open, std::string& error) {
     const double now = clock_();
     for (const auto& [voice, e] : early) {
         // A one-shot that would be over by now was, as far as the game knows, heard.
-        if (!e.loop && e.Played(now) >= lengthOf_(e.filePath)) continue;
-        const int id = device_->Play(e.filePath, e.volume, e.loop, e.bus);
+        if (!e.loop && e.Played(now) * e.pitch >= lengthOf_(e.filePath)) continue;
+        const int id = device_->PlayPitched(e.filePath, e.volume, e.loop, e.bus, e.pitch);
         if (!id) continue;
         deviceVoices_[voice] = id;
         if (e.paused) device_->SetPaused(id, true);
@@ -61,6 +61,11 @@ int LateAudioDevice::DeviceVoice(int voice) const {
 
 int LateAudioDevice::Play(const std::string& filePath, float volume, bool loop,
                           engine::AudioBus bus) {
+    return PlayPitched(filePath, volume, loop, bus, 1);
+}
+
+int LateAudioDevice::PlayPitched(const std::string& filePath, float volume, bool loop,
+                                 engine::AudioBus bus, float pitch) {
     if (tried_ && !device_) return 0;
     const int voice = nextVoice_;
     nextVoice_ = nextVoice_ == INT_MAX ? 1 : nextVoice_ + 1;
@@ -70,11 +75,12 @@ int LateAudioDevice::Play(const std::string& filePath, float volume, bool loop,
         e.volume = volume;
         e.loop = loop;
         e.bus = bus;
+        e.pitch = engine::ClampPitch(pitch);
         e.startedAt = clock_();
         early_[voice] = std::move(e);
         return voice;
     }
-    const int id = device_->Play(filePath, volume, loop, bus);
+    const int id = device_->PlayPitched(filePath, volume, loop, bus, pitch);
     if (!id) return 0;
     deviceVoices_[voice] = id;
     return voice;

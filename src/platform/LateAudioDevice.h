@@ -35,6 +35,8 @@ class LateAudioDevice final : public engine::AudioDevice {
 
     [[nodiscard]] bool silent() const override { return tried_ && !device_; }
     int Play(const std::string& filePath, float volume, bool loop, engine::AudioBus bus) override;
+    int PlayPitched(const std::string& filePath, float volume, bool loop, engine::AudioBus bus,
+                    float pitch) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     void SetPaused(int voice, bool paused) override;
@@ -47,6 +49,7 @@ class LateAudioDevice final : public engine::AudioDevice {
         float volume = 1;
         bool loop = false;
         engine::AudioBus bus = engine::AudioBus::effects;
+        float pitch = 1;
         bool paused = false;
         double startedAt = 0;
         double pausedAt = 0;   // while paused

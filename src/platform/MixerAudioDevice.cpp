@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/audio/PitchShift.h"
 
 namespace platform {
 
@@ -66,9 +67,45 @@ Mix_Chunk* MixerAudioDevice::Sound(const std::string& filePath) {
         engine::LogWarning("cannot play the sound " + filePath + ": " + Mix_GetError());
         return nullptr;
     }
-    sounds_[filePath] = {chunk, ++useCounter_};
+    Keep(filePath, chunk);
+    return chunk;
+}
+
+void MixerAudioDevice::Keep(const std::string& key, Mix_Chunk* chunk) {
+    sounds_[key] = {chunk, ++useCounter_};
     loadedBytes_ += chunk->alen;
     EvictSounds();
+}
+
+Mix_Chunk* MixerAudioDevice::PitchedSound(const std::string& filePath, int steps) {
+    const int unpitched = static_cast<int>(std::lround(1.0f / kPitchStep));
+    if (steps == unpitched) return Sound(filePath);
+    const std::string key = filePath + "#pitch" + std::to_string(steps);
+    if (auto it = sounds_.find(key); it != sounds_.end()) {
+        it->second.lastUse = ++useCounter_;
+        return it->second.chunk;
+    }
+    Mix_Chunk* source = Sound(filePath);
+    if (!source) return nullptr;
+    const std::size_t channels = frameBytes_ / sizeof(std::int16_t);
+    const std::vector<std::int16_t> shifted = engine::PitchShifted(
+        reinterpret_cast<const std::int16_t*>(source->abuf), source->alen / frameBytes_, channels,
+        static_cast<float>(steps) * kPitchStep);
+    if (shifted.empty()) return source;
+    // Owned the way Mix_FreeChunk frees it: the chunk and its samples from SDL_malloc.
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    auto* samples = static_cast<Uint8*>(SDL_malloc(shifted.size() * sizeof(std::int16_t)));
+    if (!chunk || !samples) {
+        SDL_free(chunk);
+        SDL_free(samples);
+        return source;
+    }
+    std::memcpy(samples, shifted.data(), shifted.size() * sizeof(std::int16_t));
+    chunk->allocated = 1;
+    chunk->abuf = samples;
+    chunk->alen = static_cast<Uint32>(shifted.size() * sizeof(std::int16_t));
+    chunk->volume = source->volume;
+    Keep(key, chunk);
     return chunk;
 }
 
@@ -107,7 +144,15 @@ int MixerAudioDevice::FreeChannel() {
 
 int MixerAudioDevice::Play(const std::string& filePath, float volume, bool loop,
                            engine::AudioBus bus) {
-    Mix_Chunk* chunk = Sound(filePath);
+    return PlayPitched(filePath, volume, loop, bus, 1);
+}
+
+int MixerAudioDevice::PlayPitched(const std::string& filePath, float volume, bool loop,
+                                  engine::AudioBus bus, float pitch) {
+    // Only 16-bit output (the bus mix) has its samples' layout known here.
+    const int steps = mix_ ? static_cast<int>(std::lround(engine::ClampPitch(pitch) / kPitchStep))
+                           : static_cast<int>(std::lround(1.0f / kPitchStep));
+    Mix_Chunk* chunk = PitchedSound(filePath, steps);
     if (!chunk) return 0;
     const int channel = FreeChannel();
     if (channel < 0) return 0;

@@ -42,6 +42,11 @@ class MixerAudioDevice final : public engine::AudioDevice {
 
     [[nodiscard]] bool silent() const override { return false; }
     int Play(const std::string& filePath, float volume, bool loop, engine::AudioBus bus) override;
+    // The pitch in steps of kPitchStep, each step's copy of the sound made once and kept as
+    // the sounds are.
+    int PlayPitched(const std::string& filePath, float volume, bool loop, engine::AudioBus bus,
+                    float pitch) override;
+    static constexpr float kPitchStep = 0.05f;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     void SetPaused(int voice, bool paused) override;
@@ -50,6 +55,9 @@ class MixerAudioDevice final : public engine::AudioDevice {
   private:
     MixerAudioDevice() = default;
     Mix_Chunk* Sound(const std::string& filePath);
+    // `filePath` at `steps` x kPitchStep; the sound itself at 20 steps.
+    Mix_Chunk* PitchedSound(const std::string& filePath, int steps);
+    void Keep(const std::string& key, Mix_Chunk* chunk);
     // Channel the voice still plays on, or -1.
     int ChannelOf(int voice) const;
     void EvictSounds();

@@ -74,7 +74,7 @@ engine::AudioPlayer* AudioManager::PlayBGM(const std::string& bgmName) {
 
 engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool, engine::AudioBus bus,
                                               const std::shared_ptr<engine::AudioClip>& clip,
-                                              float volume, bool loop) {
+                                              float volume, bool loop, float pitch) {
     engine::Log(clip->name());
     std::erase_if(pool, [](const AudioData& d) { return !d.alive(); });
     AudioData* data = nullptr;
@@ -98,12 +98,13 @@ engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool, engi
     player.playOnAwake = false;
     player.volume = volume;
     player.loop = loop;
+    player.pitch = pitch;
     player.Play();
     if (!loop) {
         // Deactivating stops the player and frees it; the wait runs on game time.
         engine::ObjectHandle handle(&object);
         engine::Sequence release;
-        release.Wait(clip->length()).Do([handle] {
+        release.Wait(clip->length() / engine::ClampPitch(pitch)).Do([handle] {
             if (auto* o = handle.get()) o->SetActive(false);
         });
         object.StartSequence(std::move(release));
@@ -111,11 +112,12 @@ engine::AudioPlayer* AudioManager::PlayPooled(std::vector<AudioData>& pool, engi
     return &player;
 }
 
-engine::AudioPlayer* AudioManager::PlayEffect(const std::string& effectName, bool loop) {
+engine::AudioPlayer* AudioManager::PlayEffect(const std::string& effectName, bool loop,
+                                              float pitch) {
     const auto clip = FindClip(kEffectFolder, effectName);
     if (!clip) return nullptr;
     return PlayPooled(listEffectPool, engine::AudioBus::effects, clip,
-                      save::GetPref(save::PrefKeys::EffectVolume), loop);
+                      save::GetPref(save::PrefKeys::EffectVolume), loop, pitch);
 }
 
 engine::AudioPlayer* AudioManager::PlayVoice(const std::string& voiceName) {

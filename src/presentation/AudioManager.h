@@ -37,7 +37,9 @@ class AudioManager : public core::Singleton<AudioManager> {
     engine::AudioPlayer* PlayBGM(const std::string& bgmName);
     // Plays an effect on a free pooled player (the pool grows when none is free). A one-shot
     // frees its player after the clip's length of game time. Null for a missing sound.
-    engine::AudioPlayer* PlayEffect(const std::string& effectName, bool loop = false);
+    // `pitch` above 1 plays it higher and shorter (engine::AudioPlayer::pitch).
+    engine::AudioPlayer* PlayEffect(const std::string& effectName, bool loop = false,
+                                    float pitch = 1.0f);
     // As PlayEffect, on the voice pool, never looping.
     engine::AudioPlayer* PlayVoice(const std::string& voiceName);
     // Stops the first effect player named `effectName`; false when there is none.
@@ -71,7 +73,7 @@ class AudioManager : public core::Singleton<AudioManager> {
                                                               const std::string& name);
     engine::AudioPlayer* PlayPooled(std::vector<AudioData>& pool, engine::AudioBus bus,
                                     const std::shared_ptr<engine::AudioClip>& clip, float volume,
-                                    bool loop);
+                                    bool loop, float pitch = 1.0f);
     static void SetPoolVolume(std::vector<AudioData>& pool, float volume);
 
     std::map<std::string, std::shared_ptr<engine::AudioClip>> dicAudio;

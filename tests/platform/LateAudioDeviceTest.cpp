@@ -21,6 +21,7 @@ struct FakeDevice final : engine::AudioDevice {
         engine::AudioBus bus = engine::AudioBus::effects;
         bool paused = false;
         bool stopped = false;
+        float pitch = 1;
     };
     std::map<int, Voice>* voices;
     int next = 100;
@@ -28,6 +29,12 @@ struct FakeDevice final : engine::AudioDevice {
     [[nodiscard]] bool silent() const override { return false; }
     int Play(const std::string& file, float volume, bool loop, engine::AudioBus bus) override {
         (*voices)[next] = {file, volume, loop, bus};
+        return next++;
+    }
+    int PlayPitched(const std::string& file, float volume, bool loop, engine::AudioBus bus,
+                    float pitch) override {
+        (*voices)[next] = {file, volume, loop, bus};
+        (*voices)[next].pitch = pitch;
         return next++;
     }
     void Stop(int voice) override { (*voices)[voice].stopped = true; }
@@ -65,6 +72,11 @@ TEST_F(LateAudioDeviceTest, WhatStillSoundsWhenTheDeviceOpensStartsThenAsItWasLe
     const int stopped = late.Play("stopped.wav", 1.0f, false, engine::AudioBus::effects);
     now = 1.0;
     const int late1 = late.Play("late.wav", 0.8f, false, engine::AudioBus::effects);
+    // At twice the speed these are over in 1 s; the first started 1.5 s before the opening.
+    late.PlayPitched("quick.wav", 1.0f, false, engine::AudioBus::effects, 2.0f);
+    now = 1.6;
+    late.PlayPitched("high.wav", 1.0f, false, engine::AudioBus::effects, 2.0f);
+    now = 1.0;
     ASSERT_TRUE(music && line && click && stopped && late1);
     late.Stop(stopped);
     late.SetVolume(music, 0.0f);  // muted from the settings before the device opened
@@ -82,6 +94,10 @@ TEST_F(LateAudioDeviceTest, WhatStillSoundsWhenTheDeviceOpensStartsThenAsItWasLe
     EXPECT_EQ(Sounding("stopped.wav"), nullptr);
     ASSERT_NE(Sounding("late.wav"), nullptr);  // half a second still to go
     EXPECT_EQ(Sounding("late.wav")->volume, 0.8f);
+    EXPECT_EQ(Sounding("quick.wav"), nullptr);
+    ASSERT_NE(Sounding("high.wav"), nullptr);
+    EXPECT_EQ(Sounding("high.wav")->pitch, 2.0f);
+    EXPECT_EQ(Sounding("late.wav")->pitch, 1.0f);
 
     // The game's ids go on working, and new sounds go straight through.
     late.SetVolume(music, 0.5f);

@@ -9,6 +9,13 @@
 
 namespace engine {
 
+// Sounds play from an octave down to an octave up.
+inline constexpr float kLowestPitch = 0.5f;
+inline constexpr float kHighestPitch = 2.0f;
+[[nodiscard]] inline float ClampPitch(float pitch) {
+    return pitch >= kLowestPitch ? (pitch <= kHighestPitch ? pitch : kHighestPitch) : kLowestPitch;
+}
+
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
@@ -16,6 +23,12 @@ class AudioDevice {
     // Starts the sound file at `volume` (0..1) on `bus`; returns a voice id (> 0), or 0 when
     // nothing plays (silent device, unreadable file, no free channel).
     virtual int Play(const std::string& filePath, float volume, bool loop, AudioBus bus) = 0;
+    // As Play, sped up by `pitch` (2: an octave higher and half as long). A device that cannot
+    // change the pitch plays the sound as it is.
+    virtual int PlayPitched(const std::string& filePath, float volume, bool loop, AudioBus bus,
+                            float /*pitch*/) {
+        return Play(filePath, volume, loop, bus);
+    }
     // Voice ids that have finished or are unknown are ignored.
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;

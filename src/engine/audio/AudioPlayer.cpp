@@ -47,7 +47,10 @@ void AudioPlayer::Play() {
     // A player on an inactive object stays silent (it would never be stopped by deactivation).
     if (!clip || !isActiveAndEnabled()) return;
     if (system_ && voice_) system_->device().Stop(voice_);
-    voice_ = system_ ? system_->device().Play(clip->filePath(), effectiveVolume(), loop, bus) : 0;
+    playingPitch_ = ClampPitch(pitch);
+    voice_ = system_ ? system_->device().PlayPitched(clip->filePath(), effectiveVolume(), loop, bus,
+                                                     static_cast<float>(playingPitch_))
+                     : 0;
     sentVolume_ = effectiveVolume();
     playing_ = true;
     paused_ = false;
@@ -97,7 +100,7 @@ bool AudioPlayer::isPlaying() const {
 
 void AudioPlayer::Advance(double seconds) {
     if (playing_ && !paused_ && clip) {
-        time_ += seconds;
+        time_ += seconds * playingPitch_;
         const double length = clip->lengthSeconds();
         if (time_ + kEndTolerance >= length) {
             if (loop && length > 0) {

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/audio/AudioBus.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ class AudioPlayer : public Component {
     bool mute = false;                 // silent, but the clock runs on
     bool playOnAwake = true;           // plays `clip` when the object starts or is activated again
     AudioBus bus = AudioBus::effects;  // taken when a sound starts
+    // Taken when the clip starts: above 1 it sounds higher and ends sooner (its length / pitch).
+    float pitch = 1.0f;
 
     // Starts `clip` from its beginning; ignored without a clip or on an inactive object.
     void Play();
@@ -61,6 +64,7 @@ class AudioPlayer : public Component {
     bool paused_ = false;
     bool started_ = false;
     double time_ = 0;
+    double playingPitch_ = 1;  // the pitch the current clip started at
     float sentVolume_ = -1;
     std::vector<OneShot> oneShots_;
 };

@@ -156,7 +156,8 @@ void TowerRunner::Jump(engine::Vec2 screenPixels) {
     }
     const float dt = Clock().deltaTime();
     _timeOnClick = 2;
-    if (!_land.empty()) Sound(_land);
+    // The jump sound rises with a fast streak of taps and drops back when the streak ends.
+    if (!_land.empty()) presentation::AudioManager::Instance().PlayEffect(_land, false, _landPitch);
     _landPitch += 2 * dt;
     _force += 5 * dt;
     if (_jumpTime > Tuning().minJumpSeconds) {

@@ -193,6 +193,27 @@ TEST_F(AudioTest, AOneShotEndsAfterItsLengthInUnscaledTime) {
     EXPECT_FALSE(player.isPlaying());
 }
 
+// A clip played higher ends sooner, and the pitch a device is asked for stays within an octave.
+TEST_F(AudioTest, AHigherPitchEndsTheClipSoonerWithinAnOctave) {
+    Write("Audio/Effect/叮.wav", MakeWav({}));  // 0.5 s
+    auto& player = Player();
+    player.clip = AudioClip::Load("Audio/Effect/叮");
+    player.playOnAwake = false;
+    Frames(1);
+    struct Case {
+        float pitch;
+        int framesPlaying;  // of 1/60 s
+    };
+    for (const Case& c : {Case{2.0f, 15}, Case{1.25f, 24}, Case{8.0f, 15}, Case{0.1f, 60}}) {
+        player.pitch = c.pitch;
+        player.Play();
+        Frames(c.framesPlaying - 1);
+        EXPECT_TRUE(player.isPlaying()) << c.pitch;
+        Frames(1);
+        EXPECT_FALSE(player.isPlaying()) << c.pitch;
+    }
+}
+
 TEST_F(AudioTest, LoopingPauseAndDeactivation) {
     Write("Audio/Effect/火焰.wav", MakeWav({}));
     auto& player = Player();

@@ -4,6 +4,7 @@
 // bot and by a player who never taps.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
@@ -11,6 +12,7 @@
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/View.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/io/Preferences.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -33,6 +35,7 @@
 #include "minigames/tower/TowerRunner.h"
 #include "minigames/tower/TowerTips.h"
 #include "minigames/tower/TowerUI.h"
+#include "presentation/AudioManager.h"
 #include "presentation/SceneLoader.h"
 
 namespace {
@@ -173,6 +176,40 @@ TEST_F(TowerTest, TapsLiftTheRunnerOneFloorAndTwoFingersInOneFrameLiftItOnce) {
     EXPECT_TRUE(std::abs(after - before - 1.5f) < 0.05f || std::abs(after - before) < 0.05f)
         << before << " -> " << after;
     EXPECT_FALSE(after - before > 2.0f);
+}
+
+// The jump sound is played at the runner's streak pitch: it climbs with every tap of a quick
+// streak (a tap while still rising, or soon after landing) and starts low again after a pause.
+TEST_F(TowerTest, TheJumpSoundRisesThroughAStreakOfTapsAndDropsBackAfterAPause) {
+    StartLevel(1);
+    tw::TowerRunner& runner = Runner();
+    // The pitch of the jump sound that started last.
+    const auto jumpPitch = [&]() -> float {
+        const engine::AudioPlayer* newest = nullptr;
+        for (const presentation::AudioData& d : presentation::AudioManager::Instance().effectPool())
+            if (d.alive() && d.obj->activeSelf() && d.obj->name() == runner._land &&
+                (!newest || d.audio->time() < newest->time()))
+                newest = d.audio.get();
+        return newest ? newest->pitch : 0.0f;
+    };
+    // Taps as soon as a jump is allowed; the pitch it was played at, and the streak's.
+    const auto jump = [&](float& streakPitch) {
+        ASSERT_TRUE(RunUntil([&] { return runner._isjump; }, 3));
+        streakPitch = runner._landPitch;
+        TapTower();
+    };
+    float highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        float streakPitch = 0;
+        jump(streakPitch);
+        EXPECT_FLOAT_EQ(jumpPitch(), streakPitch) << i;
+        highest = std::max(highest, jumpPitch());
+    }
+    EXPECT_GT(highest, 1.09f);  // at least three quick taps in a row
+    Seconds(1.0);
+    float afterPause = 0;
+    jump(afterPause);
+    EXPECT_FLOAT_EQ(jumpPitch(), 1.0f);
 }
 
 TEST_F(TowerTest, TheHeightDisplayIsNeverNegativeNorOverTheGoalAndShowsTheGoal) {
