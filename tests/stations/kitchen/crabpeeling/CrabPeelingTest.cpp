@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/order/SushiMakeTimer.h"
 #include "presentation/TipsFinger.h"
 #include "stations/StationFixture.h"
@@ -64,6 +65,35 @@ TEST_F(CrabPeelingTest, TheStationEndsTwoSecondsAfterTheLastPieceWithTheTimerSto
     EXPECT_FALSE(Finished());
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 0.2));
     EXPECT_NEAR(Data().GetGameData().makeTime, atLastPiece, 1e-4);
+}
+
+// The opening finger goes with the first peel; from then on the stuck hand taps on the piece
+// under way, else the next one still on, after the idle time and at once after a tap beside.
+TEST_F(CrabPeelingTest, TheStuckHandTapsOnThePieceUnderWayOrTheNextOne) {
+    Load(cp::kSceneName);
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 0.2);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_EQ(hand.fingertip(), WorldOf(PieceName(1)));
+
+    Tap(PieceName(2));
+    EXPECT_FALSE(hand.isShown());
+    EXPECT_FALSE(presentation::TipsFinger::Instance().isShown());
+    Seconds(kit::StuckHand::kDefaultIdleSeconds - 0.5);
+    EXPECT_FALSE(hand.isShown());
+    TapAt({-8, -4});  // beside the crab: at once, on the piece begun
+    Frames(1);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_EQ(hand.fingertip(), WorldOf(PieceName(2)));
+
+    for (int step = 1; step < cp::kStepsPerPiece; ++step) Tap(PieceName(2));
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    EXPECT_EQ(hand.fingertip(), WorldOf(PieceName(1)));
+    PeelAll();
+    Frames(1);
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::nothing);
+    EXPECT_FALSE(hand.isShown());
 }
 
 TEST_F(CrabPeelingTest, ThePieceCountDecidesWhenTheCrabIsDone) {
