@@ -33,6 +33,7 @@ void FishBowl::HighlightFish(const std::vector<save::FishData>& listFish) {
         } else {
             i->Gray();
         }
+        i->MarkMissing(missing);
     }
 }
 

@@ -20,7 +20,7 @@ class FishBowl : public core::SceneRole<FishBowl> {
     void Start() override { RefreshFishBowl(); }
 
     void RefreshFishBowl();
-    // Kinds named in `listFish` white, every other kind grey.
+    // Kinds named in `listFish` white and marked missing, every other kind grey.
     void HighlightFish(const std::vector<save::FishData>& listFish);
     void Show();
     void Close();

@@ -1,5 +1,7 @@
 #include "restaurant/FishIconControl.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,20 @@ void FishIconControl::Highlight() {
 
 void FishIconControl::Gray() {
     if (engine::Image* image = picture.get()) image->color = kGrey;
+}
+
+void FishIconControl::MarkMissing(bool missing) {
+    for (const engine::ObjectHandle& mark : missingMarks)
+        if (engine::GameObject* m = mark.get()) m->SetActive(missing);
+    if (engine::Text* text = textNumber.get()) text->color = missing ? kMissingCount : kCount;
+}
+
+bool FishIconControl::markedMissing() const {
+    return !missingMarks.empty() && std::all_of(missingMarks.begin(), missingMarks.end(),
+                                                [](const engine::ObjectHandle& mark) {
+                                                    const engine::GameObject* m = mark.get();
+                                                    return m && m->activeSelf();
+                                                });
 }
 
 void FishIconControl::EnterFishingGame() {

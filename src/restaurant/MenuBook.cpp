@@ -7,6 +7,7 @@
 #include "presentation/LanguageLocalization.h"
 #include "presentation/drawing/CameraOverlay.h"
 #include "presentation/drawing/DrawLayers.h"
+#include "presentation/drawing/FishPictures.h"
 #include "presentation/drawing/SceneSprites.h"
 #include "save/DataManager.h"
 
@@ -35,15 +36,6 @@ constexpr float kPageButtonX = kBookHalfWidth + 0.1f + 0.8f;
 
 bool Chinese() {
     return presentation::LanguageLocalization::IsChinese;
-}
-
-std::string FishGlyph(const std::string& fish) {
-    if (fish == "金枪鱼") return "🐟";
-    if (fish == "螃蟹") return "🦀";
-    if (fish == "虾") return "🦐";
-    if (fish == "鱿鱼") return "🦑";
-    if (fish == "三文鱼") return "🐠";
-    return "🐟";
 }
 
 // Long Chinese names break in two lines so that they fit the card.
@@ -140,7 +132,8 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
         -0.35f * static_cast<float>(dish.listFishes.size() - (dish.listFishes.empty() ? 0 : 1));
     for (std::size_t i = 0; i < dish.listFishes.size(); ++i)
         sp::Glyph("Fish", &cardObject, {fishStart + 0.7f * static_cast<float>(i), -1.15f, 0}, 0.6f,
-                  FishGlyph(dish.listFishes[i]), presentation::kMenuLayer + 6);
+                  std::string(presentation::FishGlyph(dish.listFishes[i])),
+                  presentation::kMenuLayer + 6);
 
     card.objLock = &sp::Glyph("objLock", &cardObject, {1.65f, 3.05f, 0}, 1.0f, "🔒",
                               presentation::kMenuLayer + 7)

@@ -46,10 +46,11 @@ TEST_F(FishBowlTest, EachIconShowsTheStockOfItsKindAnEmptyOneAsX0) {
         EXPECT_EQ(Icon(kind).textNumber->text, std::string(kind) == "虾" ? "x0" : "x100") << kind;
 }
 
-TEST_F(FishBowlTest, HighlightingWhitensEveryMissingKindAndGreysTheOthers) {
+TEST_F(FishBowlTest, HighlightingWhitensAndMarksEveryMissingKindAndGreysTheOthers) {
     LoadBowlScene();
     restaurant::FishBowl& bowl = restaurant::FishBowl::Instance();
     bowl.Show();
+    for (const char* kind : kKinds) EXPECT_FALSE(Icon(kind).markedMissing()) << kind;
     bowl.HighlightFish({{"虾", 0}, {"鱿鱼", 0}});
     EXPECT_TRUE(PanelShown());
     for (const char* kind : kKinds) {
@@ -57,7 +58,13 @@ TEST_F(FishBowlTest, HighlightingWhitensEveryMissingKindAndGreysTheOthers) {
         EXPECT_EQ(Icon(kind).picture->color,
                   missing ? engine::kWhite : restaurant::FishIconControl::kGrey)
             << kind;
+        // The frame and the hand are up over the missing kinds only.
+        EXPECT_EQ(Icon(kind).markedMissing(), missing) << kind;
     }
+    // A later dish short of another kind moves the marks.
+    bowl.HighlightFish({{"三文鱼", 0}});
+    EXPECT_FALSE(Icon("虾").markedMissing());
+    EXPECT_TRUE(Icon("三文鱼").markedMissing());
     EXPECT_TRUE(Logged("高亮虾"));
     EXPECT_TRUE(Logged("高亮鱿鱼"));
     EXPECT_FALSE(Logged("高亮金枪鱼"));

@@ -124,13 +124,15 @@ class StationTest : public GameTest {
     // Plays `scene` (already chosen with ChooseDish, or started alone) through its bot player,
     // by touch alone, until the scene ends or `maxSeconds` of game time have passed. Returns the
     // bot's last line ("<scene> finished in ... s of game time" on success, else where it
-    // stuck); `exitCode` is 0 for a success.
+    // stuck); `exitCode` is 0 for a success. The bot's hand moves at `pace` (the quick bot's by
+    // default).
     std::string PlayWithBot(const std::string& scene, int* exitCode = nullptr,
-                            double maxSeconds = 300) {
+                            double maxSeconds = 300, const bot::Pace& pace = bot::Pace::Quick()) {
         std::string error;
         std::unique_ptr<bot::Autoplay> bot = bot::Autoplay::Create(scene, app::SceneTable(), error);
         EXPECT_TRUE(bot) << error;
         if (!bot) return error;
+        bot->SetPace(pace);
         bot->AttachTo(eng());
         eng().scenes().Load(scene);
         for (int frame = 0; frame < static_cast<int>(maxSeconds * 60) && !bot->finished(); ++frame)

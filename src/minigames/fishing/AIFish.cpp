@@ -118,14 +118,8 @@ void AIFish::UpdateMove() {
 
 void AIFish::OnTriggerEnter2D(engine::Collider2D& other) {
     const std::string& tag = other.gameObject().tag();
-    if (tag == kHookTag && (fishState == FishState::wait || fishState == FishState::move)) {
-        if (!Fishing::exists() || !Fishing::Instance().IsShoot()) return;
-        RemoveTimers();
-        BeHookup();
-        if (Angler::exists()) Angler::Instance().Hookup();
-        Fishing::Instance().Hookup(gameObject());
-        RecalcStruggleDirection();
-        curTurnTime = baseTurnDirectionTime;
+    if (tag == kHookTag && free()) {
+        TakeHook();
         return;
     }
     if (tag == kSurfaceTag && fishState == FishState::beHookup) {
@@ -138,11 +132,23 @@ void AIFish::OnTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
+bool AIFish::TakeHook() {
+    if (!free() || !Fishing::exists() || !Fishing::Instance().IsShoot()) return false;
+    RemoveTimers();
+    BeHookup();
+    if (Angler::exists()) Angler::Instance().Hookup();
+    Fishing::Instance().Hookup(gameObject());
+    RecalcStruggleDirection();
+    curTurnTime = baseTurnDirectionTime;
+    return true;
+}
+
 void AIFish::BeHookup() {
     PlayEndless(fishBone, "Hook");
     presentation::TipsFinger::Create().Show(engine::Vec2{0, 0});
     presentation::SetShown(objStruggle, true);
     fishState = FishState::beHookup;
+    if (FishManager::exists()) FishManager::Instance().OnFishHooked();
 }
 
 void AIFish::UpdateBeHookup() {

@@ -39,6 +39,12 @@ class AIFish : public engine::Component {
     void OnDestroy() override;
 
     void Init();
+    // The flying hook touches this fish, or lands near it: a free fish (resting or swimming)
+    // takes the hook and hangs on it. False when the fish is not free or the hook not flying.
+    bool TakeHook();
+    [[nodiscard]] bool free() const {
+        return fishState == FishState::wait || fishState == FishState::move;
+    }
     void Move();
     void Wait();
     void BeHookup();

@@ -14,6 +14,7 @@
 #include "minigames/fishing/FishingNames.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
+#include "presentation/VoiceManager.h"
 #include "save/DataManager.h"
 
 namespace minigames::fishing {
@@ -104,6 +105,12 @@ bool FishManager::IsMainFish(const std::string& fishName) {
     if (engine::SpriteRenderer* grade = textGrade.get())
         grade->SetText("X" + std::to_string(curFishCount));
     return true;
+}
+
+void FishManager::OnFishHooked() {
+    if (reelSaid_) return;
+    reelSaid_ = true;
+    presentation::VoiceManager::Instance().PlayVoices(kReelVoice);
 }
 
 void FishManager::TimeOut() {

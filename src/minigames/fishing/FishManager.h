@@ -51,6 +51,8 @@ class FishManager : public core::SceneRole<FishManager> {
     bool IsMainFish(const std::string& fishName);
     void AddFish(engine::GameObject& obj) { (void)obj; }
     void TimeOut();
+    // A fish took the hook: the first time in a game the child hears to tap and reel it in.
+    void OnFishHooked();
 
     // "mm:ss" of whole seconds.
     [[nodiscard]] static std::string FormatTime(float seconds);
@@ -62,6 +64,7 @@ class FishManager : public core::SceneRole<FishManager> {
 
   private:
     bool over_ = false;
+    bool reelSaid_ = false;
 };
 
 }  // namespace minigames::fishing

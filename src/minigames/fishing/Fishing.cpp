@@ -1,5 +1,6 @@
 #include "minigames/fishing/Fishing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -27,6 +28,7 @@ void Fishing::MoveHook(engine::Vec3 world) {
 }
 
 void Fishing::Init() {
+    reelLeft_ = 0;
     moveTime = 3;
     curIndex = 0;
     maxWaitTime = 0;
@@ -95,10 +97,11 @@ void Fishing::FixedUpdate() {
                 waitTime -= maxWaitTime;
                 ++curIndex;
             }
-            if (curIndex > static_cast<int>(points.size())) Suspend();
+            if (curIndex > static_cast<int>(points.size()) && !HookNearest()) Suspend();
             break;
         }
         case FishingState::hookup:
+            Reel(step);
             LineFromTip();
             break;
         case FishingState::suspend: {
@@ -117,6 +120,30 @@ void Fishing::FixedUpdate() {
     }
 }
 
+void Fishing::Reel(float step) {
+    if (reelLeft_ <= 0) return;
+    const engine::Vec3 p = HookPosition();
+    const float gap = (p.xy() - originPos.xy()).Length();
+    const float by = std::min({reelLeft_, reelSpeed * step, gap});
+    reelLeft_ = gap - by > 1e-4f ? reelLeft_ - by : 0;  // nothing is left once at the tip
+    MoveHook({engine::MoveTowards({p.xy(), 0}, {originPos.xy(), 0}, by).xy(), originPos.z});
+}
+
+bool Fishing::HookNearest() {
+    const engine::Vec2 at = HookPosition().xy();
+    AIFish* nearest = nullptr;
+    float best = nearHookRadius;
+    for (AIFish* fish : engine::Engine::Get().world().FindAllOfType<AIFish>()) {
+        if (!fish->free()) continue;
+        const float d = (fish->transform().position().xy() - at).Length();
+        if (d <= best) {
+            best = d;
+            nearest = fish;
+        }
+    }
+    return nearest && nearest->TakeHook();
+}
+
 void Fishing::Hookup(engine::GameObject& obj) {
     objHookup = &obj;
     if (engine::GameObject* hook = objFishhook.get()) {
@@ -129,6 +156,7 @@ void Fishing::Hookup(engine::GameObject& obj) {
 }
 
 void Fishing::Suspend() {
+    reelLeft_ = 0;
     velocity = {};
     fishingState = FishingState::suspend;
     LineFromTip();
@@ -142,10 +170,7 @@ engine::Vec2 Fishing::GetFishhookDirection() const {
 }
 
 void Fishing::OnHookupClick() {
-    const engine::Vec2 v = HookPosition().xy() - originPos.xy();
-    const float length = v.Length();
-    if (length > 1e-6f)
-        MoveHook({originPos.xy() + v * ((length - hookForce) / length), originPos.z});
+    reelLeft_ += hookForce;
     if (engine::GameObject* fish = objHookup.get())
         if (AIFish* ai = fish->GetComponent<AIFish>()) ai->OnHookupClick(-hookForce);
 }

@@ -24,6 +24,12 @@ class Fishing : public core::SceneRole<Fishing> {
     float friction = 10;
     float backSpeed = 1;
     float hookForce = 1;
+    // A throw that ends this near a free fish (world units, from the fish's middle) hooks it,
+    // so a small child's throw need not touch the fish on its way.
+    float nearHookRadius = 0;
+    // A tap's reel runs at this speed (units per second) rather than in one jump, so that a
+    // long reel cannot carry the fish past the water line unseen, and it stops at the rod tip.
+    float reelSpeed = 12;
     engine::ObjectHandle objHookup;
     float moveTime = 3;
     int curIndex = 0;
@@ -52,8 +58,12 @@ class Fishing : public core::SceneRole<Fishing> {
     void MoveHook(engine::Vec3 world);
 
   private:
+    // At the end of a throw: the free fish nearest the hook within nearHookRadius takes it.
+    bool HookNearest();
     void ShowLineTo(int count);
     void LineFromTip();
+    void Reel(float step);
+    float reelLeft_ = 0;  // of the taps so far, the distance still to be reeled in
 };
 
 }  // namespace minigames::fishing

@@ -25,6 +25,9 @@ inline constexpr const char* kRestTimerPrefix = "fishMove";  // + the fish's obj
 inline constexpr const char* kPlayTimesKey = save::PrefKeys::playFishingTimes.key;
 inline constexpr const char* kFirstRunKey = save::PrefKeys::runFishing.key;
 
+// Voices.
+inline constexpr const char* kReelVoice = "点击屏幕把鱼拉上来";  // a fish took the hook
+
 // The scene's tuning (the rod and hook are tuned for a lake as wide as the screen).
 inline constexpr float kSurfaceY = 1.2f;  // the water line
 inline constexpr float kRodTipX = 1.6f;   // the hook's rest, right of the holder
@@ -33,6 +36,13 @@ inline constexpr float kShootSpeed = 3.6f;    // throw distance per second of ho
 inline constexpr float kRotateSpeed = 55.0f;  // aim swing, degrees per second
 inline constexpr float kBackSpeed = 7.0f;     // the empty hook's return
 inline constexpr float kFishTouchRadius = 0.55f;
+// Tuned for a four-year-old, who aims roughly and taps slowly: a throw that ends within about a
+// fish's length of a fish hooks it, each tap reels the line in a good way, and a hooked fish
+// tires before it gets away from a child tapping every few seconds.
+inline constexpr float kNearHookRadius = 1.6f;
+inline constexpr float kHookForce = 4.0f;            // reeled in per tap, and struggle removed
+inline constexpr float kMaxStruggleSeconds = 10.0f;  // a fish nobody taps gets away after this
+inline constexpr float kStruggleSpeed = 0.25f;       // how hard a hooked fish drags the hook
 inline constexpr float kHookTouchRadius = 0.3f;
 // Fish swim wraps: beyond +-kWrapX a fish comes back in on the other side.
 inline constexpr float kWrapX = 14.0f;

@@ -1,5 +1,6 @@
 #include "minigames/fishing/FishingPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -89,14 +90,23 @@ void FishingPlayer::Play(bot::BotActions& act) {
             fish->fishState != AIFish::FishState::wait)
             continue;
         engine::Vec2 at = fish->transform().position().xy();
-        // Lead a swimming fish by about the time the throw takes.
-        if (fish->fishState == AIFish::FishState::move)
-            at.x += fish->moveSpeed * static_cast<float>(fish->dt) * 0.9f;
+        // Lead a swimming fish by about the time the hold and the throw take.
+        if (fish->fishState == AIFish::FishState::move) {
+            const float distance = (at - from).Length();
+            const float seconds =
+                distance / arrow.shootSpeed + distance / Fishing::Instance().friction;
+            at.x += fish->moveSpeed * static_cast<float>(fish->dt) * seconds;
+        }
         const engine::Vec2 d = at - from;
         const float distance = d.Length();
         if (distance > reach * 0.98f || distance < 0.5f) continue;
-        const float angle = std::atan2(d.y, d.x) / kRadians;
-        if (std::fabs(angle - arrow.curAngle) > kAimToleranceDegrees) continue;
+        // Near enough: a throw of that length along the aim now would land within the rod's
+        // hooking reach of the fish (a third of it, for the fish keeps swimming).
+        const engine::Vec2 aim{std::cos(arrow.curAngle * kRadians),
+                               std::sin(arrow.curAngle * kRadians)};
+        const float nearEnough =
+            std::max(Fishing::Instance().nearHookRadius / 3, kAimToleranceWorldUnits);
+        if ((from + aim * distance - at).Length() > nearEnough) continue;
         const float hold = distance / arrow.shootSpeed;
         act.Note("throwing at a fish " + std::to_string(distance) + " away (" +
                  std::to_string(landed) + " landed)");

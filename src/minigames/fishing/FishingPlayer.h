@@ -1,6 +1,6 @@
 #pragma once
 // The bot's player of the fishing game, as a child plays it: waits until the swinging aim points
-// at a fish (leading it a little), holds just long enough for the throw to reach it, lets go,
+// near a fish (leading it a little), holds just long enough for the throw to reach it, lets go,
 // and taps quickly while a fish hangs on the hook. When the game is over it taps the result
 // panel's return button (in an order, to go back and cook). Every fish it sees reeled out of
 // the water goes into the ledger by kind.
@@ -12,8 +12,9 @@ namespace minigames::fishing {
 
 class FishingPlayer : public bot::ScenePlayer {
   public:
-    // How close (degrees) the aim must be to the fish's direction before pressing.
-    static constexpr float kAimToleranceDegrees = 4;
+    // How close (world units) a throw along the aim must land to the fish before pressing,
+    // at least; a rod that hooks fish near its landing point allows more.
+    static constexpr float kAimToleranceWorldUnits = 0.3f;
 
     void Begin(bot::BotActions& act) override;
     void Play(bot::BotActions& act) override;

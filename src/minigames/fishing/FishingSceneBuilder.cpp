@@ -25,6 +25,7 @@
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
 #include "presentation/UIBuild.h"
+#include "presentation/drawing/FishPictures.h"
 #include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::fishing {
@@ -46,18 +47,18 @@ constexpr float kHolderY = 2.3f;
 
 struct Kind {
     const char* name;
-    const char* glyph;
     bool stock;  // a kind of the restaurant's fish stock
+    [[nodiscard]] std::string glyph() const { return std::string(presentation::FishGlyph(name)); }
 };
 // The stock kinds first; the last two live in the lake but are not needed by any dish.
 constexpr std::array<Kind, 7> kKinds{{
-    {"金枪鱼", "🐟", true},
-    {"螃蟹", "🦀", true},
-    {"虾", "🦐", true},
-    {"鱿鱼", "🦑", true},
-    {"三文鱼", "🐠", true},
-    {"河豚", "🐡", false},
-    {"章鱼", "🐙", false},
+    {"金枪鱼", true},
+    {"螃蟹", true},
+    {"虾", true},
+    {"鱿鱼", true},
+    {"三文鱼", true},
+    {"河豚", false},
+    {"章鱼", false},
 }};
 
 engine::World& World() {
@@ -111,6 +112,8 @@ engine::GameObject& BuildRod(Fishing& rod) {
     rod.objFishHandler = &holder;
     rod.lineRenderer = &line;
     rod.backSpeed = kBackSpeed;
+    rod.hookForce = kHookForce;
+    rod.nearHookRadius = kNearHookRadius;
     return hook;
 }
 
@@ -155,7 +158,7 @@ engine::GameObject& MakeFishOf(const Kind& kind, engine::GameObject& parent,
     area.radius = kFishTouchRadius;
     area.isTrigger = true;
     auto& boneObject = World().CreateObject("bone", &fish);
-    auto& body = sp::Glyph("body", &boneObject, {}, 1.3f, kind.glyph, kFishLayer, 0);
+    auto& body = sp::Glyph("body", &boneObject, {}, 1.3f, kind.glyph(), kFishLayer, 0);
     (void)body;
     auto& bone = boneObject.AddComponent<engine::SkeletonAnimation>();
     bone.AddClip("Move", 1.2f, engine::Pose().Bob("body", 0.08f, 1).Swing("body", 6, 1), 0);
@@ -170,6 +173,8 @@ engine::GameObject& MakeFishOf(const Kind& kind, engine::GameObject& parent,
     ai.fishBone = &bone;
     ai.objStruggle = &meter;
     ai.struggle = &fill;
+    ai.maxStruggleTime = kMaxStruggleSeconds;
+    ai.struggleSpeed = kStruggleSpeed;
     return fish;
 }
 
@@ -185,7 +190,7 @@ void BuildLake(FishManager& manager) {
     for (std::size_t i = 0; i < kKinds.size(); ++i)
         if (kKinds[i].stock)
             manager.mainFishData.push_back(
-                {&manager.prefFishes[i], kKinds[i].glyph, kKinds[i].name});
+                {&manager.prefFishes[i], kKinds[i].glyph(), kKinds[i].name});
     constexpr Vec3 kAnchors[] = {{-7, -0.3f, 0}, {6, -1.3f, 0},  {-4, -2.4f, 0},
                                  {3, -3.3f, 0},  {-1, -4.1f, 0}, {8, -4.2f, 0}};
     for (const Vec3& at : kAnchors) {
@@ -227,7 +232,7 @@ void BuildTips(engine::GameObject& hook) {
          .parent = nullptr,
          .at = {0, -0.6f, 0},
          .box = {9, 1.4f},
-         .text = Say("按住屏幕蓄力，松开抛出鱼钩", "Hold to swing farther, let go to throw"),
+         .text = Say("按住屏幕蓄力，松开抛出鱼钩", "Hold longer to throw farther, then let go"),
          .textHeight = 0.55f,
          .color = Color::Hex(0xFFFFFF),
          .layer = kLabelLayer + 2});

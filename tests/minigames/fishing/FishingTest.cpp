@@ -1,6 +1,10 @@
 // The fishing game: the throw, the fish's life on the line, what a landed fish adds, where the
 // result panel leads, and a whole game played by the bot.
 #include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/Random.h"
 
 #include "engine/io/Preferences.h"
 #include "kit/SceneResult.h"
@@ -37,6 +41,7 @@ class FishingTest : public StationTest {
     }
     // Hooks `fish` as a flying hook touching it would.
     void HookUp(fi::AIFish& fish) {
+        Aim().arrowState = fi::Arrow::ArrowState::shoot;  // as a throw leaves it: not swinging
         Rod().Shoot(fish.transform().position().x, fish.transform().position().y);
         Rod().MoveHook(fish.transform().position());
         ASSERT_TRUE(RunUntil([&] { return fish.fishState == fi::AIFish::FishState::beHookup; }, 2));
@@ -92,6 +97,7 @@ TEST_F(FishingTest, FishWrapRoundAtTheSidesOfTheLake) {
 TEST_F(FishingTest, AHookedFishNobodyTapsEscapesAndIsReplaced) {
     const std::size_t fishes = world().FindAllOfType<fi::AIFish>().size();
     fi::AIFish& fish = AFish();
+    fish.transform().SetPosition({0, -4.5f, 0});  // deep enough not to struggle up to the surface
     HookUp(fish);
     Seconds(fish.maxStruggleTime + 0.2);
     EXPECT_EQ(fish.fishState, fi::AIFish::FishState::runFast);
@@ -146,6 +152,7 @@ TEST_F(FishingTest, AFishThatComesOutAfterTheTimeIsUpCountsForNothing) {
     HookUp(fish);
     fish.fishState = fi::AIFish::FishState::beCatch;
     fi::FishManager::Instance().TimeOut();
+    eng().clock().SetTimeScale(1);  // let the fish reach the rod tip behind the panel
     ASSERT_TRUE(
         RunUntil([&] { return Rod().fishingState != fi::Fishing::FishingState::hookup; }, 5));
     Frames(2);
@@ -166,6 +173,73 @@ TEST_F(FishingTest, TheBotCatchesFishAndTheGameEndsOnTheResultPanelAfterAMinute)
     EXPECT_EQ(eng().clock().timeScale(), 0.0f);  // the panel stops the lake
     // Entered without the restaurant's fish bowl: the panel goes back to the title.
     EXPECT_EQ(kit::FishingResultPanel::Instance().returnScene, presentation::SceneNames::kTitle);
+}
+
+TEST_F(FishingTest, AThrowThatEndsNearAFishHooksItAndOneThatEndsFarDoesNot) {
+    // One fish, resting, right of where the throw ends.
+    std::vector<fi::AIFish*> all = world().FindAllOfType<fi::AIFish>();
+    for (std::size_t i = 1; i < all.size(); ++i) all[i]->gameObject().Destroy();
+    fi::AIFish& fish = *all.front();
+    fish.Wait();
+    Frames(1);
+    struct Case {
+        float besideBy;
+        bool hooked;
+    };
+    for (const Case c : {Case{2.5f, false}, Case{1.3f, true}}) {
+        SCOPED_TRACE(c.besideBy);
+        fish.transform().SetPosition({3, -3, 0});
+        Rod().Shoot(3 - c.besideBy, -3);
+        ASSERT_TRUE(RunUntil([&] { return !Rod().IsShoot(); }, 3));
+        EXPECT_EQ(fish.fishState == fi::AIFish::FishState::beHookup, c.hooked);
+        EXPECT_EQ(Rod().fishingState == fi::Fishing::FishingState::hookup, c.hooked);
+        if (!c.hooked) {
+            ASSERT_TRUE(
+                RunUntil([&] { return Rod().fishingState == fi::Fishing::FishingState::wait; }, 5));
+        }
+    }
+}
+
+TEST_F(FishingTest, ADeepFishIsLandedByATapEveryFewSecondsAndTheReelStopsAtTheRodTip) {
+    fi::AIFish& fish = AFish();
+    fish.transform().SetPosition({1, -4.5f, 0});
+    HookUp(fish);
+    int taps = 0;
+    while (fi::FishManager::Instance().landed() == 0 && taps < 4) {
+        Seconds(4);  // a small child looks a while before each tap
+        TapAt({0, -1});
+        ++taps;
+        RunUntil([] { return fi::FishManager::Instance().landed() == 1; }, 1.5);
+    }
+    EXPECT_EQ(fi::FishManager::Instance().landed(), 1);
+    EXPECT_LE(taps, 3);
+
+    // Hooked just under the rod tip, many taps reel it to the tip and no farther.
+    fi::AIFish& next = AFish();
+    next.fishName = "河豚";  // not counted: only the reel matters here
+    ASSERT_TRUE(RunUntil(
+        [&] { return fi::Angler::Instance().anglerState == fi::Angler::AnglerState::wait; }, 10));
+    HookUp(next);
+    Rod().MoveHook(Rod().originPos + engine::Vec3{0, -1.5f, 0});
+    for (int i = 0; i < 5; ++i) Rod().OnHookupClick();
+    Seconds(1);
+    const engine::Vec2 gap = Rod().HookPosition().xy() - Rod().originPos.xy();
+    EXPECT_LT(gap.Length(), 0.6f);  // at the tip, give or take the fish's last tug
+    EXPECT_LT(Rod().HookPosition().y, Rod().originPos.y + 0.3f);
+}
+
+TEST_F(FishingTest, AChildAtAChildsPaceLandsAtLeastThreeFishARound) {
+    for (std::uint32_t seed : {11u, 22u, 33u, 44u, 55u}) {
+        SCOPED_TRACE(seed);
+        StartRun();
+        core::Random::Seed(seed);       // another lake each time
+        Data().SaveMainFish("三文鱼");  // sent by the fish bowl for salmon
+        int code = -1;
+        const std::string line = PlayWithBot(fi::kSceneName, &code, 300, bot::Pace::Child(seed));
+        EXPECT_EQ(code, 0) << line;
+        std::printf("    seed %u: %d fish landed\n", seed, fi::FishManager::Instance().landed());
+        EXPECT_GE(fi::FishManager::Instance().landed(), 3) << line;
+    }
 }
 
 }  // namespace
