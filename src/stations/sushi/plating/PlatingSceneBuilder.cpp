@@ -152,8 +152,8 @@ void BuildPlatingScene() {
     for (int i = 0; i < names::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));
     auto& lemon = BuildDecoration(names::kLemon, "🍋", {5.5f, 3.2f, 0},
                                   SushiDecorationAttribute::kPlacedLemonOrder, lemonPlace);
-    BuildDecoration(names::kLeaf, "🌿", {7.5f, 3.2f, 0}, SushiDecorationAttribute::kPlacedOrder,
-                    leafPlace);
+    auto& leaf = BuildDecoration(names::kLeaf, "🌿", {7.5f, 3.2f, 0},
+                                 SushiDecorationAttribute::kPlacedOrder, leafPlace);
 
     auto& object = World().CreateObject(names::kManager);
     auto& manager = object.AddComponent<PlatingManager>();
@@ -163,6 +163,11 @@ void BuildPlatingScene() {
     manager.objSushiDest = places.front();
     manager.objFlower = &lemon;
     manager.objFlowerDest = &lemonPlace;
+    for (engine::GameObject* piece : pieces)
+        manager.pieces.emplace_back(piece->GetComponent<SushiAttribute>());
+    for (engine::GameObject* place : places) manager.places.emplace_back(place);
+    for (engine::GameObject* flower : {&lemon, &leaf})
+        manager.flowers.emplace_back(flower->GetComponent<SushiDecorationAttribute>());
 }
 
 }  // namespace stations::plating

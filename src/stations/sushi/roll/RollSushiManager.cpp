@@ -26,6 +26,7 @@ using presentation::TipsDirectionType;
 
 constexpr float kClipReach = 1000.0f;  // world units: the clip is open on every other side
 constexpr float kEdgeBelowTop = 0.05f;
+constexpr float kHintBesideHandle = 1.0f;  // world units right of the handle's end
 
 }  // namespace
 
@@ -45,9 +46,11 @@ void RollSushiManager::Update() {
     switch (rollSushiState) {
         case RollSushiState::rollUp:
             UpdateRollUp();
+            FollowEdgeWithHint();
             break;
         case RollSushiState::rollDown:
             UpdateRollDown();
+            FollowEdgeWithHint();
             break;
         case RollSushiState::wait:
         case RollSushiState::stall:
@@ -60,11 +63,6 @@ void RollSushiManager::Update() {
 engine::Vec2 RollSushiManager::TrayPoint() const {
     const engine::GameObject* tray = objCurFood.get();
     return tray ? tray->transform().position().xy() : engine::Vec2{};
-}
-
-engine::Vec2 RollSushiManager::HandlePoint() const {
-    const engine::GameObject* handle = objBambooCurtainHandle.get();
-    return handle ? handle->transform().position().xy() : engine::Vec2{};
 }
 
 void RollSushiManager::StartAddFood() {
@@ -105,7 +103,7 @@ void RollSushiManager::StartRollUp() {
         bone->StopAll();
         bone->SetPoseAt(roll::kRollClip, 0);
     }
-    presentation::TipsDirection::Create().Show(HandlePoint(), TipsDirectionType::up);
+    presentation::TipsDirection::Create().Show(RollHintPoint(), TipsDirectionType::up);
     moveDis = 0;
     // Only a new press rolls: the finger that laid the last piece may still be down.
     pressed_ = false;
@@ -125,7 +123,7 @@ void RollSushiManager::StartRollDown() {
     if (engine::SkeletonAnimation* bone = bambooCurtain.get())
         bone->SetPoseAt(roll::kUnrollClip, 0);
     presentation::TipsFinger::Create().Close();
-    presentation::TipsDirection::Create().Show(HandlePoint(), TipsDirectionType::down);
+    presentation::TipsDirection::Create().Show(RollHintPoint(), TipsDirectionType::down);
     rollSushiState = RollSushiState::rollDown;
 }
 
@@ -191,6 +189,22 @@ float RollSushiManager::RollingEdge() const {
     const auto* area = handle->GetComponent<engine::BoxCollider2D>();
     const float height = area ? area->size.y * handle->transform().lossyScale().y : 0.0f;
     return handle->transform().position().y + height * 0.5f - kEdgeBelowTop;
+}
+
+engine::Vec2 RollSushiManager::RollHintPoint() const {
+    const engine::GameObject* handle = objBambooCurtainHandle.get();
+    if (!handle) return {};
+    const auto* area = handle->GetComponent<engine::BoxCollider2D>();
+    const float halfWidth = area ? area->size.x * handle->transform().lossyScale().x * 0.5f : 0;
+    const engine::Vec2 at = handle->transform().position().xy();
+    return {at.x + halfWidth + kHintBesideHandle, at.y};
+}
+
+void RollSushiManager::FollowEdgeWithHint() const {
+    presentation::TipsDirection* hint = presentation::TipsDirection::Find();
+    if (!hint || !hint->handShown() || rollSushiState == RollSushiState::finished) return;
+    const engine::Vec2 at = RollHintPoint();
+    if (hint->gameObject().transform().position().xy() != at) hint->Show(at, hint->type);
 }
 
 void RollSushiManager::ClipToRollingEdge(const std::vector<engine::ObjectHandle>& parts) const {

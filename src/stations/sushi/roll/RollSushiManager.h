@@ -70,6 +70,10 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     // Just below the top edge of the handle's touch area, where the roll swallows what it
     // passes (world y).
     [[nodiscard]] float RollingEdge() const;
+    // Where the rolling hint stands: beside the handle's right end at the handle's height, so
+    // that it rides up (and back down) with the rolling edge and never covers the handle or
+    // what lies on the sheet.
+    [[nodiscard]] engine::Vec2 RollHintPoint() const;
 
   private:
     void UpdateRollUp();
@@ -77,8 +81,8 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     void Finish();
     // The sheet and the flat mat show only beyond the rolling edge.
     void ClipToRollingEdge(const std::vector<engine::ObjectHandle>& parts) const;
+    void FollowEdgeWithHint() const;
     [[nodiscard]] engine::Vec2 TrayPoint() const;
-    [[nodiscard]] engine::Vec2 HandlePoint() const;
     // A touch held since a press this scene heard (not one a button took).
     bool Dragging();
     bool pressed_ = false;

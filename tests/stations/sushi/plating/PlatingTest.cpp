@@ -152,4 +152,42 @@ TEST_F(PlatingTest, DroppedOffTheirPlacesThingsJumpBackAndPlacesTakeOnlyWhatFits
     EXPECT_EQ(Manager().curSushi, 1);
 }
 
+TEST_F(PlatingTest, EachHintMovesOnToWhatIsStillToBePlacedAndAFreePlace) {
+    Load(kPlating);
+    const auto world = [&](const std::string& name) {
+        return eng().world().FindIncludingInactive(name)->transform().position().xy();
+    };
+    auto expectHint = [&](const presentation::TipsDirection& hint, const std::string& from,
+                          const std::string& to) {
+        EXPECT_TRUE(hint.handShown()) << from;
+        EXPECT_EQ(hint.startPos, world(from)) << from;
+        EXPECT_EQ(hint.endPos, world(to)) << to;
+    };
+    Frames(2);
+    expectHint(*Manager().tipsFinger1, names::Piece(1), names::Place(1));
+    expectHint(*Manager().tipsFinger2, names::kLemon, names::kLemonPlace);
+
+    // Held, the piece keeps the hint (from where it began); placed, the hint moves on at once.
+    const engine::Vec2 home = WorldOf(names::Piece(1));
+    eng().input().InjectDown(ScreenOf(home));
+    Frames(1);
+    eng().input().InjectMove(ScreenOf(home + engine::Vec2{0, -0.5f}));
+    Frames(2);
+    EXPECT_NE(WorldOf(names::Piece(1)), home);
+    EXPECT_EQ(Manager().tipsFinger1->startPos, home);
+    EXPECT_EQ(Manager().tipsFinger1->endPos, world(names::Place(1)));
+    eng().input().InjectUp(ScreenOf(home));
+    Frames(1);
+    Drag(names::Piece(1), names::Place(1));
+    Frames(1);
+    expectHint(*Manager().tipsFinger1, names::Piece(2), names::Place(2));
+    // A piece laid on another free place: the next piece is shown the place left free.
+    Drag(names::Piece(2), names::Place(3));
+    Frames(1);
+    expectHint(*Manager().tipsFinger1, names::Piece(3), names::Place(2));
+    Drag(names::kLemon, names::kLemonPlace);
+    Frames(1);
+    expectHint(*Manager().tipsFinger2, names::kLeaf, names::kLeafPlace);
+}
+
 }  // namespace

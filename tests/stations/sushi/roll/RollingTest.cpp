@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "kit/Station.h"
 #include "kit/carried/SushiContainers.h"
 #include "presentation/GameUI.h"
+#include "presentation/TipsDirection.h"
 #include "stations/sushi/roll/RollFixture.h"
 
 namespace {
@@ -126,6 +128,31 @@ TEST_F(RollingTest, TheMatFollowsOnlyUpwardTravelThenOnlyDownwardTravel) {
     EXPECT_TRUE(Find(roll::kSushiRoll));
     EXPECT_FALSE(Find(roll::kSheet));
     EXPECT_FALSE(kit::Station::Instance().finished());
+}
+
+TEST_F(RollingTest, TheRollingHintRidesBesideTheHandleUpAndBackDown) {
+    LayAllFillings();
+    const presentation::TipsDirection& hint = *presentation::TipsDirection::Find();
+    const auto& handleArea = *Find(roll::kMatHandle)->GetComponent<engine::BoxCollider2D>();
+    auto expectBesideHandle = [&](presentation::TipsDirectionType gesture) {
+        EXPECT_TRUE(hint.handShown());
+        EXPECT_EQ(hint.type, gesture);
+        const engine::Vec2 at = hint.transform().position().xy();
+        EXPECT_NEAR(at.y, Handle().y, 0.02f);
+        // Clear of the handle's right end (the hand is 1.5 units wide).
+        EXPECT_GT(at.x - 0.75f, Handle().x + handleArea.size.x * 0.5f);
+    };
+    expectBesideHandle(presentation::TipsDirectionType::up);
+    const float rest = Handle().y;
+    DragHandleBy(3);
+    EXPECT_NEAR(Handle().y, rest + 3, 0.02f);
+    expectBesideHandle(presentation::TipsDirectionType::up);
+    DragHandleBy(3.2f);
+    ASSERT_EQ(Roll().rollSushiState, Stage::rollDown);
+    expectBesideHandle(presentation::TipsDirectionType::down);
+    DragHandleBy(-2);
+    EXPECT_NEAR(Handle().y, rest + roll::kMaxMoveDis - 2, 0.02f);
+    expectBesideHandle(presentation::TipsDirectionType::down);
 }
 
 TEST_F(RollingTest, OneStrokeUpAndBackDownRollsAndUnrolls) {
