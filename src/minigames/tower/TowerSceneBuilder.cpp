@@ -314,6 +314,19 @@ GameObject& Card(GameObject& cards, int index, const std::string& words, bool pi
     return c;
 }
 
+// A card's picture of a climb: the runner on the lowest of `floors` + 1 floors with an arrow
+// up through each floor it climbs, on the card's left half (the hands tap on the right).
+void CardClimb(GameObject& card, int floors) {
+    constexpr float kLowestY = -300, kStep = 150, kX = -170;
+    for (int i = 0; i <= floors; ++i)
+        ui::MakeImage("floor" + std::to_string(i), card, {360, 36},
+                      {kX, kLowestY + kStep * static_cast<float>(i)}, Color::Hex(0xFF8A65));
+    for (int i = 0; i < floors; ++i)
+        ui::MakeGlyph("up" + std::to_string(i), card, {90, 90},
+                      {kX + 120, kLowestY + kStep * (static_cast<float>(i) + 0.5f)}, "⬆️");
+    ui::MakeGlyph("runner", card, {120, 120}, {kX - 40, kLowestY + 78}, "🏃");
+}
+
 TowerTips& BuildTips(GameObject& canvas) {
     auto& root = ui::MakeWidget("HighRisersTips", canvas, {1080, 1920});
     root.GetComponent<engine::Widget>()->raycastTarget = false;
@@ -345,16 +358,18 @@ TowerTips& BuildTips(GameObject& canvas) {
     auto& bubbles = ui::MakeWidget("bubbles", c1, {200, 200}, {330, 60});
     tips._dialogueBox.emplace_back(
         &ui::MakeGlyph("bubble0", bubbles, {130, 130}, {}, "💬").gameObject());
-    // Cards 2 and 3: one finger, then several, with their pointing hands.
+    // Cards 2 and 3: one finger lifts the runner one floor, several fingers several floors;
+    // the pointing hands tap beside the climb while their card is up.
     tips._dialogueBox.emplace_back(
         &ui::MakeGlyph("bubble1", c2, {130, 130}, {330, 60}, "💬").gameObject());
     tips._dialogueBox.emplace_back(
         &ui::MakeGlyph("bubble2", c2, {130, 130}, {-330, 60}, "💬").gameObject());
-    tips._hand.emplace_back(&ui::MakeGlyph("hand0", c2, {220, 220}, {0, -120}, "👆").gameObject());
+    CardClimb(c2, 1);
+    CardClimb(c3, 2);
+    tips._hand.emplace_back(&ui::MakeGlyph("hand0", c2, {200, 200}, {230, -170}, "👆").gameObject());
+    tips._hand.emplace_back(&ui::MakeGlyph("hand1", c3, {180, 180}, {160, -170}, "👆").gameObject());
     tips._hand.emplace_back(
-        &ui::MakeGlyph("hand1", c3, {200, 200}, {-120, -120}, "👆").gameObject());
-    tips._hand.emplace_back(
-        &ui::MakeGlyph("hand2", c3, {200, 200}, {120, -120}, "✌️").gameObject());
+        &ui::MakeGlyph("hand2", c3, {180, 180}, {320, -170}, "✌️").gameObject());
     for (const auto& h : tips._hand)
         if (GameObject* hand = h.get()) hand->SetActive(false);
     auto& next = ui::MakeGlyph("next", cards, {120, 120}, {360, -330}, "▶️");

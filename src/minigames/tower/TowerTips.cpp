@@ -64,9 +64,23 @@ void TowerTips::Hand(std::size_t index) {
     engine::ObjectHandle h(hand);
     engine::Ref<TowerTips> self(this);
     gameObject().StartSequence(engine::Sequence().Wait(2).Do([self, h, index] {
-        presentation::SetShown(h, false);
+        // A hand on the card that is up stays and taps on until the card goes.
+        engine::GameObject* shown = h.get();
+        if (!(shown && shown->parent() && shown->parent()->activeSelf()))
+            presentation::SetShown(h, false);
         if (self) self->Hand(index + 1);
     }));
+}
+
+void TowerTips::ShowHandsOf(int card) {
+    if (card < 0 || card >= static_cast<int>(_prop.size())) return;
+    engine::GameObject* shownCard = _prop[static_cast<std::size_t>(card)].get();
+    for (const auto& h : _hand) {
+        engine::GameObject* hand = h.get();
+        if (!hand || hand->parent() != shownCard || hand->activeSelf()) continue;
+        hand->SetActive(true);
+        engine::Tween::RotateLocal(*hand, {0, 0, 30}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    }
 }
 
 void TowerTips::SetTips1(int tips) {
@@ -112,6 +126,7 @@ void TowerTips::Press() {
     switch (_tips) {
         case 1:
             Show(2, true);
+            ShowHandsOf(2);
             if (!_dialogueBox.empty())
                 if (engine::GameObject* box = _dialogueBox[0].get(); box && box->parent())
                     box->parent()->SetActive(false);
@@ -120,6 +135,7 @@ void TowerTips::Press() {
             break;
         case 2:
             Show(3, true);
+            ShowHandsOf(3);
             hide(1);
             hide(2);
             Voice("多个手指点击跳跃多层");

@@ -36,6 +36,8 @@ class TowerTips : public engine::Component, public engine::PointerHandler {
   private:
     void Show(int index, bool shown);
     void Hand(std::size_t index);
+    // Shows the hands on card `card` (an index of `_prop`) that are hidden, tapping.
+    void ShowHandsOf(int card);
     void Arrow(std::size_t index);
     void Close();
 };

@@ -363,6 +363,31 @@ TEST_F(TowerTest, TutorialCardsStepByPressAndCloseOnTheThirdOrFourthPress) {
     }
 }
 
+// The one-finger and the several-fingers cards show the climb and their tapping hands for as
+// long as they are up, however long the child took over the cards before.
+TEST_F(TowerTest, TheFingerCardsShowTheirClimbAndTappingHandsWhileUp) {
+    Load(tw::kSceneName);
+    ASSERT_TRUE(RunUntil([&] { return Ui().clickable(0); }, 5));
+    Press(tw::kLevelButtonPrefix + std::string("1"));
+    Seconds(2.5);
+    tw::TowerTips& tips = *Ui()._tips.get();
+    ASSERT_TRUE(tips.showing());
+    Seconds(6);  // the first card read slowly
+    for (int card : {2, 3}) {
+        Press(tw::kTipsBackdrop);
+        engine::GameObject* shown = tips._prop[static_cast<std::size_t>(card)].get();
+        ASSERT_TRUE(shown && shown->activeInHierarchy()) << card;
+        EXPECT_NE(shown->FindChild("runner"), nullptr) << card;
+        EXPECT_NE(shown->FindChild("floor" + std::to_string(card - 1)), nullptr) << card;
+        for (int i = 0; i < 4; ++i, Seconds(1)) {
+            int hands = 0;
+            for (const auto& h : tips._hand)
+                if (h.get() && h.get()->parent() == shown && h.get()->activeInHierarchy()) ++hands;
+            EXPECT_EQ(hands, card - 1) << "card " << card << " after " << i << " s";
+        }
+    }
+}
+
 TEST(TowerLevelTable, ADamagedTableFallsBackToTheBuiltInLevels) {
     const auto rows = tw::LoadLevelTable("config/no-such-table");
     ASSERT_EQ(rows.size(), 3u);
