@@ -6,6 +6,7 @@
 #include "kit/MiniGame.h"
 #include "minigames/dodge/DodgeFigures.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeHint.h"
 #include "minigames/dodge/DodgeLevelTemplates.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
@@ -82,6 +83,7 @@ void BuildDodgeScene() {
 
     auto& managerObject = World().CreateObject(kManager);
     auto& manager = managerObject.AddComponent<DodgeManager>();
+    World().CreateObject("DodgeHint").AddComponent<DodgeHint>();
     manager._levels = BuildLevelTemplates(LoadDodgeTuning(kTuningTable));
     manager._door[0] = &BuildDoor(kDoorLeft, -kDoorOpenX);
     manager._door[1] = &BuildDoor(kDoorRight, kDoorOpenX);

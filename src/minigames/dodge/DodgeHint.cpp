@@ -1,0 +1,125 @@
+#include "minigames/dodge/DodgeHint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/TouchProbe.h"
+#include "engine/Engine.h"
+#include "kit/StuckHand.h"
+#include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeManager.h"
+#include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeNinja.h"
+#include "minigames/dodge/DodgeTarget.h"
+
+namespace minigames::dodge {
+
+namespace {
+
+engine::Vec2 WorldXY(const engine::Component& c) {
+    return c.transform().position().xy();
+}
+
+// The nearest of the level's live dangers to `at`; false when there is none.
+bool NearestEnemy(const DodgeNinja& ninja, engine::Vec2 at, engine::Vec2& nearest) {
+    engine::GameObject* level = ninja.gameObject().parent();
+    engine::GameObject* group = level ? level->FindChild(kEnemys) : nullptr;
+    if (!group) return false;
+    float best = std::numeric_limits<float>::max();
+    for (engine::GameObject* enemy : group->children()) {
+        if (!enemy->activeInHierarchy()) continue;
+        const engine::Vec2 p = enemy->transform().position().xy();
+        const float d = (p - at).Length();
+        if (d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    return best < std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+engine::Vec2 DodgeHint::TapFor(engine::Vec2 ninja, engine::Vec2 target) {
+    engine::Vec2 away = ninja - target;
+    const float length = away.Length();
+    away = length > 1e-4f ? away * (1.0f / length) : engine::Vec2{0, -1};
+    // Always below the ninja: a tap level with it or above shoots nothing.
+    if (away.y > -0.35f) away = engine::Vec2{away.x, -0.35f} * (1.0f / std::hypot(away.x, 0.35f));
+    engine::Vec2 tap = ninja + away * kTapDistance;
+    tap.y = std::max(tap.y, std::min(kLowestTapY, ninja.y - 0.5f));
+    return tap;
+}
+
+void DodgeHint::Start() {
+    kit::StuckHand::Create().idleSeconds = kIdleSeconds;
+}
+
+void DodgeHint::Update() {
+    if (!kit::StuckHand::exists()) return;
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    DodgeNinja* ninja = DodgeManager::exists() ? DodgeManager::Instance().ninja() : nullptr;
+    const bool fighting = DodgeGameUI::exists() && DodgeGameUI::Instance().fighting();
+    const bool dead = ninja && ninja->dead();
+    if (dead && !wasDead_) hand.Mistake();
+    wasDead_ = dead;
+    if (!ninja || dead || !fighting || engine::Engine::Get().clock().timeScale() == 0) {
+        hand.ExpectNothing();
+        return;
+    }
+    if (ninja->_levelindex == 3)
+        HintShot(*ninja);
+    else
+        HintDodge(*ninja);
+}
+
+void DodgeHint::HintShot(const DodgeNinja& ninja) {
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    const engine::Vec2 from = WorldXY(ninja);
+    if (core::TouchPressed()) {
+        if (core::TouchWorldPoint().y < from.y)
+            hand.Progress();
+        else
+            hand.Mistake();  // above the ninja: no beam
+    }
+    // The target to shoot first: one that warns, else the nearest one still standing.
+    const DodgeTarget* pick = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const DodgeTarget* t : engine::Engine::Get().world().FindAllOfType<DodgeTarget>()) {
+        if (!t->_isDes) continue;
+        const float d = (WorldXY(*t) - from).Length() - (t->warning() ? 100.0f : 0.0f);
+        if (d < best) {
+            best = d;
+            pick = t;
+        }
+    }
+    if (!pick) {
+        hand.ExpectNothing();
+        return;
+    }
+    hand.ExpectTap(TapFor(from, WorldXY(*pick)));
+}
+
+void DodgeHint::HintDodge(const DodgeNinja& ninja) {
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    if (core::TouchHeld()) hand.Progress();
+    const engine::Vec2 from = WorldXY(ninja);
+    engine::Vec2 enemy;
+    if (!NearestEnemy(ninja, from, enemy)) {
+        hand.ExpectNothing();
+        return;
+    }
+    // Away from the enemy along the line (robots) or across the box (bombs), kept inside it;
+    // where the edge is too near, towards the other side.
+    const float sideOfEnemy = enemy.x > from.x ? 1.0f : -1.0f;
+    float toX = from.x - sideOfEnemy * kDragDistance;
+    if (std::abs(toX) > kBackX) toX = from.x + sideOfEnemy * kDragDistance;
+    toX = std::clamp(toX, -kBackX, kBackX);
+    float toY = from.y;
+    if (ninja._levelindex == 2)
+        toY = std::clamp(from.y + (enemy.y > from.y ? -1.0f : 1.0f), kBackBottomY, kBackTopY);
+    hand.ExpectDrag(from, {toX, toY});
+}
+
+}  // namespace minigames::dodge

@@ -1,0 +1,85 @@
+// The hand a stuck child sees in the dodging game: where to tap in a target level (below the
+// ninja, opposite the target, and that tap shoots it), and which way to drag in a robot level.
+#include <cmath>
+
+#include "kit/StuckHand.h"
+#include "minigames/dodge/DodgeFixture.h"
+#include "minigames/dodge/DodgeHint.h"
+#include "minigames/dodge/DodgeRobot.h"
+#include "minigames/dodge/DodgeTarget.h"
+
+namespace {
+
+namespace dodge = minigames::dodge;
+
+TEST(DodgeHintTap, BelowTheNinjaOppositeTheTarget) {
+    const engine::Vec2 ninja{0, -3.2f};
+    struct Case {
+        engine::Vec2 target;
+        float side;  // the sign of the tap's x, 0 for straight below
+    };
+    for (const Case& c : {Case{{-2.75f, 1.56f}, 1}, Case{{4.76f, -0.45f}, -1}, Case{{0, 2.2f}, 0},
+                          // Level with the ninja, or below it: still a tap below.
+                          Case{{4, -3.2f}, -1}, Case{{-3, -4}, 1}}) {
+        const engine::Vec2 tap = dodge::DodgeHint::TapFor(ninja, c.target);
+        EXPECT_LT(tap.y, ninja.y - 0.3f) << c.target.x << "," << c.target.y;
+        EXPECT_GE(tap.y, -5.0f) << c.target.x << "," << c.target.y;
+        if (c.side == 0)
+            EXPECT_NEAR(tap.x, 0, 1e-4f);
+        else
+            EXPECT_GT(tap.x * c.side, 0.1f) << c.target.x << "," << c.target.y;
+    }
+}
+
+class DodgeHintTest : public DodgeTest {
+  protected:
+    kit::StuckHand& Hand() { return kit::StuckHand::Instance(); }
+};
+
+TEST_F(DodgeHintTest, ATargetLevelShowsTheTapThatShootsATargetAndComesAtOnceAfterATapAbove) {
+    StartLevel(3);
+    ASSERT_TRUE(RunUntil([&] { return !world().FindAllOfType<dodge::DodgeTarget>().empty(); }, 3));
+    EXPECT_FALSE(Hand().isShown());
+    ASSERT_TRUE(RunUntil([&] { return Hand().isShown(); }, dodge::DodgeHint::kIdleSeconds + 0.5));
+    ASSERT_EQ(Hand().expected(), kit::StuckHand::Gesture::tap);
+    const engine::Vec2 ninja = Ninja()->transform().position().xy();
+    const engine::Vec2 tap = Hand().fingertip();
+    EXPECT_LT(tap.y, ninja.y);
+    // The child taps where the hand taps: a target is shot, and the hand goes.
+    const auto standing = [&] {
+        int n = 0;
+        for (const dodge::DodgeTarget* t : world().FindAllOfType<dodge::DodgeTarget>())
+            n += t->_isDes ? 1 : 0;
+        return n;
+    };
+    const int before = standing();
+    TapAt(tap);
+    EXPECT_EQ(standing(), before - 1);
+    EXPECT_FALSE(Hand().isShown());
+    // A tap above the ninja shoots nothing: the hand is back at once.
+    TapAt(ninja + engine::Vec2{0, 2});
+    Frames(2);
+    EXPECT_TRUE(Hand().isShown());
+    EXPECT_EQ(standing(), before - 1);
+}
+
+TEST_F(DodgeHintTest, ARobotLevelShowsADragAwayFromTheRobotUntilTheNinjaMoves) {
+    StartLevel(1);
+    ASSERT_TRUE(RunUntil([&] { return Hand().isShown(); }, dodge::DodgeHint::kIdleSeconds + 0.5));
+    ASSERT_EQ(Hand().expected(), kit::StuckHand::Gesture::drag);
+    ASSERT_FALSE(Ninja()->dead());
+    // The hand starts on the ninja and slides away from the nearest robot.
+    const engine::Vec2 ninja = Ninja()->transform().position().xy();
+    float robotX = 100;
+    for (const auto* robot : world().FindAllOfType<dodge::DodgeRobot>())
+        if (std::abs(robot->transform().position().x - ninja.x) < std::abs(robotX - ninja.x))
+            robotX = robot->transform().position().x;
+    Seconds(0.4);  // into the slide
+    const engine::Vec2 tip = Hand().fingertip();
+    EXPECT_GT((tip.x - ninja.x) * (ninja.x - robotX), 0.0f) << tip.x << " robot " << robotX;
+    // Dragging hides it.
+    Drag(ninja, ninja + engine::Vec2{-2, 0});
+    EXPECT_FALSE(Hand().isShown());
+}
+
+}  // namespace
