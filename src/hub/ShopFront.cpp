@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "presentation/LanguageLocalization.h"
+#include "presentation/figures/AnimalParts.h"
+#include "presentation/figures/CustomerFigure.h"
 #include "presentation/figures/FigureParts.h"
 
 namespace hub {
@@ -47,7 +49,8 @@ engine::GameObject& Chef(engine::GameObject& parent) {
     auto& chef = Figure(parent, "Chef", {-3.9f, -1.2f, 0});
     presentation::parts::Shape(Place{chef, "body", {0, 0.35f, 0.02f}, kScenery, 4}, {1.25f, 1.1f},
                                engine::kWhite, ShapeKind::Circle);
-    presentation::parts::Glyph(Place{chef, "head", {0, 1.1f, 0.01f}, kScenery, 4}, 1.1f, "🐱");
+    presentation::parts::AnimalHead(Place{chef, "head", {0, 1.1f, 0.01f}, kScenery, 4},
+                                    presentation::ChefCat(), 0.95f);
     presentation::parts::Shape(Place{chef, "hat", {0, 1.78f, 0}, kScenery, 4}, {0.75f, 0.5f},
                                engine::kWhite);
     chef.AddComponent<engine::SkeletonAnimation>().AddClip(

@@ -13,71 +13,28 @@ namespace {
 
 using engine::Color;
 using engine::ShapeKind;
-using engine::Vec2;
-using engine::Vec3;
 using presentation::parts::Place;
 
-// What tells the animals apart from behind: ears and tail.
-struct BackLook {
-    ShapeKind earShape = ShapeKind::RoundedRect;
-    Vec2 earSize{0.3f, 0.45f};
-    Vec2 earPosition{0.45f, 1.5f};  // the right ear; the left one mirrors it
-    Vec2 tailSize{0.3f, 0.3f};
-    Color tailColor = engine::kWhite;
-};
-
-BackLook BackLookOf(const presentation::CustomerLook& look) {
-    BackLook back;
-    back.tailColor = look.body;
-    if (look.roleName == "小猴") {
-        back.earShape = ShapeKind::Circle;
-        back.earSize = {0.36f, 0.36f};
-        back.earPosition = {0.5f, 1.6f};
-        back.tailSize = {0.16f, 0.75f};
-    } else if (look.roleName == "小鹿") {
-        back.earSize = {0.22f, 0.48f};
-        back.earPosition = {0.45f, 1.9f};
-        back.tailSize = {0.22f, 0.22f};
-        back.tailColor = engine::kWhite;
-    } else if (look.roleName == "浣熊") {
-        back.earShape = ShapeKind::Triangle;
-        back.earSize = {0.36f, 0.36f};
-        back.earPosition = {0.32f, 1.98f};
-        back.tailSize = {0.34f, 0.75f};
-        back.tailColor = Color::Hex(0x5B5F66);
-    } else if (look.roleName == "小兔") {
-        back.earSize = {0.22f, 0.85f};
-        back.earPosition = {0.2f, 2.2f};
-        back.tailSize = {0.36f, 0.36f};
-        back.tailColor = engine::kWhite;
-    }
-    return back;
-}
-
-Color Darker(Color c) {
-    return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
-}
-
-// A limb hanging from a pivot (hip or shoulder), so that swinging the pivot swings the limb.
-void Limb(engine::GameObject& parent, const std::string& name, Vec3 pivot, Vec2 size, Color color) {
-    auto& joint = presentation::parts::Pivot(parent, name, pivot);
-    presentation::parts::Shape(Place{joint, name + "Shape", {0, -size.y * 0.5f + 0.06f, 0}}, size,
-                               color);
-}
+// The side view faces left (a negative x scale on the root turns it): its face looks ahead.
+constexpr float kLookAhead = -1;
 
 engine::SkeletonAnimation& BuildSideView(engine::GameObject& root,
                                          const presentation::CustomerLook& look) {
     auto& view = engine::Engine::Get().world().CreateObject("animation", &root);
-    const Color limbs = Darker(look.body);
+    const presentation::AnimalColors& animal = look.animal;
+    const Color limbs = presentation::parts::Shade(animal.fur);
     // Larger z is further back: the far leg, tail, near leg, body, arm, head.
-    Limb(view, "legR", {0.18f, 0.3f, 0.05f}, {0.24f, 0.62f}, Darker(limbs));
-    presentation::parts::Shape(Place{view, "tail", {0.5f, 0.55f, 0.045f}}, {0.3f, 0.3f}, look.body,
-                               ShapeKind::Circle);
-    Limb(view, "legL", {-0.18f, 0.3f, 0.04f}, {0.24f, 0.62f}, limbs);
-    presentation::parts::Shape(Place{view, "body", {0, 0.72f, 0.03f}}, {1.05f, 1.05f}, look.body,
-                               ShapeKind::Circle);
-    Limb(view, "arm", {-0.05f, 0.98f, 0.02f}, {0.22f, 0.55f}, limbs);
-    presentation::parts::Glyph(Place{view, "head", {-0.12f, 1.55f, 0}}, 1.2f, look.face);
+    presentation::parts::AnimalLimb(Place{view, "legR", {0.18f, 0.3f, 0.05f}}, animal,
+                                    {0.24f, 0.62f}, presentation::parts::Shade(limbs));
+    presentation::parts::AnimalTail(Place{view, "tail", {0.42f, 0.5f, 0.045f}}, animal);
+    presentation::parts::AnimalLimb(Place{view, "legL", {-0.18f, 0.3f, 0.04f}}, animal,
+                                    {0.24f, 0.62f}, limbs);
+    presentation::parts::AnimalBody(Place{view, "body", {0, 0.72f, 0.03f}}, animal, {1.0f, 1.0f},
+                                    kLookAhead);
+    presentation::parts::AnimalLimb(Place{view, "arm", {-0.3f, 0.98f, 0.02f}}, animal,
+                                    {0.22f, 0.5f}, limbs);
+    presentation::parts::AnimalHead(Place{view, "head", {-0.12f, 1.6f, 0}}, animal, 1.0f,
+                                    presentation::parts::HeadView::Front, kLookAhead);
 
     auto& skeleton = view.AddComponent<engine::SkeletonAnimation>();
     skeleton.AddClip(CustomerAnimation::kWalkClip, kSideWalkSeconds,
@@ -98,22 +55,18 @@ engine::SkeletonAnimation& BuildBackView(engine::GameObject& root,
                                          const presentation::CustomerLook& look) {
     auto& view = engine::Engine::Get().world().CreateObject("roleWalkBack", &root);
     auto& figure = presentation::parts::Pivot(view, "figure", {});
-    const Color limbs = Darker(look.body);
-    const BackLook back = BackLookOf(look);
+    const presentation::AnimalColors& animal = look.animal;
+    const Color limbs = presentation::parts::Shade(animal.fur);
     // Seen from behind the tail is nearest, the ears behind the head.
-    Limb(figure, "legL", {-0.22f, 0.3f, 0.05f}, {0.24f, 0.62f}, limbs);
-    Limb(figure, "legR", {0.22f, 0.3f, 0.05f}, {0.24f, 0.62f}, limbs);
-    presentation::parts::Shape(Place{figure, "body", {0, 0.72f, 0.04f}}, {1.05f, 1.05f}, look.body,
+    presentation::parts::AnimalLimb(Place{figure, "legL", {-0.22f, 0.3f, 0.05f}}, animal,
+                                    {0.24f, 0.62f}, limbs);
+    presentation::parts::AnimalLimb(Place{figure, "legR", {0.22f, 0.3f, 0.05f}}, animal,
+                                    {0.24f, 0.62f}, limbs);
+    presentation::parts::Shape(Place{figure, "body", {0, 0.72f, 0.04f}}, {1.0f, 1.0f}, animal.fur,
                                ShapeKind::Circle);
-    const Vec2 ear = back.earPosition;
-    presentation::parts::Shape(Place{figure, "earL", {-ear.x, ear.y, 0.03f}}, back.earSize, limbs,
-                               back.earShape);
-    presentation::parts::Shape(Place{figure, "earR", {ear.x, ear.y, 0.03f}}, back.earSize, limbs,
-                               back.earShape);
-    presentation::parts::Shape(Place{figure, "head", {0, 1.55f, 0.02f}}, {0.98f, 0.95f}, look.body,
-                               ShapeKind::Circle);
-    presentation::parts::Shape(Place{figure, "tail", {0, 0.45f, 0}}, back.tailSize, back.tailColor,
-                               ShapeKind::Circle);
+    presentation::parts::AnimalHead(Place{figure, "head", {0, 1.6f, 0.02f}}, animal, 1.0f,
+                                    presentation::parts::HeadView::Back);
+    presentation::parts::AnimalTail(Place{figure, "tail", {0.05f, 0.45f, 0}}, animal);
 
     auto& skeleton = view.AddComponent<engine::SkeletonAnimation>();
     engine::PartOffset inside;

@@ -10,11 +10,14 @@
 #include "presentation/UIBuild.h"
 #include "presentation/drawing/DrawLayers.h"
 #include "presentation/drawing/SceneSprites.h"
+#include "presentation/figures/AnimalParts.h"
+#include "presentation/figures/CustomerFigure.h"
 #include "restaurant/CustomerTemplates.h"
 #include "restaurant/FishBowlPanel.h"
 #include "restaurant/MenuBook.h"
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantData.h"
+#include "restaurant/RestaurantFurnishing.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
 
@@ -53,9 +56,6 @@ void BuildRoom() {
               presentation::kRoomLayer, engine::ShapeKind::Rect, 1);
     sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066),
               presentation::kRoomLayer, engine::ShapeKind::Rect);
-    for (float x = kRoomLeft + 2.4f; x < kRoomLeft + kRoomWidth; x += 4.8f)
-        sp::Shape("Plank", &room, {x, -3.5f, 0}, {0.08f, 3.8f}, Color::Hex(0xC48A52),
-                  presentation::kRoomLayer, engine::ShapeKind::Rect, 1);
     sp::Glyph("Door", &room, {-8.0f, 0.4f, 0}, 4.2f, "🚪", presentation::kRoomLayer, 2);
     for (int i = 0; i < 5; ++i)
         sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
@@ -75,8 +75,7 @@ void BuildRoom() {
         sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", presentation::kRoomLayer, 2);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)
         sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", presentation::kRoomLayer, 2);
-    sp::Glyph("Plant", &room, {46.5f, -0.9f, 0}, 2.0f, "🪴", presentation::kFurnitureLayer, 2);
-    sp::Glyph("Plant", &room, {0.4f, -1.0f, 0}, 1.6f, "🪴", presentation::kFurnitureLayer, 2);
+    FurnishRoom(room, kRoomLeft, kRoomWidth, kFirstSeatX, kSeatSpacing, kSeatCount);
 }
 
 std::vector<engine::ObjectHandle> BuildSeats() {
@@ -108,13 +107,23 @@ engine::SkeletonAnimation& BuildWaiter() {
     auto& world = engine::Engine::Get().world();
     auto& cat = world.CreateObject("boneCatWaiter");
     cat.transform().localPosition = {-2.4f, 0.1f, 0.2f};
-    sp::Shape("Counter", &cat, {0, -1.25f, 0}, {2.8f, 1.7f}, Color::Hex(0x8B5A2B),
-              presentation::kFigureLayer + 1);
+    // The waiter's counter: a wooden box with a light top board and a cloth-blue panel.
+    auto& counter = sp::Shape("Counter", &cat, {0, -1.3f, 0}, {2.8f, 1.6f}, Color::Hex(0xA0652F),
+                              presentation::kFigureLayer + 1, engine::ShapeKind::Rect);
+    sp::Shape("CounterBoard", &counter.gameObject(), {0, 0.8f, 0}, {3.1f, 0.3f},
+              Color::Hex(0xEBC08A), presentation::kFigureLayer + 1, engine::ShapeKind::RoundedRect,
+              1);
+    sp::Shape("CounterPanel", &counter.gameObject(), {0, -0.15f, 0}, {2.2f, 0.9f},
+              Color::Hex(0x2E4A7D), presentation::kFigureLayer + 1, engine::ShapeKind::RoundedRect,
+              1);
+    sp::Glyph("CounterMark", &counter.gameObject(), {0, -0.15f, 0}, 0.7f, "🍣",
+              presentation::kFigureLayer + 1, 2);
     sp::Shape("body", &cat, {0, -0.2f, 0}, {1.1f, 1.1f}, Color::Hex(0xFFFFFF),
               presentation::kFigureLayer);
     sp::Shape("armR", &cat, {0.6f, -0.1f, 0}, {0.26f, 0.65f}, Color::Hex(0xF2F2F2),
               presentation::kFigureLayer, engine::ShapeKind::RoundedRect, 1);
-    sp::Glyph("head", &cat, {0, 0.8f, 0}, 1.4f, "🐱", presentation::kFigureLayer, 2);
+    presentation::parts::AnimalHead({cat, "head", {0, 0.8f, 0}, presentation::kFigureLayer, 2},
+                                    presentation::ChefCat(), 1.15f);
     sp::Shape("hat", &cat, {0, 1.6f, 0}, {0.9f, 0.5f}, Color::Hex(0xFFFFFF),
               presentation::kFigureLayer, engine::ShapeKind::RoundedRect, 3);
     auto& skel = cat.AddComponent<engine::SkeletonAnimation>();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "kit/carried/SushiContainersBuilder.h"
 #include "presentation/VoiceManager.h"
+#include "presentation/figures/CustomerFigure.h"
 #include "restaurant/Gold.h"
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantFixture.h"
@@ -105,12 +106,13 @@ TEST_F(CustomerTest, TheSavedCustomerComesInAndTheCoverLifts) {
     EXPECT_FALSE(loader.coverShown());
     EXPECT_FLOAT_EQ(eng().clock().timeScale(), 1);
     ASSERT_TRUE(RestaurantRole::exists());
+    // The rabbit's fur on the face of the figure that came in.
     EXPECT_EQ(Role()
                   .roleBone->gameObject()
-                  .FindChild("head")
+                  .FindDescendant("face")
                   ->GetComponent<engine::SpriteRenderer>()
-                  ->glyph,
-              "🐰");
+                  ->color,
+              presentation::CustomerLooks()[4].animal.fur);
     EXPECT_EQ(Role().roleState, State::waitToSitDown);
 }
 

@@ -11,48 +11,36 @@ namespace {
 using engine::Pose;
 using engine::Vec2;
 using engine::Vec3;
+using parts::Place;
 
-engine::SpriteRenderer& Part(engine::GameObject& figure, const std::string& name, Vec3 at,
-                             Vec2 size, int order) {
-    auto& part = engine::Engine::Get().world().CreateObject(name, &figure);
-    part.transform().localPosition = at;
-    auto& sprite = part.AddComponent<engine::SpriteRenderer>();
-    sprite.size = size;
-    sprite.sortingLayer = kFigureLayer;
-    sprite.sortingOrder = order;
-    return sprite;
+// Every part of a customer shares one sorting order; its parts are stacked by z.
+constexpr int kCustomerOrder = 3;
+
+Place At(engine::GameObject& figure, const std::string& name, Vec3 at) {
+    return Place{figure, name, at, kFigureLayer, kCustomerOrder};
 }
 
-engine::SpriteRenderer& Limb(engine::GameObject& figure, const std::string& name, Vec3 at,
-                             Vec2 size, engine::Color color, int order) {
-    auto& sprite = Part(figure, name, at, size, order);
-    sprite.SetShape(engine::ShapeKind::RoundedRect);
-    sprite.cornerRadius = 0.5f;
-    sprite.color = color;
-    return sprite;
-}
-
-engine::Color Darker(engine::Color c) {
-    return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
-}
-
-void Head(engine::GameObject& figure, const CustomerLook& look, Vec3 at, float size) {
-    Part(figure, "head", at, {size, size}, 5).SetGlyph(look.face);
-}
+constexpr float kHeadWidth = 1.1f;
+// A standing customer faces left: its face turns a little that way.
+constexpr float kLookLeft = -0.6f;
 
 }  // namespace
 
 engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
                                                const CustomerLook& look) {
     auto& figure = engine::Engine::Get().world().CreateObject("roleBone", &parent);
-    const engine::Color limb = Darker(look.body);
-    Limb(figure, "legL", {-0.22f, -1.0f, 0}, {0.28f, 0.6f}, limb, 0);
-    Limb(figure, "legR", {0.22f, -1.0f, 0}, {0.28f, 0.6f}, limb, 0);
-    Limb(figure, "armR", {0.5f, -0.3f, 0}, {0.24f, 0.62f}, limb, 1);
-    Limb(figure, "body", {0, -0.35f, 0}, {0.95f, 1.0f}, look.body, 2);
-    Limb(figure, "armL", {-0.5f, -0.3f, 0}, {0.24f, 0.62f}, limb, 3);
-    Head(figure, look, {0, 0.62f, 0}, 1.3f);
-    Part(figure, "drool", {-0.28f, 0.18f, 0}, {0.35f, 0.35f}, 6).SetGlyph("💧");
+    const AnimalColors& animal = look.animal;
+    const engine::Color limb = parts::Shade(animal.fur);
+    // Back to front: tail, legs, far arm, body, near arm, head, drool.
+    parts::AnimalTail(At(figure, "tail", {0.38f, -0.72f, 0.06f}), animal);
+    parts::AnimalLimb(At(figure, "legL", {-0.22f, -0.72f, 0.05f}), animal, {0.28f, 0.62f}, limb);
+    parts::AnimalLimb(At(figure, "legR", {0.22f, -0.72f, 0.05f}), animal, {0.28f, 0.62f}, limb);
+    parts::AnimalLimb(At(figure, "armR", {0.48f, 0.0f, 0.04f}), animal, {0.24f, 0.62f}, limb);
+    parts::AnimalBody(At(figure, "body", {0, -0.35f, 0.03f}), animal, {0.95f, 1.0f}, kLookLeft);
+    parts::AnimalLimb(At(figure, "armL", {-0.48f, 0.0f, 0.02f}), animal, {0.24f, 0.62f}, limb);
+    parts::AnimalHead(At(figure, "head", {0, 0.62f, 0.01f}), animal, kHeadWidth,
+                      parts::HeadView::Front, kLookLeft);
+    parts::Glyph(At(figure, "drool", {-0.14f, 0.22f, 0}), 0.3f, "💧");
 
     auto& skel = figure.AddComponent<engine::SkeletonAnimation>();
     skel.AddClip("Saliva", 1.2f,
@@ -75,11 +63,12 @@ engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
 engine::SkeletonAnimation& BuildSeatedFigure(engine::GameObject& parent, const CustomerLook& look,
                                              const std::string& noodleClip) {
     auto& figure = engine::Engine::Get().world().CreateObject("roleEat", &parent);
-    const engine::Color limb = Darker(look.body);
-    Limb(figure, "body", {0, -0.15f, 0}, {1.05f, 1.0f}, look.body, 2);
-    Limb(figure, "armL", {-0.55f, -0.1f, 0}, {0.26f, 0.6f}, limb, 3);
-    Limb(figure, "armR", {0.55f, -0.1f, 0}, {0.26f, 0.6f}, limb, 3);
-    Head(figure, look, {0, 0.8f, 0}, 1.35f);
+    const AnimalColors& animal = look.animal;
+    const engine::Color limb = parts::Shade(animal.fur);
+    parts::AnimalBody(At(figure, "body", {0, -0.15f, 0.03f}), animal, {1.05f, 1.0f});
+    parts::AnimalLimb(At(figure, "armL", {-0.55f, 0.17f, 0.02f}), animal, {0.26f, 0.6f}, limb);
+    parts::AnimalLimb(At(figure, "armR", {0.55f, 0.17f, 0.02f}), animal, {0.26f, 0.6f}, limb);
+    parts::AnimalHead(At(figure, "head", {0, 0.8f, 0.01f}), animal, 1.15f);
 
     auto& skel = figure.AddComponent<engine::SkeletonAnimation>();
     skel.AddClip("Idle", 1.6f, Pose().Breathe("body", 0.03f).Bob("head", 0.04f), 0);
@@ -95,14 +84,26 @@ engine::SkeletonAnimation& BuildSeatedFigure(engine::GameObject& parent, const C
 }
 
 const std::vector<CustomerLook>& CustomerLooks() {
+    using engine::Color;
     static const std::vector<CustomerLook> looks{
-        {"小狗", "🐶", engine::Color::Hex(0xE0A86A)},
-        {"小猴", "🐵", engine::Color::Hex(0xB07A4F)},
-        {"小鹿", "🦌", engine::Color::Hex(0xD9925B)},
-        {"浣熊", "🦝", engine::Color::Hex(0x9AA0A8)},
-        {"小兔", "🐰", engine::Color::Hex(0xF4C6D7)},
+        {"小狗",
+         {AnimalKind::Dog, Color::Hex(0xE9B97F), Color::Hex(0xFFF3E0), Color::Hex(0x8B5A3C)}},
+        {"小猴",
+         {AnimalKind::Monkey, Color::Hex(0xA0693F), Color::Hex(0xF7D3AE), Color::Hex(0x7A4A2A)}},
+        {"小鹿",
+         {AnimalKind::Deer, Color::Hex(0xD08C4F), Color::Hex(0xFBEBD3), Color::Hex(0x6E4326)}},
+        {"浣熊",
+         {AnimalKind::Raccoon, Color::Hex(0x9EA3AB), Color::Hex(0xF4F4F2), Color::Hex(0x4B4F58)}},
+        {"小兔",
+         {AnimalKind::Rabbit, Color::Hex(0xF3EEEE), Color::Hex(0xFFFFFF), Color::Hex(0xF2A0B8)}},
     };
     return looks;
+}
+
+const AnimalColors& ChefCat() {
+    static const AnimalColors cat{AnimalKind::Cat, engine::Color::Hex(0xF6B94C),
+                                  engine::Color::Hex(0xFFF1DA), engine::Color::Hex(0xD9822B)};
+    return cat;
 }
 
 }  // namespace presentation

@@ -1,6 +1,7 @@
 #pragma once
-// The two figures of a customer, built from parts (an animal face glyph for the head, a body,
-// arms and legs) so that their clips visibly move:
+// The two figures of a customer, drawn animals built from parts (presentation/figures/
+// AnimalParts: head, body, arms, legs and tail in the animal's colours) so that their clips
+// visibly move:
 //   standing "roleBone": "Saliva" (drooling at the door, looping), "Walk" (looping);
 //   seated "roleEat": "Idle", "Eat" (one bite), "EatNoodle", "Delicious", "Terrible".
 // Both figures face left at scale +1; a negative x scale turns them to the right.
@@ -10,13 +11,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "presentation/figures/AnimalParts.h"
 
 namespace presentation {
 
 struct CustomerLook {
     std::string roleName;  // "小狗" ...
-    std::string face;      // emoji of the head
-    engine::Color body;    // colour of the body and limbs
+    AnimalColors animal;   // which animal and its colours
 };
 
 namespace figure {
@@ -27,6 +28,8 @@ inline constexpr float kRatingSeconds = 1.4f;
 // The looks of the five customers, in the order dog, monkey, deer, raccoon, rabbit: the
 // restaurant's customers and the title's walkers.
 [[nodiscard]] const std::vector<CustomerLook>& CustomerLooks();
+// The chef cat of the shop front and the waiter of the restaurant.
+[[nodiscard]] const AnimalColors& ChefCat();
 
 engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
                                                const CustomerLook& look);

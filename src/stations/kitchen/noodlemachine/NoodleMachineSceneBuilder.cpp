@@ -7,6 +7,7 @@
 #include "kit/Station.h"
 #include "presentation/TipsFinger.h"
 #include "presentation/drawing/SceneSprites.h"
+#include "presentation/drawing/ShopProps.h"
 #include "stations/kitchen/noodlemachine/CutNoodle.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineFigures.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
@@ -29,15 +30,41 @@ engine::World& World() {
     return engine::Engine::Get().world();
 }
 
+// Kitchen things on the wall, clear of the machine, the strand and the bowls: a shelf with
+// jars and a plant, ladles hanging under it, and a tiled splashback above the counter.
+void BuildWall() {
+    using presentation::parts::Place;
+    auto& wall = sp::Object("墙", nullptr);
+    constexpr float kShelfY = 2.5f;
+    sp::Shape("架子", &wall, {3.2f, kShelfY, 0}, {8.4f, 0.24f}, Color::Hex(0xA8703B), kCounterLayer,
+              engine::ShapeKind::RoundedRect, 2);
+    for (float x : {-0.3f, 6.7f}) {
+        auto& bracket =
+            sp::Shape("架子托", &wall, {x, kShelfY - 0.3f, 0}, {0.36f, 0.4f}, Color::Hex(0x8B5A2B),
+                      kCounterLayer, engine::ShapeKind::Triangle, 2);
+        bracket.gameObject().transform().localEulerAngles = {0, 0, 180};
+    }
+    const float onShelf = kShelfY + 0.1f;
+    presentation::props::Jar(Place{wall, "面粉罐", {0.4f, onShelf, 0}, kCounterLayer, 3}, 1.1f,
+                             Color::Hex(0xE0B04A));
+    presentation::props::Jar(Place{wall, "盐罐", {1.6f, onShelf, 0}, kCounterLayer, 3}, 0.85f,
+                             Color::Hex(0x5B84B1));
+    presentation::props::SoyBottle(Place{wall, "酱油", {2.6f, onShelf, 0}, kCounterLayer, 3}, 1.0f);
+    presentation::props::PottedPlant(Place{wall, "盆栽", {5.9f, onShelf, 0}, kCounterLayer, 3},
+                                     1.2f);
+    for (float x : {3.6f, 4.4f})
+        presentation::props::Ladle(Place{wall, "汤勺", {x, kShelfY - 0.15f, 0}, kCounterLayer, 3},
+                                   1.5f);
+    // Splashback tiles in two soft colours, just above the counter's edge.
+    constexpr float kTile = 0.8f;
+    for (int i = 0; i < 24; ++i)
+        sp::Shape("瓷砖", &wall, {-9.2f + kTile * static_cast<float>(i), -1.6f, 0},
+                  {kTile - 0.06f, kTile - 0.06f}, Color::Hex(i % 2 == 0 ? 0xDCEEF0 : 0xFFF8EC),
+                  kCounterLayer, engine::ShapeKind::RoundedRect, 0);
+}
+
 void BuildKitchen() {
-    // A row of tiles on the wall and the wooden counter the machine and the bowls stand on.
-    for (int row = 0; row < 1; ++row)
-        for (int i = 0; i < 12; ++i)
-            sp::Shape(
-                "tile", nullptr,
-                {-8.8f + 1.6f * static_cast<float>(i), 3.9f - 1.6f * static_cast<float>(row), 0},
-                {1.5f, 1.5f}, Color::Hex(0xFFF3DE), kCounterLayer, engine::ShapeKind::RoundedRect,
-                0);
+    BuildWall();
     sp::Shape("台面", nullptr, {0, -3.7f, 0}, {19.2f, 3.4f}, Color::Hex(0xC68A4E), kCounterLayer,
               engine::ShapeKind::Rect, 1);
     sp::Shape("台面边", nullptr, {0, -2.05f, 0}, {19.2f, 0.3f}, Color::Hex(0xA8703B), kCounterLayer,

@@ -1,0 +1,115 @@
+#include "presentation/drawing/ShopProps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace presentation::props {
+
+namespace {
+
+using engine::Color;
+using engine::ShapeKind;
+using engine::Vec2;
+
+constexpr Color kLeaf = Color::Hex(0x4FA35B);
+constexpr Color kLeafDark = Color::Hex(0x3C8447);
+constexpr Color kPot = Color::Hex(0xD9704A);
+constexpr Color kPotRim = Color::Hex(0xB85A3A);
+
+// Pieces in units of the prop's height, from its base.
+struct Painter {
+    engine::GameObject& root;
+    int layer;
+    int order;
+    float unit;
+
+    engine::SpriteRenderer& Piece(const std::string& name, Vec2 at, float z, Vec2 size, Color color,
+                                  ShapeKind shape = ShapeKind::RoundedRect,
+                                  float degrees = 0) const {
+        auto& sprite =
+            parts::Shape(parts::Place{root, name, {at.x * unit, at.y * unit, z}, layer, order},
+                         {size.x * unit, size.y * unit}, color, shape);
+        sprite.cornerRadius = 0.35f;
+        sprite.gameObject().transform().localEulerAngles = {0, 0, degrees};
+        return sprite;
+    }
+};
+
+Painter Start(const parts::Place& place, float heightUnits) {
+    auto& root = parts::Pivot(place.parent, place.name, place.localPosition);
+    return Painter{root, place.layer, place.order, heightUnits};
+}
+
+}  // namespace
+
+engine::GameObject& PottedPlant(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    // Leaves fan out of the pot, the darker ones behind.
+    const float leafDegrees[] = {-55, -28, 0, 28, 55};
+    for (int i = 0; i < 5; ++i) {
+        const float degrees = leafDegrees[i];
+        const float a = degrees * engine::kDegToRad;
+        const bool dark = i % 2 == 1;
+        p.Piece("leaf" + std::to_string(i + 1), {-std::sin(a) * 0.28f, 0.38f + std::cos(a) * 0.28f},
+                dark ? 0.003f : 0.0025f, {0.2f, 0.6f}, dark ? kLeafDark : kLeaf, ShapeKind::Circle,
+                degrees);
+    }
+    p.Piece("shadow", {0, 0.02f}, 0.004f, {0.7f, 0.12f}, Color::Hex(0x000000, 0.12f),
+            ShapeKind::Circle);
+    auto& pot = p.Piece("pot", {0, 0.17f}, 0.001f, {0.46f, 0.34f}, kPot, ShapeKind::Polygon);
+    pot.points = {{-0.5f, 0.5f}, {-0.36f, -0.5f}, {0.36f, -0.5f}, {0.5f, 0.5f}};
+    p.Piece("rim", {0, 0.34f}, 0, {0.54f, 0.09f}, kPotRim);
+    return p.root;
+}
+
+engine::GameObject& Teacup(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    p.Piece("cup", {0, 0.45f}, 0.002f, {0.9f, 0.9f}, Color::Hex(0xF4EBDD));
+    p.Piece("band", {0, 0.55f}, 0.001f, {0.9f, 0.16f}, Color::Hex(0x5B84B1), ShapeKind::Rect);
+    p.Piece("tea", {0, 0.88f}, 0, {0.78f, 0.16f}, Color::Hex(0x9CC46B), ShapeKind::Circle);
+    return p.root;
+}
+
+engine::GameObject& SoyBottle(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    p.Piece("glass", {0, 0.33f}, 0.002f, {0.42f, 0.66f}, Color::Hex(0x4A2C22));
+    p.Piece("neck", {0, 0.72f}, 0.002f, {0.2f, 0.2f}, Color::Hex(0x4A2C22), ShapeKind::Rect);
+    p.Piece("cap", {0, 0.88f}, 0.001f, {0.3f, 0.22f}, Color::Hex(0xD8433A));
+    p.Piece("label", {0, 0.32f}, 0, {0.3f, 0.24f}, Color::Hex(0xFFF4D6));
+    return p.root;
+}
+
+engine::GameObject& Jar(const parts::Place& place, float heightUnits, Color lid) {
+    const Painter p = Start(place, heightUnits);
+    p.Piece("body", {0, 0.42f}, 0.002f, {0.78f, 0.84f}, Color::Hex(0xF1E3C8));
+    p.Piece("lid", {0, 0.9f}, 0.001f, {0.62f, 0.2f}, lid);
+    p.Piece("label", {0, 0.42f}, 0, {0.5f, 0.3f}, lid.WithAlpha(0.45f));
+    return p.root;
+}
+
+engine::GameObject& Ladle(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    p.Piece("handle", {0, -0.4f}, 0.001f, {0.08f, 0.8f}, Color::Hex(0x9AA3AD));
+    p.Piece("bowl", {0, -0.86f}, 0, {0.34f, 0.26f}, Color::Hex(0x8A939D), ShapeKind::Circle);
+    return p.root;
+}
+
+void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, Color back,
+              Color crest) {
+    auto& band = parts::Shape(place, {widthUnits, heightUnits}, back, ShapeKind::Rect);
+    const Painter p{band.gameObject(), place.layer, place.order, heightUnits};
+    const int rings = std::max(1, static_cast<int>(widthUnits / (heightUnits * 1.1f)));
+    const float step = widthUnits / static_cast<float>(rings) / heightUnits;
+    for (int i = 0; i < rings; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) * step - widthUnits / heightUnits / 2;
+        p.Piece("ring" + std::to_string(i), {x, 0}, -0.002f, {0.62f, 0.62f}, crest,
+                ShapeKind::Circle);
+        p.Piece("ringIn" + std::to_string(i), {x, 0}, -0.003f, {0.36f, 0.36f}, back,
+                ShapeKind::Circle);
+    }
+}
+
+}  // namespace presentation::props

@@ -1,0 +1,23 @@
+#pragma once
+// Drawn furnishings the scenes share, in the same flat, rounded look as the animals: a potted
+// plant, a teacup, a soy bottle, a storage jar, a hanging ladle. Each stands with its base (or,
+// for the ladle, its hook) at place.localPosition, is `heightUnits` tall, never takes a touch and
+// is stacked by local z inside the place's layer and order.
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "presentation/figures/FigureParts.h"
+
+namespace presentation::props {
+
+engine::GameObject& PottedPlant(const parts::Place& place, float heightUnits);
+engine::GameObject& Teacup(const parts::Place& place, float heightUnits);
+engine::GameObject& SoyBottle(const parts::Place& place, float heightUnits);
+engine::GameObject& Jar(const parts::Place& place, float heightUnits, engine::Color lid);
+engine::GameObject& Ladle(const parts::Place& place, float heightUnits);
+
+// A cloth band `widthUnits` by `heightUnits` centred on place.localPosition, with a row of rings
+// along it: the pattern of a counter's front cloth.
+void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, engine::Color back,
+              engine::Color crest);
+
+}  // namespace presentation::props
