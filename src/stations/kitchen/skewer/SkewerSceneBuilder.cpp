@@ -12,6 +12,7 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/tween/Tween.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainers.h"
 #include "kit/carried/SushiContainersBuilder.h"
 #include "kit/order/GameManager.h"
@@ -30,6 +31,7 @@
 #include "stations/kitchen/skewer/RoastTips.h"
 #include "stations/kitchen/skewer/SeasonBrushManager.h"
 #include "stations/kitchen/skewer/SkewerFigures.h"
+#include "stations/kitchen/skewer/SkewerGuide.h"
 #include "stations/kitchen/skewer/SkewerNames.h"
 #include "stations/kitchen/skewer/SkewerTuning.h"
 #include "stations/kitchen/skewer/StabFoodTips.h"
@@ -194,8 +196,8 @@ void BuildFire(engine::GameObject& grill, int skewers) {
     }
 }
 
-// The hint of a stage: a hand sliding from the tool to the first skewer, and a caption.
-engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3 from, Vec3 to,
+// The hint of a stage: its caption. The stuck hand shows the drag (SkewerGuide).
+engine::GameObject& BuildHint(const std::string& name, const char* caption,
                               engine::GameObject& grill) {
     auto& hint = World().CreateObject(name, &grill);
     auto& back = sp::Shape("底", &hint, {0, 4.2f, 0}, {11.5f, 1.1f}, Color::Hex(0xFFF6E5, 0.92f),
@@ -209,10 +211,6 @@ engine::GameObject& BuildHint(const std::string& name, const char* caption, Vec3
                .color = Color::Hex(0x5A2E0C),
                .layer = kCaptionLayer,
                .order = 1});
-    auto& hand = sp::Glyph("hand", &hint, from + Vec3{0.2f, -0.6f, 0}, 1.5f, "👆", kCaptionLayer, 2);
-    engine::Tween::MoveLocal(hand.gameObject(), to + Vec3{0.2f, -0.6f, 0}, 1.6f)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Restart);
     hint.SetActive(false);
     return hint;
 }
@@ -239,7 +237,7 @@ engine::GameObject& BuildGrillSet(int skewers) {
     return grill;
 }
 
-void BuildTools(engine::GameObject& grill, int skewers) {
+void BuildTools(engine::GameObject& grill) {
     auto& brushes = World().CreateObject("SeasonBrushManager");
     auto& manager = brushes.AddComponent<SeasonBrushManager>();
     manager.seasonBrushes = {
@@ -247,17 +245,14 @@ void BuildTools(engine::GameObject& grill, int skewers) {
         BuildBrush(SeasonBrushType::saltBrush, &grill, kShakerHome).GetComponent<SeasonBrush>(),
         BuildBrush(SeasonBrushType::pepperBrush, &grill, kShakerHome).GetComponent<SeasonBrush>()};
 
-    // The hints point at the top piece of the first skewer.
-    const Vec3 firstPiece = GrillSlot(0, skewers) + Vec3{0, kSlotSpacing, 0};
     auto& tipsObject = World().CreateObject("RoastTips");
     auto& tips = tipsObject.AddComponent<RoastTips>();
     tips.objTips = {
         &BuildHint("刷酱油提示", Say("给每块食物刷上酱油", "Brush soy sauce on every piece."),
-                   kSoyHome, firstPiece, grill),
-        &BuildHint("撒盐提示", Say("把盐撒在每一串上", "Shake salt over every skewer."),
-                   kShakerHome, firstPiece, grill),
+                   grill),
+        &BuildHint("撒盐提示", Say("把盐撒在每一串上", "Shake salt over every skewer."), grill),
         &BuildHint("撒胡椒提示", Say("把胡椒撒在每一串上", "Shake pepper over every skewer."),
-                   kShakerHome, firstPiece, grill)};
+                   grill)};
 }
 
 void BuildAirWalls() {
@@ -319,7 +314,7 @@ void BuildSkewerScene() {
 
     auto& makeFood = BuildMakeFoodSet(tuning);
     auto& grill = BuildGrillSet(skewers);
-    BuildTools(grill, skewers);
+    BuildTools(grill);
     auto& kitchenObject = World().CreateObject("Kitchen");
     auto& kitchen = kitchenObject.AddComponent<Kitchen>();
     kitchen.objMakeFood = &makeFood;
@@ -343,6 +338,8 @@ void BuildSkewerScene() {
 
     BuildAirWalls();
     BuildLesson(makeFood);
+    kit::StuckHand::Create();
+    World().CreateObject("SkewerGuide").AddComponent<SkewerGuide>();
 }
 
 }  // namespace stations::skewer

@@ -6,12 +6,13 @@
 
 #include "engine/physics/Collider2D.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainers.h"
 #include "kit/order/SushiMakeTimer.h"
 #include "stations/kitchen/skewer/RoastFire.h"
 #include "stations/kitchen/skewer/RoastTips.h"
-#include "stations/kitchen/skewer/Soy.h"
 #include "stations/kitchen/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/Soy.h"
 
 namespace {
 
@@ -216,6 +217,51 @@ TEST_F(SkewerTest, OnThePlateAHeldSkewerIsDrawnAboveTheOthers) {
     Lift(WorldOf("寿司1"));
     EXPECT_EQ(fork->forkSprite->sortingOrder, sk::Fork::kStickOrder);
     EXPECT_EQ(food->spriteUp.front()->sortingOrder, sk::Fork::kUpOrder);
+}
+
+// Each stage starts with the hand up, dragging the stage's tool to what it has still to season:
+// the next piece for the soy, the next skewer for a shaker; a layer sends it away, a brush let
+// go over nothing brings it back at once.
+TEST_F(RoastingTest, TheStuckHandDragsTheToolToWhatItHasStillToSeason) {
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    sk::SeasonBrush& soy = Brush(sk::SeasonBrushType::soyBrush);
+    ASSERT_TRUE(BrushReady(soy));
+    Frames(1);
+    ASSERT_TRUE(hand.isShown());
+    const auto passes = [&](engine::Vec2 from, engine::Vec2 to) {
+        bool start = false, end = false;
+        for (int i = 0; i < 180 && !(start && end); ++i) {
+            start = start || engine::Vec2::Distance(hand.fingertip(), from) < 0.05f;
+            end = end || (start && engine::Vec2::Distance(hand.fingertip(), to) < 0.05f);
+            Frames(1);
+        }
+        return start && end;
+    };
+    const std::vector<sk::Food*> pieces = Pieces();
+    EXPECT_TRUE(passes(soy.objBrush->transform().position().xy(), At(*pieces[0])));
+
+    BrushOver({pieces[0]});
+    EXPECT_FALSE(hand.isShown());
+    const auto unseasoned = std::find_if(pieces.begin(), pieces.end(),
+                                         [&](const sk::Food* f) { return Layers(*f, 1) == 0; });
+    ASSERT_NE(unseasoned, pieces.end());
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    EXPECT_TRUE(passes(soy.objBrush->transform().position().xy(), At(**unseasoned)));
+    hand.Progress();
+    const engine::Vec2 home = soy.objBrush->transform().position().xy();
+    Drag(home, home + engine::Vec2{0, 5});  // up, over nothing
+    Frames(1);
+    EXPECT_TRUE(hand.isShown());
+
+    Season(1);
+    sk::SeasonBrush& salt = Brush(sk::SeasonBrushType::saltBrush);
+    ASSERT_TRUE(BrushReady(salt));
+    Frames(1);
+    ASSERT_TRUE(hand.isShown());
+    const sk::Fork& first = *Forks().FilledForks().front();
+    EXPECT_TRUE(passes(salt.objBrush->transform().position().xy(),
+                       first.objCollisionRoast->transform().position().xy()));
 }
 
 }  // namespace

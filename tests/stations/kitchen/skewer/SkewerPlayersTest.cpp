@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bot/Autoplay.h"
-#include "stations/kitchen/skewer/SkewerPlayer.h"
 #include "stations/kitchen/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/SkewerPlayer.h"
 
 namespace {
 

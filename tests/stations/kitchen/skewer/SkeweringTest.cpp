@@ -9,11 +9,13 @@
 
 #include "engine/Camera.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "kit/StuckHand.h"
 #include "kit/order/SushiMakeTimer.h"
 #include "presentation/LightPos.h"
 #include "presentation/TipsFinger.h"
 #include "stations/kitchen/skewer/Kitchen.h"
 #include "stations/kitchen/skewer/SkewerFixture.h"
+#include "stations/kitchen/skewer/SkewerGuide.h"
 #include "stations/kitchen/skewer/StabFoodTips.h"
 
 namespace {
@@ -287,6 +289,31 @@ TEST_F(SkewerTest, FullStorageClearsTheAirShowsTheGrillAndRecordsTheSkeweringTim
     auto& timer = kit::SushiMakeTimer::Instance();
     EXPECT_FALSE(timer.IsStart);
     EXPECT_FLOAT_EQ(timer.curTime, saved.makeTime);
+}
+
+// The stuck hand taps just below a food near the middle; a thrust into thin air brings it at
+// once, a food caught sends it away.
+TEST_F(SkewerTest, TheStuckHandTapsBelowAFoodNearTheMiddle) {
+    LoadSkewer();
+    ClearTheAir();
+    const engine::Vec2 food{1, 0.5f};
+    StandingFood(food);
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::tap);
+    EXPECT_LT(engine::Vec2::Distance(hand.fingertip(),
+                                     food - engine::Vec2{0, sk::SkewerGuide::kTapBelowFood}),
+              1e-3f);
+
+    ThrustAt(food.x);  // caught
+    EXPECT_FALSE(hand.isShown());
+    StandingFood(food);
+    Seconds(1);
+    EXPECT_FALSE(hand.isShown());
+    ThrustAt(-5);  // beside it
+    Frames(1);
+    EXPECT_TRUE(hand.isShown());
 }
 
 }  // namespace
