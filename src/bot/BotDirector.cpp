@@ -119,6 +119,12 @@ void BotDirector::Frame() {
     TakeBaseline();
     if (CompleteOnTitle(game)) return;
     Act(overlay);
+    const std::string& state = actions_.state();
+    waits_.Frame(scene_, clock.unscaledDeltaTime(),
+                 finger_.busy() || finger_.down() ? WaitWatch::FrameKind::touching
+                 : WaitWatch::IsWaiting(state)    ? WaitWatch::FrameKind::waiting
+                                                  : WaitWatch::FrameKind::acting,
+                 state);
 }
 
 bool BotDirector::TakeSceneResult() {
@@ -153,6 +159,7 @@ bool BotDirector::WaitThisFrame(float dt, bool& overlay) {
     finger_.Frame(dt);
     if (finger_.busy()) {
         wasBusy_ = true;
+        waits_.Frame(scene_, dt, WaitWatch::FrameKind::touching, actions_.state());
         return true;
     }
     if (wasBusy_) {
@@ -164,10 +171,14 @@ bool BotDirector::WaitThisFrame(float dt, bool& overlay) {
     if (!overlay && !SceneShown() &&
         !(player_ && player_->playsWhileClockStopped() && SceneUncovered())) {
         actions_.Note("waiting for the scene to show (loading cover up or clock stopped)");
+        waits_.Frame(scene_, dt, WaitWatch::FrameKind::waiting, actions_.state());
         return true;
     }
     if (pauseLeft_ > 0) {
         pauseLeft_ -= dt;
+        // The bot's own look before a touch: part of a wait only when the scene then has
+        // nothing to touch.
+        waits_.Frame(scene_, dt, WaitWatch::FrameKind::waiting, "the bot's pause before a touch");
         return true;
     }
     return false;
@@ -303,6 +314,8 @@ void BotDirector::Finish(int code, std::string line) {
     finished_ = true;
     exitCode_ = code;
     lastLine_ = std::move(line);
+    for (const std::string& wait : waits_.Report())
+        engine::Log("autoplay: longest wait with nothing to do: " + wait);
     if (code == 0)
         engine::Log("autoplay: " + lastLine_);
     else

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/WaitWatch.h"
 #include "kit/SceneEntry.h"
 #include "kit/bot/BotActions.h"
 #include "kit/bot/Finger.h"
@@ -62,6 +63,8 @@ class BotDirector {
     void HandOver();
 
     [[nodiscard]] const Ledger& ledger() const { return actions_.ledger(); }
+    // The longest waits with nothing to do, per scene (logged when the run ends).
+    [[nodiscard]] const WaitWatch& waits() const { return waits_; }
     [[nodiscard]] std::size_t goalsDone() const { return current_; }
     [[nodiscard]] std::size_t goalCount() const { return goals_.size(); }
 
@@ -120,6 +123,7 @@ class BotDirector {
     bool wasBusy_ = false;
     float pauseLeft_ = 0;
     Pace pace_;
+    WaitWatch waits_;
     std::uint32_t paceSeed_ = pace_.seed;
     bool finished_ = false;
     int exitCode_ = 1;

@@ -61,7 +61,9 @@ class BotActions {
     // The finger is down (pressed and not lifted).
     [[nodiscard]] bool holding() const { return finger_.down(); }
 
-    // What the scene player does or waits for now (for the stuck report).
+    // What the scene player does or waits for now (for the stuck report). A state that says
+    // "waiting" (or that a round "is over") marks a turn with nothing to touch: the director
+    // measures how long such turns last (bot/WaitWatch.h).
     void Note(std::string state) { state_ = std::move(state); }
     [[nodiscard]] const std::string& state() const { return state_; }
     // Forgets what was seen in the previous scene (the ledger is kept for the whole run).

@@ -29,7 +29,9 @@ class GameManager : public core::SceneRole<GameManager> {
     static constexpr float kNextStationSeconds = 3.0f;
     static constexpr float kBackToRestaurantSeconds = 2.0f;
     static constexpr float kZoomStopSize = 4.5f;  // camera size that ends the end-of-station zoom
-    static constexpr float kPanelAfterZoomSeconds = 1.5f;
+    // The confetti plays this long before the panel comes: short, so that a child who has just
+    // finished is not left waiting (the zoom and the confetti together stay well under 3 s).
+    static constexpr float kPanelAfterZoomSeconds = 0.8f;
     // A tap anywhere on the panel goes on once it has been up this long (a first tap may
     // still be the one that finished the station).
     static constexpr float kPanelTapAfterSeconds = 1.0f;

@@ -34,7 +34,7 @@ TEST_F(PhaseFlowTest, TheTimeOfEveryStationAddsUp) {
     Seconds(30.2);
     EXPECT_NEAR(Data().GetGameData().makeTime, 30, 0.1);
     EXPECT_FLOAT_EQ(Data().GetGameData().allTime, 60);
-    Seconds(0.9 + 1.5 + 3 + 1.2);  // zoom, panel, countdown, cover
+    Seconds(0.9 + GameManager::kPanelAfterZoomSeconds + 3 + 1.2);  // zoom, panel, countdown, cover
     ASSERT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPlating);
     EXPECT_EQ(kit::SushiMakeTimer::Instance().textTime->text, "00:30");
     Seconds(50);
@@ -66,7 +66,8 @@ TEST_F(PhaseFlowTest, ADishVisitsItsStationsInOrderAndComesBackToBeServed) {
     EXPECT_EQ(visited, (std::vector<std::string>{presentation::SceneNames::kRestaurant, "切菜",
                                                  presentation::SceneNames::kPinching,
                                                  presentation::SceneNames::kPlating}));
-    Seconds(1 + 0.9 + 1.6);  // the last station's work, its zoom and the panel's wait
+    // The last station's work, its zoom and the panel's wait.
+    Seconds(1 + 0.9 + GameManager::kPanelAfterZoomSeconds + 0.1);
     EXPECT_TRUE(Logged("全部阶段完成，2秒后返回餐馆上菜"));
     Seconds(1.8);
     EXPECT_EQ(eng().scenes().activeScene(), presentation::SceneNames::kPlating);

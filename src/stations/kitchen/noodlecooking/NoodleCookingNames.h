@@ -15,6 +15,8 @@
 //   "烹调锅"          the pot (tag "烹调锅"), its touch area around (-2.5, -1.7)
 //   "进度条"          the cooking progress bar, full when it is as long as "进度条槽";
 //   "计时盘"          the one-minute dial
+//   "HeatHint"        points the tapping finger at the fire button that would bring the
+//                     marker back onto the zone, while it is off it and not on its way
 //   ingredients       named by the table config/noodleCooking ("面条", "青菜", "鸡蛋"), shown
 //                     one at a time at (5.8, -2.3) with a pointing hand; drag one into the pot
 // Cooked time counts while the station adds: from lighting the fire until the marker leaves

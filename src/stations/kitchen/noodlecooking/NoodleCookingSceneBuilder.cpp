@@ -13,6 +13,7 @@
 #include "stations/kitchen/noodlecooking/CookHandler.h"
 #include "stations/kitchen/noodlecooking/CookShow.h"
 #include "stations/kitchen/noodlecooking/FirePointMove.h"
+#include "stations/kitchen/noodlecooking/HeatHint.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingFigures.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingTuning.h"
@@ -97,8 +98,15 @@ void BuildNoodleCookingScene() {
     handler.maxX = heat.maxX;
     handler.fireAddSpeed = heat.fireAddSpeed;
     handler.fireReduceSpeed = heat.fireReduceSpeed;
-    BuildFireButton(kReduceButtonName, {-kFireButtonX, kGaugeY, 0}, CookFireButtonType::reduce);
-    BuildFireButton(kAddButtonName, {kFireButtonX, kGaugeY, 0}, CookFireButtonType::add);
+    engine::GameObject& reduce =
+        BuildFireButton(kReduceButtonName, {-kFireButtonX, kGaugeY, 0}, CookFireButtonType::reduce);
+    engine::GameObject& add =
+        BuildFireButton(kAddButtonName, {kFireButtonX, kGaugeY, 0}, CookFireButtonType::add);
+    auto& hint = World().CreateObject("HeatHint").AddComponent<HeatHint>();
+    hint.objMarker = &marker;
+    hint.objZone = &zone;
+    hint.objReduce = &reduce;
+    hint.objAdd = &add;
 
     engine::SpriteRenderer& progress = BuildProgressBar(kProgressAt, kProgressWidth);
     engine::GameObject& pointer = BuildDial(kDialAt);

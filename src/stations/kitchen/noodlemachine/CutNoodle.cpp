@@ -6,9 +6,12 @@
 #include "engine/Motion.h"
 #include "engine/Sequence.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Tween.h"
 #include "kit/Station.h"
 #include "presentation/AudioManager.h"
+#include "presentation/ShownObjects.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 
 namespace stations::noodlemachine {
 
@@ -62,6 +65,9 @@ void CutNoodle::Update() {
             break;
         case CutNoodleState::wait:
         case CutNoodleState::cutOff:
+            // No strand yet: the next one is about to come out.
+            if (!done() && core::TouchReleased()) TooEarly();
+            break;
         case CutNoodleState::waitToCut:
             break;
     }
@@ -72,7 +78,10 @@ void CutNoodle::UpdateMaking() {
     if (!strand) return;
     engine::Vec3& scale = strand->transform().localScale;
     scale.x += engine::Engine::Get().clock().deltaTime() * kGrowPerSecond;
-    if (scale.x <= kCutScale) return;
+    if (scale.x <= kCutScale) {
+        if (core::TouchReleased()) TooEarly();
+        return;
+    }
     presentation::TipsFinger& finger = presentation::TipsFinger::Create();
     if (!finger.isShown())
         if (engine::GameObject* outlet = objParent.get())
@@ -84,6 +93,28 @@ void CutNoodle::UpdateMaking() {
         machine->PlayAnimation(kCutClip, 1);
     }
     cutNoodleState = CutNoodleState::waitToCut;
+    hideCue_.Stop();
+    presentation::SetShown(objWaitCue, false);
+}
+
+void CutNoodle::TooEarly() {
+    const double now = engine::Engine::Get().clock().time();
+    if (now - waitVoiceAt_ >= kWaitVoiceSeconds) {
+        waitVoiceAt_ = now;
+        presentation::VoiceManager::Instance().PlayVoices(std::string(kWaitVoice));
+    }
+    engine::GameObject* cue = objWaitCue.get();
+    if (!cue) return;
+    if (!cue->activeSelf()) {
+        presentation::SetShown(objWaitCue, true);
+        cue->transform().localScale = {1, 1, 1};
+        engine::Tween::PunchScale(*cue, {0.3f, 0.3f, 0}, 0.3f);
+    }
+    hideCue_.Stop();
+    engine::ObjectHandle handle = objWaitCue;
+    hideCue_ = gameObject().StartSequence(engine::Sequence().Wait(kWaitCueSeconds).Do([handle] {
+        presentation::SetShown(handle, false);
+    }));
 }
 
 void CutNoodle::FinishedAnimation(const std::string& type, const std::string& animationName) {

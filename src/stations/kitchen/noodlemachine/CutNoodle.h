@@ -3,12 +3,15 @@
 // itself; once it is longer than kCutScale a tap anywhere cuts it (the cut runs six times as
 // fast as normal); half a second after the cut the portion flies from the outlet into the next
 // bowl, shrinking to a fifth of its size, and the next strand starts half a second after it
-// has landed. After the last bowl the station is complete.
+// has landed. After the last bowl the station is complete. A tap that comes before a strand is
+// long enough is answered: an hourglass pops up over the outlet and a voice says to wait for
+// the noodles to grow (not more often than every kWaitVoiceSeconds).
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Sequence.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "presentation/drawing/ObjectTemplate.h"
 
@@ -21,14 +24,20 @@ class CutNoodle : public engine::Component {
     static constexpr const char* kMakeClip = "makenoodle";
     static constexpr const char* kCutClip = "cut";
     static constexpr const char* kStateParameter = "state";  // of the cut portion's animator
-    static constexpr float kGrowPerSecond = 1.0f / 3.0f;     // the strand's scale x
-    static constexpr float kCutScale = 1.5f;                 // longer than this it can be cut
-    static constexpr float kCutSpeed = 6;                    // the cut's animation speed
-    static constexpr float kFlySpeed = 30;                   // world units per second
-    static constexpr float kBowlScale = 0.2f;                // the portion's size in its bowl
+    // The strand's scale x grows this much a second: from its start it is long enough in
+    // about a second, so a child is never left waiting for it (the flight and the next strand
+    // included, under 3 s from one cut to the next).
+    static constexpr float kGrowPerSecond = 1.0f;
+    static constexpr float kCutScale = 1.5f;   // longer than this it can be cut
+    static constexpr float kCutSpeed = 6;      // the cut's animation speed
+    static constexpr float kFlySpeed = 30;     // world units per second
+    static constexpr float kBowlScale = 0.2f;  // the portion's size in its bowl
     static constexpr float kFirstStrandDelaySeconds = 0.5f;
     static constexpr float kNextStrandDelaySeconds = 0.5f;
     static constexpr float kFlyDelaySeconds = 0.5f;  // after the cut
+    static constexpr const char* kWaitVoice = "面条还在长，长长了再点";
+    static constexpr float kWaitVoiceSeconds = 3;   // the wait line is not said more often
+    static constexpr float kWaitCueSeconds = 1.2f;  // the hourglass shows this long
 
     // Scene data.
     presentation::ObjectTemplate prefNoodle;     // the growing strand
@@ -36,6 +45,7 @@ class CutNoodle : public engine::Component {
     engine::Ref<engine::SkeletonAnimation> machineSkeleton;
     engine::ObjectHandle objParent;                   // the outlet
     std::vector<engine::ObjectHandle> objContainers;  // the bowls, filled in order
+    engine::ObjectHandle objWaitCue;                  // the hourglass, hidden until needed
 
     int curPhase = 0;
     engine::Vec2 originDis{};
@@ -52,10 +62,16 @@ class CutNoodle : public engine::Component {
     // Listener of the machine's animation events; only the completion of "cut" counts.
     void FinishedAnimation(const std::string& type, const std::string& animationName);
 
+    // A tap while no strand can be cut yet: the hourglass and (now and then) the wait line.
+    void TooEarly();
+
   private:
     void UpdateMaking();
     void UpdateCutting();
     [[nodiscard]] engine::GameObject* Bowl(int index) const;
+    [[nodiscard]] bool done() const { return curPhase >= static_cast<int>(objContainers.size()); }
+    double waitVoiceAt_ = -1e9;  // game time the wait line was last said
+    engine::SequenceHandle hideCue_;
 };
 
 }  // namespace stations::noodlemachine

@@ -13,10 +13,12 @@ inline constexpr int kCounterLayer = 0;
 inline constexpr int kMachineLayer = 2;
 inline constexpr int kNoodleLayer = 4;  // strands and portions, over the bowls' backs
 inline constexpr int kBowlFrontLayer = 5;
+inline constexpr int kCueLayer = 6;           // the hourglass over everything
 inline constexpr float kMakeSeconds = 0.8f;   // one turn of the crank
 inline constexpr float kCutSeconds = 1.2f;    // one chop at normal speed
 inline constexpr float kStrandLength = 3.0f;  // at scale 1
-inline constexpr float kStrandStartScale = 0.3f;
+inline constexpr float kStrandStartScale = 0.5f;
+inline constexpr engine::Vec3 kWaitCueOffset{1.6f, 1.7f, 0};  // the hourglass, from the outlet
 
 // The machine at `at`, with "makenoodle" (the crank turns, the dough sinks) and "cut" (the
 // blade chops across the outlet, which lies at kOutletOffset from the machine).

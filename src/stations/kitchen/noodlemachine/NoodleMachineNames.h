@@ -10,9 +10,11 @@
 //   "面条"            the growing strand (its scale x grows by a third per second)
 //   "切好的面条"      a cut portion (flying, or lying in its bowl)
 //   "面碗1" .. "面碗3" the bowls on the counter, filled in order
+//   "等一等"          the hourglass over the outlet, shown for a moment after a tap too early
 // Gestures: wait until the finger shows at the outlet (the strand is longer than 1.5 in
-// scale, about 3.6 s after it started), then tap anywhere (the outlet is the natural place).
-// Taps before that do nothing. The cut, the flight and the next strand take about 1.5 s.
+// scale, a second after it started), then tap anywhere (the outlet is the natural place).
+// Taps before that cut nothing: they show the hourglass and a voice says to wait. The cut,
+// the flight and the next strand take about 1.4 s more.
 #include "presentation/SceneNames.h"
 
 namespace stations::noodlemachine {
@@ -23,6 +25,7 @@ inline constexpr const char* kOutletName = "出面口";
 inline constexpr const char* kStrandName = "面条";
 inline constexpr const char* kPortionName = "切好的面条";
 inline constexpr const char* kBowlPrefix = "面碗";
+inline constexpr const char* kWaitCueName = "等一等";
 inline constexpr int kBowls = 3;
 
 }  // namespace stations::noodlemachine

@@ -6,9 +6,10 @@
 
 namespace stations::noodlemachine {
 
+// Three strands of about a second each: a child at a child's pace needs 10 to 15 s.
 kit::SceneEntry NoodleMachineRow() {
     return {.name = kSceneName,
-            .allowanceSeconds = 60,
+            .allowanceSeconds = 30,
             .build = BuildNoodleMachineScene,
             .player = kit::PlayerOf<NoodleMachinePlayer>()};
 }

@@ -90,6 +90,10 @@ void BuildNoodleMachineScene() {
     const Vec3 outletAt = outlet.transform().position();
     cut.prefNoodle = [outletAt]() -> engine::GameObject& { return BuildStrand(outletAt); };
     cut.prefCutNoodle = []() -> engine::GameObject& { return BuildCutPortion(); };
+    // The hourglass that answers a tap made before the strand is long enough.
+    auto& cue = sp::Glyph(kWaitCueName, nullptr, outletAt + kWaitCueOffset, 1.4f, "⏳", kCueLayer);
+    cue.gameObject().SetActive(false);
+    cut.objWaitCue = &cue.gameObject();
     for (int i = 0; i < kBowls; ++i)
         cut.objContainers.emplace_back(
             &BuildBowl(kBowlPrefix + std::to_string(i + 1),

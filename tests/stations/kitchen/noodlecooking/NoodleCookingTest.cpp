@@ -5,6 +5,7 @@
 #include "kit/Station.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
+#include "stations/kitchen/noodlecooking/HeatHint.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingFixture.h"
 
 namespace {
@@ -43,6 +44,33 @@ TEST_F(NoodleCookingTest, NothingCooksBeforeTheFireAndAfterItTheZoneSwitchesTheC
     EXPECT_EQ(Show().cookShowState, ShowState::wait);
     ParkZoneOnMarker();
     EXPECT_EQ(Show().cookShowState, ShowState::add);
+}
+
+TEST_F(NoodleCookingTest, OffTheZoneTheFingerPointsAtTheFireButtonThatBringsTheMarkerBack) {
+    LoadStation();
+    LightFire();
+    const presentation::TipsFinger& finger = presentation::TipsFinger::Instance();
+    auto pointsAt = [&](const char* button) {
+        return finger.isShown() &&
+               finger.transform().position().xy() == WorldOf(button) + nc::HeatHint::kFingerOffset;
+    };
+    // The zone moves away to the right of the marker, which stands still: "大火".
+    ParkZoneAt(Zone().maxX);
+    EXPECT_FALSE(finger.isShown());  // not at the very moment it slips off
+    Seconds(nc::HeatHint::kShowAfterSeconds + 0.1f);
+    EXPECT_TRUE(pointsAt(nc::kAddButtonName));
+    // Once the marker is on its way there, the finger goes; stopped again, it comes back.
+    Tap(nc::kAddButtonName);
+    EXPECT_FALSE(finger.isShown());
+    Tap(nc::kReduceButtonName);
+    Seconds(nc::HeatHint::kShowAfterSeconds + 0.1f);
+    EXPECT_TRUE(pointsAt(nc::kAddButtonName));
+    // To the left: "小火"; back on the zone: nothing to do, no finger.
+    ParkZoneAt(Zone().minX);
+    Seconds(nc::HeatHint::kShowAfterSeconds + 0.1f);
+    EXPECT_TRUE(pointsAt(nc::kReduceButtonName));
+    ParkZoneOnMarker();
+    EXPECT_FALSE(finger.isShown());
 }
 
 TEST_F(NoodleCookingTest, TheMarkerStopsAtTheEndsOfItsGaugeWhateverItsSpeed) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
 #include "kit/Station.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 #include "stations/StationFixture.h"
 #include "stations/kitchen/noodlemachine/CutNoodle.h"
 #include "stations/kitchen/noodlemachine/NoodleMachineNames.h"
@@ -18,6 +21,14 @@ class NoodleMachineTest : public StationTest {
     nm::CutNoodle& Cut() { return *world().FindFirstOfType<nm::CutNoodle>(); }
     bool FingerShown() { return presentation::TipsFinger::Instance().isShown(); }
     float StrandScale() { return Find(nm::kStrandName)->transform().localScale.x; }
+    bool CueShown() {
+        engine::GameObject* cue = world().Find(nm::kWaitCueName);
+        return cue && cue->activeInHierarchy();
+    }
+    std::string PlayingVoice() {
+        const engine::AudioPlayer* player = presentation::VoiceManager::Instance().voiceSource();
+        return player && player->clip ? player->clip->name() : "";
+    }
     void WaitFor(State state) {
         ASSERT_TRUE(RunUntil([&] { return Cut().cutNoodleState == state; }))
             << static_cast<int>(Cut().cutNoodleState);
@@ -28,11 +39,19 @@ TEST_F(NoodleMachineTest, OnlyATapOnceTheStrandIsLongEnoughCutsItAndThePortionFl
     Load(nm::kSceneName);
     WaitFor(State::making);
     EXPECT_EQ(Cut().machineSkeleton->currentClip(), nm::CutNoodle::kMakeClip);
-    // Too short: taps are ignored, and there is no hint yet.
+    // Too short: a tap cuts nothing and there is no finger yet, but the child is told why:
+    // the hourglass pops up and the wait line is said (once, however often the child taps).
     ASSERT_LT(StrandScale(), nm::CutNoodle::kCutScale);
+    EXPECT_FALSE(CueShown());
+    presentation::VoiceManager::Instance().StopVoice();
     TapAt({6, 3});
     EXPECT_EQ(Cut().cutNoodleState, State::making);
     EXPECT_FALSE(FingerShown());
+    EXPECT_TRUE(CueShown());
+    EXPECT_EQ(PlayingVoice(), nm::CutNoodle::kWaitVoice);
+    presentation::VoiceManager::Instance().StopVoice();
+    TapAt({6, 3});
+    EXPECT_EQ(PlayingVoice(), "");
 
     ASSERT_TRUE(RunUntil([&] { return FingerShown(); }));
     EXPECT_GT(StrandScale(), nm::CutNoodle::kCutScale);
@@ -41,6 +60,7 @@ TEST_F(NoodleMachineTest, OnlyATapOnceTheStrandIsLongEnoughCutsItAndThePortionFl
     // A tap anywhere cuts; the cut runs six times as fast as normal.
     TapAt({7, -4});
     EXPECT_EQ(Cut().cutNoodleState, State::waitToCut);
+    EXPECT_FALSE(CueShown());
     EXPECT_FLOAT_EQ(Cut().machineSkeleton->timeScale, nm::CutNoodle::kCutSpeed);
     EXPECT_EQ(Cut().machineSkeleton->currentClip(), nm::CutNoodle::kCutClip);
 
