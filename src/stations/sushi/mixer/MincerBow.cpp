@@ -3,6 +3,7 @@
 #include "core/TouchProbe.h"
 #include "engine/Log.h"
 #include "engine/Motion.h"
+#include "kit/StuckHand.h"
 #include "presentation/TipsDirection.h"
 #include "stations/sushi/mixer/Mincer.h"
 #include "stations/sushi/mixer/MixerNames.h"
@@ -21,16 +22,21 @@ void MincerBow::Idle() {
     if (engine::SkeletonAnimation* bone = bowBone.get()) bone->PlayAnimation(mixer::kIdleClip, 1);
     bowState = BowState::idle;
     // A hand slides from the bowl to the blender's jar until the bowl is taken.
-    const Mincer& blender = Mincer::Instance();
-    const auto* jar = blender.gameObject().GetComponent<engine::Collider2D>();
-    presentation::TipsDirection::Create().Show(
-        originPos.xy(), blender.transform().TransformPoint(jar ? jar->offset : engine::Vec2{}));
+    presentation::TipsDirection::Create().Show(originPos.xy(), JarPoint());
+    kit::StuckHand::Create().ExpectNothing();
 }
 
 void MincerBow::Pour() {
     if (engine::SkeletonAnimation* bone = bowBone.get()) bone->PlayAnimation(mixer::kPourClip, 1);
     bowState = BowState::pour;
     presentation::TipsDirection::Create().Close();
+    kit::StuckHand::Create().ExpectNothing();
+}
+
+engine::Vec2 MincerBow::JarPoint() const {
+    const Mincer& blender = Mincer::Instance();
+    const auto* jar = blender.gameObject().GetComponent<engine::Collider2D>();
+    return blender.transform().TransformPoint(jar ? jar->offset : engine::Vec2{});
 }
 
 void MincerBow::Update() {
@@ -59,6 +65,8 @@ void MincerBow::UpdateIdle() {
 void MincerBow::UpdateMove() {
     if (core::TouchHeld()) {
         transform().SetPosition({core::TouchWorldPoint(), 0});
+        // Held a while and not brought to the jar: the stuck hand shows the way from here.
+        kit::StuckHand::Create().ExpectDrag(transform().position().xy(), JarPoint());
         return;
     }
     transform().SetPosition({originPos.x, originPos.y, 0});

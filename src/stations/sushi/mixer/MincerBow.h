@@ -34,6 +34,8 @@ class MincerBow : public engine::Component {
     void UpdateIdle();
     void UpdateMove();
     void Meet(engine::Collider2D& other);
+    // The middle of the blender's jar, where the bowl pours (world units).
+    [[nodiscard]] engine::Vec2 JarPoint() const;
 };
 
 }  // namespace stations::mixer

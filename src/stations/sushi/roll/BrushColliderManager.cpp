@@ -3,6 +3,7 @@
 #include "core/TouchProbe.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/StuckHand.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
@@ -14,6 +15,9 @@
 namespace stations::roll {
 
 void BrushColliderManager::Start() {
+    for (engine::GameObject* point :
+         engine::Engine::Get().world().FindAllWithTag(roll::kSpreadPointTag))
+        spreadPoints_.emplace_back(point);
     if (engine::SpriteRenderer* layer = imgDraw.get()) layer->SetAlpha(0);
     presentation::TipsFinger::Create().Show(BrushGrip());
     if (!Voice.empty()) presentation::VoiceManager::Instance().PlayVoices(Voice);
@@ -66,6 +70,7 @@ void BrushColliderManager::UpdateMove() {
         DrawMask::Instance().SetAble(false);
         presentation::TipsFinger::Create().Show(BrushGrip());
         presentation::TipsDirection::Create().Close();
+        kit::StuckHand::Create().ExpectNothing();
         bcmState = BCMState::wait;
         return;
     }
@@ -73,6 +78,30 @@ void BrushColliderManager::UpdateMove() {
     if (brush)
         brush->transform().SetPosition(
             {core::TouchWorldPoint() + engine::Vec2{roll::kBrushOffset, roll::kBrushOffset}, 0});
+    GuideToNextPoint();
+}
+
+void BrushColliderManager::GuideToNextPoint() {
+    const engine::Vec2 bristles = BrushGrip();
+    const engine::GameObject* nearest = nullptr;
+    float best = 0;
+    for (const engine::ObjectHandle& handle : spreadPoints_) {
+        const engine::GameObject* point = handle.get();
+        if (!point || !point->activeSelf()) continue;
+        const float d = engine::Vec2::Distance(point->transform().position().xy(), bristles);
+        if (!nearest || d < best) {
+            nearest = point;
+            best = d;
+        }
+    }
+    kit::StuckHand& hand = kit::StuckHand::Create();
+    if (!nearest) {
+        hand.ExpectNothing();
+        return;
+    }
+    // The rubbing arrow says "rub"; the hand says where: one pointer at a time.
+    hand.onShown = [] { presentation::TipsDirection::Create().Close(); };
+    hand.ExpectDrag(bristles, nearest->transform().position().xy());
 }
 
 void BrushColliderManager::UpdateShowing() {
@@ -97,8 +126,10 @@ void BrushColliderManager::UpdateShowing() {
 void BrushColliderManager::HiddenCollider() {
     --colliderCount;
     presentation::AudioManager::Instance().PlayEffect("刷1");
+    kit::StuckHand::Create().Progress();
     if (colliderCount > 0) return;
     engine::Log("开始显示");
+    kit::StuckHand::Create().ExpectNothing();
     if (engine::GameObject* brush = objBrush.get()) brush->SetActive(false);
     DrawMask::Instance().SetAble(false);
     bcmState = BCMState::showing;

@@ -4,6 +4,7 @@
 // spreading points lie on the sheet: when the brush has touched every one of them the whole
 // rice layer fades in, the brush and its tub go, and the fillings stage begins.
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/GameObject.h"
@@ -36,9 +37,13 @@ class BrushColliderManager : public core::SceneRole<BrushColliderManager> {
     void UpdateWait();
     void UpdateMove();
     void UpdateShowing();
+    // While the brush is held: a hand from the bristles to the nearest point still to be
+    // touched comes when no point has been touched for a while.
+    void GuideToNextPoint();
     [[nodiscard]] bool IsBrush(const engine::GameObject* object) const;
     // Where the finger should go to pick the brush up: its bristles.
     [[nodiscard]] engine::Vec2 BrushGrip() const;
+    std::vector<engine::ObjectHandle> spreadPoints_;  // every point, found when the stage starts
 };
 
 }  // namespace stations::roll

@@ -53,7 +53,9 @@ void RollSushi::UpdateMove() {
         return;
     }
     // Dropped off the slots: lost; the tray gives a new one.
-    RollSushiManager::Instance().SetContainerVisible(false);
+    RollSushiManager& manager = RollSushiManager::Instance();
+    manager.SetContainerVisible(false);
+    if (manager.IsAddFood()) manager.LostPiece();
     transform().SetPosition(originPos);
     rollSushiState = RollSushiState::wait;
     gameObject().Destroy();

@@ -7,8 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/order/GameManager.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TipsDirection.h"
@@ -17,6 +19,7 @@
 #include "save/DataManager.h"
 #include "stations/sushi/roll/RollFillingTable.h"
 #include "stations/sushi/roll/RollSushi.h"
+#include "stations/sushi/roll/RollSushiFoodMaker.h"
 
 namespace stations::roll {
 
@@ -52,9 +55,11 @@ void RollSushiManager::Update() {
             UpdateRollDown();
             FollowEdgeWithHint();
             break;
+        case RollSushiState::addFood:
+            GuideToNextSlot();
+            break;
         case RollSushiState::wait:
         case RollSushiState::stall:
-        case RollSushiState::addFood:
         case RollSushiState::finished:
             break;
     }
@@ -86,8 +91,55 @@ void RollSushiManager::SetContainerVisible(bool val) {
     }
 }
 
+void RollSushiManager::GuideToNextSlot() {
+    kit::StuckHand& hand = kit::StuckHand::Create();
+    for (const RollSushi* piece : engine::Engine::Get().world().FindAllOfType<RollSushi>())
+        if (piece->rollSushiState == RollSushi::RollSushiState::move ||
+            piece->rollSushiState == RollSushi::RollSushiState::setting) {
+            hand.ExpectNothing();  // a piece is on its way
+            return;
+        }
+    // The tray items in turn, so that the hand does not ask for one filling only.
+    std::vector<const engine::GameObject*> items;
+    if (const engine::GameObject* tray = objCurFood.get())
+        for (const engine::GameObject* item : tray->children())
+            if (item->activeSelf() && item->GetComponent<RollSushiFoodMaker>())
+                items.push_back(item);
+    const engine::GameObject* slots = objContainer.get();
+    if (items.empty() || !slots) {
+        hand.ExpectNothing();
+        return;
+    }
+    const int laid = std::max(0, roll::kPieces - addFoodCount);
+    const engine::Vec2 from =
+        items[static_cast<std::size_t>(laid) % items.size()]->transform().position().xy();
+    const engine::GameObject* nearest = nullptr;
+    float best = 0;
+    for (const engine::GameObject* slot : slots->children()) {
+        const auto* area = slot->GetComponent<engine::Collider2D>();
+        if (!area || !area->enabled()) continue;
+        const float d = engine::Vec2::Distance(slot->transform().position().xy(), from);
+        if (!nearest || d < best) {
+            nearest = slot;
+            best = d;
+        }
+    }
+    if (!nearest) {
+        hand.ExpectNothing();
+        return;
+    }
+    // The dragging hand takes the tapping finger's place while it shows.
+    hand.onShown = [] { presentation::TipsFinger::Create().Close(); };
+    hand.ExpectDrag(from, nearest->transform().position().xy());
+}
+
+void RollSushiManager::LostPiece() {
+    kit::StuckHand::Create().Mistake();
+}
+
 void RollSushiManager::AddFoodCount(RollSushi& rollSushi) {
     presentation::AudioManager::Instance().PlayEffect("摆1");
+    kit::StuckHand::Create().Progress();
     --addFoodCount;
     listRollSushi.emplace_back(&rollSushi);
     if (addFoodCount > 0) return;
@@ -97,6 +149,7 @@ void RollSushiManager::AddFoodCount(RollSushi& rollSushi) {
 
 void RollSushiManager::StartRollUp() {
     if (engine::GameObject* spreading = objSpreading.get()) spreading->SetActive(false);
+    kit::StuckHand::Create().ExpectNothing();
     presentation::TipsFinger::Create().Close();
     if (engine::GameObject* mat = objBambooCurtain.get()) mat->SetActive(true);
     if (engine::SkeletonAnimation* bone = bambooCurtain.get()) {

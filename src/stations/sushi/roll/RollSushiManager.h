@@ -62,6 +62,8 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     void StartAddFood();
     // A piece has settled into its slot.
     void AddFoodCount(RollSushi& rollSushi);
+    // A piece was let go off the slots and is lost: the hand shows the drag at once.
+    void LostPiece();
     void SetContainerVisible(bool val);
     void StartRollUp();
     void StartRollDown();
@@ -82,6 +84,9 @@ class RollSushiManager : public core::SceneRole<RollSushiManager> {
     // The sheet and the flat mat show only beyond the rolling edge.
     void ClipToRollingEdge(const std::vector<engine::ObjectHandle>& parts) const;
     void FollowEdgeWithHint() const;
+    // While fillings are awaited: a hand dragging a tray item to the free slot nearest to it
+    // comes after a while without a piece laid, and at once after a lost one.
+    void GuideToNextSlot();
     [[nodiscard]] engine::Vec2 TrayPoint() const;
     // A touch held since a press this scene heard (not one a button took).
     bool Dragging();

@@ -3,9 +3,11 @@
 // whole rice layer and moves on to the fillings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "kit/StuckHand.h"
 #include "stations/sushi/roll/RollFixture.h"
 
 namespace {
@@ -151,6 +153,42 @@ TEST_F(RiceSpreadingTest, TheDishChoosesItsTrayAndAnyOtherDishGetsTheFirst) {
         EXPECT_EQ(Roll().objCurFood.get()->name(), tray);
         EXPECT_TRUE(Find(tray));
     }
+}
+
+TEST_F(RiceSpreadingTest, ABrushHeldWithoutTouchingAPointBringsAHandToTheNearestLeft) {
+    // Two rows rubbed, the finger still down where the second ended.
+    const std::vector<float> ys = PointRows();
+    const std::vector<engine::Vec2> path = Rows(BrushTip(), {ys[0], ys[1]});
+    Stroke(path, false);
+    ASSERT_EQ(PointsTouched(), 8);
+    const kit::StuckHand& hand = *kit::StuckHand::Find();
+    EXPECT_FALSE(hand.isShown());
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 0.1);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::drag);
+    // From the bristles (under the finger) to the nearest point of the top row.
+    engine::Vec2 nearest{};
+    float best = 1e9f;
+    for (int i = 1; i <= roll::kSpreadPoints; ++i) {
+        const engine::GameObject* p = Find(roll::kSpreadPointPrefix + std::to_string(i));
+        if (!p) continue;
+        const float d = engine::Vec2::Distance(p->transform().position().xy(), path.back());
+        if (d < best) {
+            best = d;
+            nearest = p->transform().position().xy();
+        }
+    }
+    EXPECT_NEAR(nearest.y, ys[2], 1e-3f);
+    float closest = 1e9f;  // the slide passes the point it aims at
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        closest = std::min(closest, engine::Vec2::Distance(hand.fingertip(), nearest));
+    }
+    EXPECT_LT(closest, 0.05f);
+    // Let go: the finger on the brush says what to do, the hand goes.
+    eng().input().InjectUp(ScreenOf(path.back()));
+    Frames(1);
+    EXPECT_FALSE(hand.isShown());
 }
 
 }  // namespace

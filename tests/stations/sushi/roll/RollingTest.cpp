@@ -3,14 +3,17 @@
 // downwards, and the roll's slices handed to the carried food.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainers.h"
 #include "presentation/GameUI.h"
 #include "presentation/TipsDirection.h"
+#include "presentation/TipsFinger.h"
 #include "stations/sushi/roll/RollFixture.h"
 
 namespace {
@@ -46,6 +49,38 @@ TEST_F(RollingTest, PiecesDroppedOffTheSlotsAreLostAndTheTrayGivesNewOnes) {
     // The tray gives another one.
     LayFilling("三文鱼", 6);
     EXPECT_EQ(Roll().addFoodCount, roll::kPieces - 1);
+}
+
+TEST_F(RollingTest, ALostPieceBringsAHandDraggingATrayItemToTheNearestFreeSlot) {
+    const kit::StuckHand& hand = *kit::StuckHand::Find();
+    const presentation::TipsFinger& finger = *presentation::TipsFinger::Find();
+    EXPECT_TRUE(finger.isShown());
+    EXPECT_FALSE(hand.isShown());
+    const engine::Vec2 item = TrayItem("三文鱼")->transform().position().xy();
+    Stroke({item, item + engine::Vec2{-1.5f, 2}});  // let go above the slots: lost
+    Frames(1);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_FALSE(finger.isShown());  // one hand at a time
+    // The slide starts on a tray item and ends on slot 6, the free one nearest the tray.
+    const engine::Vec2 slot6 = Slot(6)->transform().position().xy();
+    float closestToSlot = 1e9f;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        closestToSlot = std::min(closestToSlot, engine::Vec2::Distance(hand.fingertip(), slot6));
+    }
+    EXPECT_LT(closestToSlot, 0.05f);
+    // A piece laid: the hand goes, and comes back after the idle time towards slot 5.
+    LayFilling("三文鱼", 6);
+    EXPECT_FALSE(hand.isShown());
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 0.1);
+    EXPECT_TRUE(hand.isShown());
+    float closestToFive = 1e9f;
+    const engine::Vec2 slot5 = Slot(5)->transform().position().xy();
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames(1);
+        closestToFive = std::min(closestToFive, engine::Vec2::Distance(hand.fingertip(), slot5));
+    }
+    EXPECT_LT(closestToFive, 0.05f);
 }
 
 TEST_F(RollingTest, APieceThatTouchesASlotFliesInAndAFullSlotTakesNoOther) {
