@@ -132,7 +132,8 @@ float StuckHand::SlideSeconds() const {
 
 void StuckHand::Update() {
     if (gesture_ == Gesture::nothing) return;
-    const float dt = engine::Engine::Get().clock().deltaTime();
+    const engine::Clock& clock = engine::Engine::Get().clock();
+    const float dt = realTime ? clock.unscaledDeltaTime() : clock.deltaTime();
     if (!isShown()) {
         idle_ += dt;
         if (mistakePending_ || idle_ >= idleSeconds) Show();

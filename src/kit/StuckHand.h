@@ -27,6 +27,9 @@ class StuckHand : public core::SceneRole<StuckHand> {
 
     static constexpr float kDefaultIdleSeconds = 4.0f;
     float idleSeconds = kDefaultIdleSeconds;  // game seconds without progress before it shows
+    // Counts real seconds instead, for a scene that stands still while it waits for the child
+    // (the fruit game freezes until its cannon is held).
+    bool realTime = false;
     // Runs each time the hand comes up (e.g. to say the step's voice line again); may be empty.
     std::function<void()> onShown;
 

@@ -11,6 +11,7 @@
 #include "kit/results/ResultPanelParts.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
+#include "minigames/arcade/fruit/FruitHint.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitTips.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
@@ -135,6 +136,7 @@ void BuildFruitScene() {
     manager.shootNumNowText = &Counter("shootNumNowText", {7.4f, 0.6f, 0}, Say("打中", "Hits"));
     manager.TargetNumText = &Counter("TargetNumText", {7.4f, -1.2f, 0}, Say("目标", "Goal"));
 
+    World().CreateObject("FruitHint").AddComponent<FruitHint>();
     auto& spawnerObject = World().CreateObject("FruitsManager");
     spawnerObject.AddComponent<FruitsManager>().bornPos = &centre;
 

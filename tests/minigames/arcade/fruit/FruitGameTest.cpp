@@ -6,11 +6,13 @@
 #include "engine/io/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/SceneResult.h"
+#include "kit/StuckHand.h"
 #include "kit/results/ResultPanelParts.h"
 #include "minigames/arcade/fruit/Bullet.h"
 #include "minigames/arcade/fruit/CircleAttribute.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
+#include "minigames/arcade/fruit/FruitHint.h"
 #include "minigames/arcade/fruit/FruitNames.h"
 #include "minigames/arcade/fruit/FruitsManager.h"
 #include "minigames/arcade/fruit/GunFollow.h"
@@ -149,6 +151,24 @@ TEST_F(FruitGameTest, TheBarrelKicksBackAtEveryShotAndTheCannonShakesAtAFruit) {
     EXPECT_GT(largest, 1.15f);
     Seconds(fruit::GunFollow::kFlinchSeconds);
     EXPECT_NEAR(gun->transform().localScale.x, 1, 0.01f);
+}
+
+// The game stands still until the cannon is held, so the stuck hand counts real seconds: a
+// finger on the cannon after a while, gone once it is grabbed; while held, a slide round the
+// rim toward the fruit nearest it.
+TEST_F(FruitGameTest, AStuckChildIsShownTheCannonAndThenWhereToTurnIt) {
+    Load(fruit::kSceneName);
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    Frames(2);
+    EXPECT_FALSE(hand.isShown());
+    ASSERT_TRUE(RunUntil([&] { return hand.isShown(); }, fruit::FruitHint::kIdleSeconds + 0.5));
+    EXPECT_EQ(eng().clock().timeScale(), 0.0f);
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::tap);
+    EXPECT_LT((hand.fingertip() - WorldOf(fruit::kGun)).Length(), 0.3f);
+    GrabCannon();
+    EXPECT_FALSE(hand.isShown());
+    ASSERT_TRUE(RunUntil([&] { return !Fruits().empty(); }));
+    EXPECT_TRUE(RunUntil([&] { return hand.expected() == kit::StuckHand::Gesture::drag; }, 0.5));
 }
 
 TEST_F(FruitGameTest, AFruitTouchingTheCannonCountsAndIsGone) {
