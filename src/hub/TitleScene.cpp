@@ -5,6 +5,7 @@
 #include "ads/TitleExtras.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "hub/GuestHand.h"
 #include "hub/MiniGameEntrances.h"
 #include "hub/ShopFront.h"
 #include "hub/StartSushi.h"
@@ -42,6 +43,7 @@ void BuildTitleScene() {
     controller.leftBornPos = &Anchor("leftBornPos", -kBornDistanceX);
     controller.rightBornPos = &Anchor("rightBornPos", kBornDistanceX);
     controller.objs = std::move(figures);
+    world.CreateObject("GuestHand").AddComponent<GuestHand>();
 
     // The title shows its language and mutes the Chinese voice lines in English.
     world.CreateObject("EntranceItemLangMgr")

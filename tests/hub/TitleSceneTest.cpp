@@ -11,8 +11,10 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hub/CustomerAnimation.h"
+#include "hub/GuestHand.h"
 #include "hub/StartSushi.h"
 #include "hub/WalkerTemplates.h"
+#include "kit/StuckHand.h"
 #include "kit/carried/SushiContainers.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneNames.h"
@@ -172,6 +174,38 @@ TEST_F(TitleSceneTest, ATappedWalkerFacesTheDoorWalksInAndOpensTheRestaurant) {
         EXPECT_EQ(eng().scenes().activeScene(), names::kRestaurant);
         presentation::SceneLoader::Instance().ShowScene();
     }
+}
+
+TEST_F(TitleSceneTest, AStuckChildIsShownAGuestAtOnceAfterAMissAndNoMoreOnceOneIsTapped) {
+    LoadTitle();
+    CustomerAnimation& walker = Walker(7, 1);  // walks left, past the door
+    const kit::StuckHand& hand = *kit::StuckHand::Find();
+    Seconds(kit::StuckHand::kDefaultIdleSeconds - 0.2);
+    EXPECT_FALSE(hand.isShown());
+    Seconds(0.4);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_EQ(world().Find("GuestHand")->GetComponent<hub::GuestHand>()->target(), &walker);
+    // The finger rides along on the guest's body.
+    Seconds(0.5);
+    const engine::Vec3 feet = walker.transform().position();
+    EXPECT_NEAR(hand.fingertip().x, feet.x, 0.1f);
+    EXPECT_NEAR(hand.fingertip().y, feet.y + hub::GuestHand::kFingertipHeight, 0.01f);
+
+    TapWorld(TouchPoint(walker));
+    ASSERT_EQ(walker.customerState, State::goTOMiddle);
+    EXPECT_FALSE(hand.isShown());
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 1);
+    EXPECT_FALSE(hand.isShown());
+
+    // A fresh title: a tap on the shop that found no guest shows the hand at once.
+    LoadTitle();
+    CustomerAnimation& next = Walker(5, 1);
+    const kit::StuckHand& again = *kit::StuckHand::Find();
+    Seconds(1);
+    EXPECT_FALSE(again.isShown());
+    TapWorld(TouchPoint(next) + engine::Vec3{0, 3.5f, 0});
+    EXPECT_EQ(next.customerState, State::walk);
+    EXPECT_TRUE(again.isShown());
 }
 
 TEST_F(TitleSceneTest, AGuestOnItsWayToTheDoorWaitsWhileTheClockIsStopped) {

@@ -1,0 +1,69 @@
+#include "hub/GuestHand.h"
+
+#include <cmath>
+
+#include "core/TouchProbe.h"
+#include "engine/Engine.h"
+#include "hub/CustomerAnimation.h"
+#include "hub/MiniGameClickMe.h"
+#include "hub/StartSushi.h"
+#include "kit/StuckHand.h"
+
+namespace hub {
+
+namespace {
+
+bool Pointable(const CustomerAnimation& walker) {
+    return walker.customerState == CustomerAnimation::CustomerState::walk &&
+           std::fabs(walker.transform().position().x) < GuestHand::kInViewX;
+}
+
+}  // namespace
+
+void GuestHand::Start() {
+    kit::StuckHand::Create();
+}
+
+CustomerAnimation* GuestHand::target() const {
+    engine::GameObject* object = target_.get();
+    return object ? object->GetComponent<CustomerAnimation>() : nullptr;
+}
+
+CustomerAnimation* GuestHand::PickTarget() const {
+    if (CustomerAnimation* current = target(); current && Pointable(*current)) return current;
+    CustomerAnimation* best = nullptr;
+    for (CustomerAnimation* walker :
+         engine::Engine::Get().world().FindAllOfType<CustomerAnimation>()) {
+        if (!Pointable(*walker)) continue;
+        if (!best ||
+            std::fabs(walker->transform().position().x) < std::fabs(best->transform().position().x))
+            best = walker;
+    }
+    return best;
+}
+
+void GuestHand::Update() {
+    kit::StuckHand* hand = kit::StuckHand::Find();
+    if (!hand) return;
+    const StartSushi* title = StartSushi::Instance();
+    const bool otherHint =
+        engine::Engine::Get().world().FindFirstOfType<MiniGameClickMe>() != nullptr;
+    CustomerAnimation* walker =
+        (!title || title->hasCustomer || otherHint) ? nullptr : PickTarget();
+    target_ = walker ? engine::ObjectHandle(&walker->gameObject()) : engine::ObjectHandle();
+    if (!walker) {
+        hand->ExpectNothing();
+        return;
+    }
+    hand->ExpectTap(walker->transform().position().xy() + engine::Vec2{0, kFingertipHeight});
+    // A tap on the street or the shop that found no guest: show which to tap. A tap on a
+    // button is no mistake (the probe leaves out what a widget took).
+    if (core::TouchPressed()) {
+        const engine::GameObject* pressed = core::PressedObject();
+        const bool onGuest =
+            pressed && pressed->parent() && pressed->parent()->GetComponent<CustomerAnimation>();
+        if (!onGuest) hand->Mistake();
+    }
+}
+
+}  // namespace hub
