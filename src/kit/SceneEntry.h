@@ -49,11 +49,14 @@ struct SceneEntry {
     // The bot's player of this scene; null when the bot cannot play it. `goal` is what the bot
     // was asked to play (a dish name or a scene name).
     std::function<std::unique_ptr<bot::ScenePlayer>(const std::string& goal)> player;
-    // A station whose work is a carried piece of `pieceKind`: builds a finished piece of a dish
-    // with `facts` under `parent`, for a later station started on its own, which shows it in
-    // place of the piece it would have been carried (the plating's stand-in).
+    // A station whose work is a carried piece of `pieceKind`: builds a finished piece of the
+    // dish `dishName` (with `facts`) under `parent`, at its origin, looking as the station
+    // leaves it. A later station started on its own shows it in place of the piece it would
+    // have been carried (the plating's stand-in), and the dish's picture is painted from it
+    // (kit/carried/DishPicture.h). It must take no touch.
     PieceKind pieceKind = PieceKind::none;
-    std::function<engine::GameObject&(const DishFacts& facts, engine::GameObject* parent)>
+    std::function<engine::GameObject&(const std::string& dishName, const DishFacts& facts,
+                                      engine::GameObject* parent)>
         finishedPiece = {};
 };
 

@@ -26,11 +26,12 @@ void RegisterScenes(engine::Scenes& scenes, const SceneTable& table) {
     }
 }
 
-engine::GameObject* BuildFinishedPiece(const DishFacts& facts, engine::GameObject* parent) {
+engine::GameObject* BuildFinishedPiece(const std::string& dishName, const DishFacts& facts,
+                                       engine::GameObject* parent) {
     if (facts.pieceKind == PieceKind::none) return nullptr;
     for (const SceneEntry& entry : Registered())
         if (entry.pieceKind == facts.pieceKind && entry.finishedPiece)
-            return &entry.finishedPiece(facts, parent);
+            return &entry.finishedPiece(dishName, facts, parent);
     return nullptr;
 }
 

@@ -9,8 +9,9 @@ namespace kit {
 
 void RegisterScenes(engine::Scenes& scenes, const SceneTable& table);
 
-// A finished piece of `facts`' kind made by the station of the last registered table that makes
-// that kind, under `parent`; null when no station does.
-engine::GameObject* BuildFinishedPiece(const DishFacts& facts, engine::GameObject* parent);
+// A finished piece of the dish `dishName` (of `facts`' kind) made by the station of the last
+// registered table that makes that kind, under `parent`; null when no station does.
+engine::GameObject* BuildFinishedPiece(const std::string& dishName, const DishFacts& facts,
+                                       engine::GameObject* parent);
 
 }  // namespace kit

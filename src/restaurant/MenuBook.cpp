@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "kit/carried/DishPicture.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/drawing/CameraOverlay.h"
 #include "presentation/drawing/DrawLayers.h"
@@ -117,8 +118,13 @@ RestaurantDish& BuildCard(engine::GameObject& page, float x, const save::Dish& d
     auto& back = sp::Shape("CardBack", &cardObject, {}, {4.6f, 7.2f}, Color::Hex(0xFFFFFF),
                            presentation::kMenuLayer + 5);
     back.cornerRadius = kPaperCorner * 2;
-    auto& icon = sp::Glyph("Icon", &cardObject, {0, 1.7f, 0}, 2.6f, data ? data->icon : "🍣",
-                           presentation::kMenuLayer + 6);
+    // The dish as it will be served, drawn from the pieces its stations make.
+    auto& icon = kit::BuildDishPicture({.dishName = dish.name,
+                                        .name = "Icon",
+                                        .parent = &cardObject,
+                                        .at = {0, 1.75f, 0},
+                                        .box = {4.3f, 2.7f},
+                                        .layer = presentation::kMenuLayer + 6});
     auto& name = sp::Label({.name = "Name",
                             .parent = &cardObject,
                             .at = {0, -0.25f, 0},

@@ -207,9 +207,10 @@ void RestaurantRole::StartEatNoodle() {
     ShowStanding(false);
     if (engine::SkeletonAnimation* eat = roleEat.get()) eat->PlayAnimation(animationEatNoodle, 3);
     roleState = RoleState::eatting;
-    // The bowl made at the stations stands before the customer while the noodles are eaten;
-    // no piece moves to the mouth.
-    if (kit::SushiContainers* food = kit::SushiContainers::Find()) food->LayOutBefore(TablePoint());
+    // The bowl made at the stations stands on the table while the noodles are eaten; no piece
+    // moves to the mouth. It is drawn from above: squeezed, it lies on the table.
+    if (kit::SushiContainers* food = kit::SushiContainers::Find())
+        food->LayOutBefore(TablePoint(), kBowlOnTableHeight);
     core::WaitToDoSomething::Instance().DoThis(kEatVoiceDelaySeconds, [] {
         presentation::VoiceManager::Instance().PlayVoices(std::string(kEatVoice));
     });

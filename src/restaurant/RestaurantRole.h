@@ -44,6 +44,8 @@ class RestaurantRole : public core::SceneRole<RestaurantRole> {
     static constexpr float kMinWalkSpeed =
         0.01f;  // below this a walk counts as straight up or down
     static constexpr float kEatVoiceDelaySeconds = 0.8f;
+    // A bowl drawn from above is this much as high as wide on the table.
+    static constexpr float kBowlOnTableHeight = 0.55f;
     static constexpr const char* kEatVoice = "xxx(吃东西声音)";
     static constexpr const char* kBadVoice = "味道怪怪的";
     static constexpr std::array<const char*, 3> _voiceArr{"真好吃", "太好吃了", "味道真棒"};

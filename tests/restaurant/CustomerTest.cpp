@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "kit/carried/SushiContainersBuilder.h"
 #include "presentation/VoiceManager.h"
+#include "presentation/drawing/PictureSnapshot.h"
 #include "presentation/figures/CustomerFigure.h"
 #include "restaurant/Gold.h"
 #include "restaurant/RestaurantCamera.h"
@@ -233,22 +234,33 @@ TEST_F(CustomerTest, ReturningCustomerEatsEveryPieceThenRates) {
 }
 
 TEST_F(CustomerTest, RamenIsEatenWithTheNoodleAnimationOnly) {
-    // The bowl carried in from the stations stands before the customer; nothing flies to the
-    // mouth, and the bowl goes with the rating.
+    // The bowl carried in from the stations stands on the table beside the customer, not
+    // over its face; nothing flies to the mouth, and the bowl goes with the rating.
     kit::SushiContainers& food = kit::BuildSushiContainers({.slots = 1, .showPlates = false});
     engine::GameObject& bowl = world().CreateObject("Bowl");
     bowl.transform().SetPosition({-3, 2, 0});
+    // Drawn from above, as the toppings station draws it: a round picture off its origin.
+    auto& picture = world().CreateObject("picture", &bowl).AddComponent<engine::SpriteRenderer>();
+    picture.transform().localPosition = {0.5f, 0.5f, 0};
+    picture.SetShape(engine::ShapeKind::Circle);
+    picture.size = {6.6f, 6.6f};
     food.PushSushi(bowl);
     Frames(1);
     OpenReturning("拉面", 10, 60);
     EXPECT_EQ(Role().roleEat->currentClip(), Role().animationEatNoodle);
-    const engine::Vec3 before = Role().transform().position() + Role().offset +
-                                engine::Vec3{0, -RestaurantRole::kSeatedY, 0};
-    EXPECT_EQ(bowl.transform().position(), before);
-    EXPECT_FLOAT_EQ(bowl.transform().localScale.x, 0.2f);
+    const engine::Vec3 table = Role().transform().position() + Role().offset +
+                               engine::Vec3{0, -RestaurantRole::kSeatedY, 0};
+    const presentation::PictureBox onTable = presentation::BoundsOf(bowl);
+    EXPECT_NEAR(onTable.center().x, table.x + 1, 1e-4);  // the middle of the table
+    EXPECT_NEAR(onTable.lo.y, table.y, 1e-4);            // standing on it
+    EXPECT_NEAR(onTable.size().x, 1.7f, 1e-4);           // big enough to read at a glance
+    EXPECT_NEAR(onTable.size().y, 1.7f * RestaurantRole::kBowlOnTableHeight, 1e-4);
+    // Beside the customer, not in front of its face.
+    EXPECT_GT(onTable.lo.x, Role().transform().position().x);
+    const engine::Vec3 placed = bowl.transform().position();
     Seconds(2.9);
     EXPECT_EQ(Role().roleEat->currentClip(), Role().animationEatNoodle);  // three plays of 1 s
-    EXPECT_EQ(bowl.transform().position(), before);
+    EXPECT_EQ(bowl.transform().position(), placed);
     EXPECT_FALSE(food.objContainers[0]->sushiToEat->animator->GetBool("eat"));
     Seconds(0.3);
     EXPECT_EQ(Role().roleEat->currentClip(), "Delicious");

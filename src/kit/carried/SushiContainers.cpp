@@ -1,6 +1,7 @@
 #include "kit/carried/SushiContainers.h"
 
 #include "engine/Log.h"
+#include "presentation/drawing/PictureSnapshot.h"
 
 namespace kit {
 
@@ -10,6 +11,36 @@ void SetAnimatorEnabled(Container& slot, bool enabled) {
     if (SushiToEat* piece = slot.sushiToEat.get())
         if (engine::Animator* a = piece->animator.get()) a->SetEnabled(enabled);
 }
+// Pieces on the table are this wide (world units): a row of pieces a slot apart, or one piece
+// (a bowl) alone in the middle of the table.
+constexpr float kPieceOnTableWidth = 0.95f;
+constexpr float kAloneOnTableWidth = 1.7f;
+constexpr float kRowMiddle = 1;  // slot units from the first plate to the table's middle
+
+// The piece on its plate, as wide as the table leaves it, whatever size its station drew it at
+// (an unmeasurable piece keeps a fifth of its size): a piece of a row with its middle on the
+// plate, a piece alone standing on the table with its bottom on it, `heightScale` as high as
+// it is drawn.
+void FitOnTable(engine::GameObject& piece, bool alone, float heightScale) {
+    engine::Transform& t = piece.transform();
+    t.localPosition = {};
+    t.localScale = {1, 1, 1};
+    const presentation::PictureBox box = presentation::BoundsOf(piece);
+    const engine::Vec3 parentScale =
+        piece.parent() ? piece.parent()->transform().lossyScale() : engine::Vec3{1, 1, 1};
+    const float width = parentScale.x != 0 ? box.size().x / parentScale.x : 0;
+    const float wanted = alone ? kAloneOnTableWidth : kPieceOnTableWidth;
+    const float s = box.empty() || width <= 0 ? 0.2f : wanted / width;
+    t.localScale = {s, s * heightScale, s};
+    if (box.empty() || parentScale.y == 0) return;
+    // A piece drawn off its own origin still sits where it should.
+    const engine::Vec3 origin = piece.transform().position();
+    const engine::Vec2 middle = box.center() - engine::Vec2{origin.x, origin.y};
+    const float bottom = alone ? box.size().y / 2 : 0;
+    t.localPosition = {-middle.x * s / parentScale.x,
+                       (bottom - middle.y) * s * heightScale / parentScale.y, 0};
+}
+
 }  // namespace
 
 void SushiContainers::Awake() {
@@ -67,21 +98,20 @@ void SushiContainers::ReadyToBeEat() {
     }
 }
 
-void SushiContainers::LayOutBefore(engine::Vec3 table) {
+void SushiContainers::LayOutBefore(engine::Vec3 table, float heightScale) {
+    const bool alone = containerCount() == 1;
     for (int i = 0; i < containerCount(); ++i) {
         Container* slot = Slot(i);
         if (!slot) continue;
-        slot->transform().SetPosition(table + engine::Vec3{static_cast<float>(i), 0, 0});
+        const float x = alone ? kRowMiddle : static_cast<float>(i);
+        slot->transform().SetPosition(table + engine::Vec3{x, 0, 0});
         if (SushiToEat* holder = slot->sushiToEat.get()) {
             engine::Transform& t = holder->transform();
             // The piece sits on its own plate, wherever the stations left it.
             t.localPosition = {};
             t.localScale = {1, 1, 1};
-            if (!holder->gameObject().children().empty()) {
-                engine::Transform& piece = holder->gameObject().children().front()->transform();
-                piece.localPosition = {};
-                piece.localScale = {0.2f, 0.2f, 0.2f};
-            }
+            if (!holder->gameObject().children().empty())
+                FitOnTable(*holder->gameObject().children().front(), alone, heightScale);
         }
     }
 }

@@ -34,9 +34,12 @@ class SushiContainers : public core::SceneRole<SushiContainers> {
     // Every piece holder back under its slot, keeping world positions.
     void ReadyToBeEat();
     // Lays the slots out on the customer's table: slot i at `table` + (i, 0, 0), each piece on
-    // its plate at a fifth of its size. `table` is the point below the seated customer where
-    // the first plate goes (the restaurant's customer knows it).
-    void LayOutBefore(engine::Vec3 table);
+    // its plate about a slot wide, so that it reads at a glance; a lone piece (a bowl) stands
+    // on the table at `table` + (1, 0, 0), its middle, twice as wide. `table` is the point
+    // below the seated customer where the first plate goes (the restaurant's customer knows
+    // it). `heightScale` squeezes the pieces' height: a bowl drawn from above seen lying on
+    // the table.
+    void LayOutBefore(engine::Vec3 table, float heightScale = 1);
     // LayOutBefore(table), and wakes the pieces' animators for eating.
     void MoveFoodTo(engine::Vec3 table);
     // Brings the next slot to `table`, before the customer's mouth; its piece is eaten 0.5 s

@@ -13,13 +13,15 @@ namespace kit {
 enum class EatenAs { pieces, noodles };
 NLOHMANN_JSON_SERIALIZE_ENUM(EatenAs, {{EatenAs::pieces, "pieces"}, {EatenAs::noodles, "noodles"}})
 
-// What one carried piece is; it decides how the plating station draws and raises it.
-enum class PieceKind { none, nigiri, gunkan, roll, skewer };
+// What one carried piece is; it decides how the plating station draws and raises it, and which
+// station draws the dish's picture (a bowl is a whole served bowl, never plated).
+enum class PieceKind { none, nigiri, gunkan, roll, skewer, bowl };
 NLOHMANN_JSON_SERIALIZE_ENUM(PieceKind, {{PieceKind::none, "none"},
                                          {PieceKind::nigiri, "nigiri"},
                                          {PieceKind::gunkan, "gunkan"},
                                          {PieceKind::roll, "roll"},
-                                         {PieceKind::skewer, "skewer"}})
+                                         {PieceKind::skewer, "skewer"},
+                                         {PieceKind::bowl, "bowl"}})
 
 struct DishFacts {
     EatenAs eatenAs = EatenAs::pieces;

@@ -13,8 +13,8 @@ namespace kit {
 struct ScrollDishData {
     std::string dishName;                    // the dish's key in the save's menu
     std::vector<ScrollPhaseData> phaseData;  // in cooking order
-    std::string icon;                        // emoji of the menu card
-    std::string voice;                       // voice line played when the dish is chosen
+    std::string icon;   // emoji of the menu card where no station draws the dish's picture
+    std::string voice;  // voice line played when the dish is chosen
     DishFacts facts;
 };
 CONFIG_RECORD(ScrollDishData, dishName, phaseData, icon, voice, facts)

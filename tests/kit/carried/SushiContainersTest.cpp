@@ -1,7 +1,9 @@
 // The carried food between the stations and the restaurant.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "kit/carried/SushiContainersBuilder.h"
+#include "presentation/drawing/PictureSnapshot.h"
 #include "restaurant/RestaurantFixture.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
@@ -60,7 +62,15 @@ TEST_F(SushiContainersTest, PiecesAreTakenOutOnceEach) {
 
 TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     kit::SushiContainers& set = kit::BuildSushiContainers({.slots = 3});
-    for (int i = 0; i < 3; ++i) set.PushSushi(Piece("P" + std::to_string(i), {0, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+        // Drawn at a station's size, its picture a little off its origin.
+        engine::GameObject& piece = Piece("P" + std::to_string(i), {0, 0, 0});
+        auto& picture =
+            world().CreateObject("picture", &piece).AddComponent<engine::SpriteRenderer>();
+        picture.transform().localPosition = {0.3f, -0.2f, 0};
+        picture.size = {2.2f, 1.4f};
+        set.PushSushi(piece);
+    }
     Frames(1);
     // Piece holders keep still while carried.
     EXPECT_FALSE(set.objContainers[0]->sushiToEat->animator->enabled());
@@ -78,8 +88,13 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
         EXPECT_FLOAT_EQ(at.x, 10.5f + static_cast<float>(i));
         EXPECT_NEAR(at.y, 0, 1e-6);
         EXPECT_TRUE(slot.sushiToEat->animator->enabled());
-        EXPECT_FLOAT_EQ(slot.sushiToEat->gameObject().children().front()->transform().localScale.x,
-                        0.2f);
+        // About a slot wide, so that it reads at a glance, and in the middle of its plate.
+        const presentation::PictureBox piece =
+            presentation::BoundsOf(*slot.sushiToEat->gameObject().children().front());
+        EXPECT_NEAR(piece.size().x, 0.95f, 1e-4);
+        EXPECT_NEAR(piece.size().y, 0.95f * 1.4f / 2.2f, 1e-4);
+        EXPECT_NEAR(piece.center().x, at.x, 1e-4);
+        EXPECT_NEAR(piece.center().y, at.y, 1e-4);
     }
 
     set.MoveFoodToMouth(role.TablePoint());

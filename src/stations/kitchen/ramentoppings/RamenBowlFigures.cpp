@@ -118,6 +118,24 @@ engine::GameObject& BuildBowl(Vec3 at) {
     return bowl;
 }
 
+Vec3 ShadowSpot(std::size_t index) {
+    constexpr float kShadowRing = 1.75f;  // the shadows' distance from the bowl's middle
+    const float a = 3.14159265f / 2 + static_cast<float>(index) * 3.14159265f / 3;
+    return {kShadowRing * std::cos(a), kShadowRing * std::sin(a), 0};
+}
+
+engine::GameObject& BuildServedBowl(engine::GameObject* parent) {
+    engine::GameObject& bowl = BuildBowl({});
+    bowl.SetParent(parent, false);
+    bowl.transform().localPosition = {};
+    bowl.SetTag("");
+    if (auto* area = bowl.GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);
+    for (std::size_t i = 0; i < kToppingNames.size(); ++i)
+        DrawTopping(kToppingNames[i], Object(kToppingNames[i], &bowl, ShadowSpot(i)), false,
+                    kToppingOrder);
+    return bowl;
+}
+
 engine::GameObject& BuildTopping(const std::string& name, Vec3 at) {
     auto& topping = Object(name, nullptr, at);
     topping.SetTag(name);

@@ -3,6 +3,7 @@
 // and their shadows, the two shakers and the bits they sprinkle. Everything that ends up in
 // the bowl is drawn on the carried-food layer, so that the bowl shows in front of the customer
 // in the restaurant. Sizes in world units.
+#include <cstddef>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -23,6 +24,11 @@ enum class Bits { scallion, corn };
 
 // The bowl at `at` (tag "Bowl"), with its broth and noodles.
 engine::GameObject& BuildBowl(engine::Vec3 at);
+// Where the shadow of topping `index` (of kToppingNames) lies, from the bowl's middle.
+[[nodiscard]] engine::Vec3 ShadowSpot(std::size_t index);
+// The bowl as it is served, every topping in its place, under `parent` at its origin: pictures
+// only, it takes no touch.
+engine::GameObject& BuildServedBowl(engine::GameObject* parent);
 // A topping named (and tagged) `name` at `at`: its picture, touch area and landing animation.
 engine::GameObject& BuildTopping(const std::string& name, engine::Vec3 at);
 // The shadow of the topping `name`, under `bowl` at local `at`.

@@ -1,6 +1,5 @@
 #include "stations/kitchen/ramentoppings/RamenToppingsSceneBuilder.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/Camera.h"
@@ -30,7 +29,6 @@ constexpr float kCameraZ = -10;
 constexpr float kCameraY = 0.4f;
 constexpr float kSideX = 6.6f;
 constexpr float kRowY[] = {2.4f, 0, -2.4f};
-constexpr float kShadowRing = 1.75f;  // the shadows' distance from the bowl's middle
 constexpr Vec3 kShakerAt{6.6f, -2.0f, 0};
 constexpr int kBitsPerHandful = 6;
 constexpr int kHandfuls = 3;
@@ -78,9 +76,7 @@ void BuildRamenToppingsScene() {
     guide.bowl = &bowl;
     guide.toppingsVoice = kToppingsVoice;
     for (std::size_t i = 0; i < kToppingNames.size(); ++i) {
-        const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 3;
-        engine::GameObject& shadow = BuildShadow(
-            kToppingNames[i], bowl, {kShadowRing * std::cos(a), kShadowRing * std::sin(a), 0});
+        engine::GameObject& shadow = BuildShadow(kToppingNames[i], bowl, ShadowSpot(i));
         const float side = i < 3 ? -1.0f : 1.0f;
         engine::GameObject& topping =
             BuildTopping(kToppingNames[i], {side * kSideX, kRowY[i % 3], 0});

@@ -36,6 +36,7 @@ constexpr float kPieceSize = 1.5f;   // a food's picture on the skewer
 // The roasted look multiplies the picture towards a warm brown.
 constexpr Color kRoasted = Color::Hex(0xA0582A, 0);
 constexpr Color kWood = Color::Hex(0xD9A25F);
+constexpr float kServedRoast = 0.35f;  // how brown a served skewer's food is
 // The skewering area: a box along the upper part of the stick, from just below the lowest
 // slot to just above the tip.
 constexpr Vec2 kSkewerAreaSize{1.2f, 5.1f};
@@ -82,6 +83,38 @@ PartOffset Lowered(float units) {
     return o;
 }
 
+// A food as it sits on the stick: its picture, its shadow and the roasted look over both
+// (clear until roasted).
+struct OnStick {
+    engine::GameObject* part;
+    engine::SpriteRenderer *shadow, *picture, *cookedUp, *cookedDown;
+};
+OnStick BuildOnStick(const FoodKind& kind, engine::GameObject& parent) {
+    auto& onStick = Object("onStick", &parent);
+    // The stick passes behind the picture and in front of its shadow: the food looks pierced.
+    auto& shadow = Shape("down", onStick, {0.06f, -0.1f, 0}, {1.25f, 1.0f},
+                         Color::Hex(0x5A2E0C, 0.25f), kFoodLayer, Fork::kDownOrder);
+    auto& picture = Glyph("up", onStick, {}, kPieceSize, kind.glyph, kFoodLayer, Fork::kUpOrder);
+    auto& cookedUp = Glyph("cookedUp", onStick, {0, 0, -0.01f}, kPieceSize, kind.glyph, kFoodLayer,
+                           Fork::kShowOrder);
+    cookedUp.color = kRoasted;
+    auto& cookedDown = Shape("cookedDown", onStick, {0.06f, -0.1f, -0.01f}, {1.25f, 1.0f}, kRoasted,
+                             kFoodLayer, Fork::kDownOrder);
+    return {&onStick, &shadow, &picture, &cookedUp, &cookedDown};
+}
+
+engine::SpriteRenderer& BuildStick(engine::GameObject& stick) {
+    auto& wood = Sprite(stick, kFoodLayer, Fork::kStickOrder);
+    wood.SetShape(engine::ShapeKind::Polygon);
+    wood.points = {{-0.12f, -4.0f}, {0.12f, -4.0f}, {0.12f, 2.45f}, {0, 2.95f}, {-0.12f, 2.45f}};
+    wood.color = kWood;
+    return wood;
+}
+
+float SlotY(int index) {
+    return kSlotSpacing * static_cast<float>(index - (kSlotsPerSkewer - 1) / 2);
+}
+
 engine::GameObject& MakeFood(const FoodKind& kind, const SkewerTuning& tuning, bool stay,
                              engine::GameObject* parent, Vec3 at) {
     auto& root = Object(kind.name, parent, at);
@@ -96,16 +129,8 @@ engine::GameObject& MakeFood(const FoodKind& kind, const SkewerTuning& tuning, b
     // Hidden until the food starts (its throw shows the flying look).
     auto& show = Glyph("show", root, {}, kFoodSize, kind.glyph, kFoodLayer, Fork::kShowOrder);
     show.gameObject().SetActive(false);
-    auto& onStick = Object("onStick", &root);
-    // The stick passes behind the picture and in front of its shadow: the food looks pierced.
-    auto& shadow = Shape("down", onStick, {0.06f, -0.1f, 0}, {1.25f, 1.0f},
-                         Color::Hex(0x5A2E0C, 0.25f), kFoodLayer, Fork::kDownOrder);
-    auto& picture = Glyph("up", onStick, {}, kPieceSize, kind.glyph, kFoodLayer, Fork::kUpOrder);
-    auto& cookedUp = Glyph("cookedUp", onStick, {0, 0, -0.01f}, kPieceSize, kind.glyph, kFoodLayer,
-                           Fork::kShowOrder);
-    cookedUp.color = kRoasted;
-    auto& cookedDown = Shape("cookedDown", onStick, {0.06f, -0.1f, -0.01f}, {1.25f, 1.0f}, kRoasted,
-                             kFoodLayer, Fork::kDownOrder);
+    OnStick look = BuildOnStick(kind, root);
+    engine::GameObject& onStick = *look.part;
     onStick.SetActive(false);
 
     auto& anim = root.AddComponent<engine::Animator>();
@@ -119,11 +144,11 @@ engine::GameObject& MakeFood(const FoodKind& kind, const SkewerTuning& tuning, b
     food.rb2d = &body;
     food.objShow = &show.gameObject();
     food.objFood = &onStick;
-    food.cookedSpriteUp = &cookedUp;
-    food.cookedSpriteDown = &cookedDown;
-    food.spriteShow = {&show, &cookedUp};
-    food.spriteUp = {&picture};
-    food.spriteDown = {&shadow, &cookedDown};
+    food.cookedSpriteUp = look.cookedUp;
+    food.cookedSpriteDown = look.cookedDown;
+    food.spriteShow = {&show, look.cookedUp};
+    food.spriteUp = {look.picture};
+    food.spriteDown = {look.shadow, look.cookedDown};
     food.maxMoveSpeed = tuning.maxMoveSpeed;
     food.rotateSpeed = tuning.rotateSpeed;
     food.stay = stay;
@@ -249,17 +274,12 @@ engine::GameObject& BuildFork(const SkewerTuning& tuning) {
     fork.attackSpeed = tuning.attackSpeed;
 
     auto& stick = Object(kStickName, &root, {0, kStickRestY, 0});
-    auto& wood = Sprite(stick, kFoodLayer, Fork::kStickOrder);
-    wood.SetShape(engine::ShapeKind::Polygon);
-    wood.points = {{-0.12f, -4.0f}, {0.12f, -4.0f}, {0.12f, 2.45f}, {0, 2.95f}, {-0.12f, 2.45f}};
-    wood.color = kWood;
-    fork.forkSprite = &wood;
+    fork.forkSprite = &BuildStick(stick);
     fork.objFork = &stick;
 
     for (int i = 0; i < kSlotsPerSkewer; ++i) {
-        const float y = kSlotSpacing * static_cast<float>(i - (kSlotsPerSkewer - 1) / 2);
         fork.objContainers.emplace_back(
-            &Object(kSlotPrefix + std::to_string(i + 1), &stick, {0, y, kBehind}));
+            &Object(kSlotPrefix + std::to_string(i + 1), &stick, {0, SlotY(i), kBehind}));
     }
 
     auto& skewering = Object(kSkewerAreaName, &stick);
@@ -277,6 +297,20 @@ engine::GameObject& BuildFork(const SkewerTuning& tuning) {
     grill.AddComponent<RoastCollision>().fork = &fork;
     grill.SetActive(false);
     fork.objCollisionRoast = &grill;
+    return root;
+}
+
+engine::GameObject& BuildFinishedSkewer(const SkewerTuning& tuning, engine::GameObject* parent) {
+    auto& root = Object(kForkPrefix, parent);
+    auto& stick = Object(kStickName, &root);
+    BuildStick(stick);
+    for (int i = 0; i < kSlotsPerSkewer && !tuning.foods.empty(); ++i) {
+        const FoodKind& kind = tuning.foods[static_cast<std::size_t>(i) % tuning.foods.size()];
+        auto& slot = Object(kSlotPrefix + std::to_string(i + 1), &stick, {0, SlotY(i), kBehind});
+        const OnStick look = BuildOnStick(kind, slot);
+        look.cookedUp->color.a = kServedRoast;
+        look.cookedDown->color = look.cookedUp->color;
+    }
     return root;
 }
 

@@ -24,6 +24,9 @@ engine::GameObject& BuildLessonFood(const FoodKind& kind, const SkewerTuning& tu
                                     engine::GameObject* parent, engine::Vec3 at);
 // A new skewer: the root (Fork) with its stick at (0, kStickRestY) below the root.
 engine::GameObject& BuildFork(const SkewerTuning& tuning);
+// A roasted skewer as it is served, its foods the first of the table, under `parent` at its
+// origin: pictures only, it takes no touch.
+engine::GameObject& BuildFinishedSkewer(const SkewerTuning& tuning, engine::GameObject* parent);
 // The seasoning tool of `type` under `parent`, its moving part at `home` (world); hidden.
 engine::GameObject& BuildBrush(SeasonBrushType type, engine::GameObject* parent, engine::Vec3 home);
 

@@ -1,5 +1,6 @@
 // This scene's row of the game's table of scenes (listed in app/SceneList.def).
 #include "kit/SceneEntry.h"
+#include "stations/kitchen/skewer/SkewerFigures.h"
 #include "stations/kitchen/skewer/SkewerNames.h"
 #include "stations/kitchen/skewer/SkewerPlayer.h"
 #include "stations/kitchen/skewer/SkewerSceneBuilder.h"
@@ -11,7 +12,12 @@ kit::SceneEntry SkewerRow() {
     return {.name = kSkewerSceneName,
             .allowanceSeconds = 70,
             .build = BuildSkewerScene,
-            .player = kit::PlayerOf<SkewerPlayer>()};
+            .player = kit::PlayerOf<SkewerPlayer>(),
+            .pieceKind = kit::PieceKind::skewer,
+            .finishedPiece = [](const std::string&, const kit::DishFacts&,
+                                engine::GameObject* parent) -> engine::GameObject& {
+                return BuildFinishedSkewer(SkewerTuning::Load(), parent);
+            }};
 }
 
 }  // namespace stations::skewer

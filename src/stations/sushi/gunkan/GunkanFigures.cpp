@@ -257,6 +257,19 @@ engine::GameObject& BuildPiece(ToppingLook look, int index) {
     return Hidden(piece);
 }
 
+engine::GameObject& BuildFinishedPiece(ToppingLook look, engine::GameObject* parent) {
+    engine::GameObject& piece = BuildPiece(look, 1);
+    piece.SetParent(parent, false);
+    piece.transform().localPosition = {};
+    piece.SetTag("");
+    for (engine::Collider2D* area : piece.GetComponentsInChildren<engine::Collider2D>(true))
+        area->SetEnabled(false);
+    // The last slice's clip at its end shows everything in place.
+    piece.GetComponent<engine::SkeletonAnimation>()->SetPoseAt(kFill4, 1.0f);
+    piece.SetActive(true);
+    return piece;
+}
+
 engine::GameObject& BuildTub(ToppingLook look, int index) {
     auto& tub = Part(kTubPrefix + std::to_string(index), nullptr, kTubAt);
     tub.SetTag(kTubTag);

@@ -49,6 +49,9 @@ inline constexpr engine::Vec2 kAboveTub{0, 1.35f};
 
 // Piece `index` (1-based), hidden, at kPieceAt, with its polygon area (tag "目的地2").
 engine::GameObject& BuildPiece(ToppingLook look, int index);
+// A topped piece as the station leaves it (both helpings and both slices), shown, under
+// `parent` at its origin; it takes no touch.
+engine::GameObject& BuildFinishedPiece(ToppingLook look, engine::GameObject* parent);
 // Tub `index`, hidden, at kTubAt, with its touch circle (tag "目的地").
 engine::GameObject& BuildTub(ToppingLook look, int index);
 // The scoop at kScoopRest: a kinematic body, its touch part "objTouch" and its animations

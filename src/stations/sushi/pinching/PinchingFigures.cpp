@@ -84,9 +84,22 @@ void MakeRice(engine::GameObject& figure) {
 void MakeTopping(engine::GameObject& figure, Topping topping) {
     auto& part = Object("topping", &figure, {0, kToppingLift, 0});
     switch (topping) {
-        case Topping::shrimp:
-            Glyph("picture", part, {}, 2.4f, "🦐", 0);
+        case Topping::shrimp: {
+            // A cooked shrimp opened flat: pale flesh banded in orange, its red tail fanned
+            // at the right end.
+            auto& tail = Shape("tail", part, {1.32f, 0.02f, 0.01f}, {0.62f, 0.7f},
+                               Color::Hex(0xE8452C), 0, engine::ShapeKind::Polygon);
+            tail.points = {{-0.5f, 0}, {0.5f, 0.5f}, {0.3f, 0}, {0.5f, -0.5f}};
+            Shape("edge", part, {}, {2.5f, 0.8f}, Color::Hex(0xF08A5D), 0);
+            Shape("flesh", part, {0, 0.02f, 0}, {2.42f, 0.7f}, Color::Hex(0xFFF1E4), 0);
+            for (int i = 0; i < 5; ++i) {
+                auto& band = Shape("band" + std::to_string(i + 1), part,
+                                   {-0.92f + 0.46f * static_cast<float>(i), 0.02f, 0}, {0.2f, 0.6f},
+                                   Color::Hex(0xFF8A5B), 0, engine::ShapeKind::Rect);
+                band.gameObject().transform().localEulerAngles = {0, 0, -18};
+            }
             break;
+        }
         case Topping::squid: {
             // A white piece of the cut squid body, scored criss-cross.
             Shape("edge", part, {}, {2.56f, 0.78f}, Color::Hex(0xE2C9B0), 0);

@@ -13,8 +13,10 @@ kit::SceneEntry PinchingRow() {
             .build = BuildPinchingScene,
             .player = kit::PlayerOf<PinchingPlayer>(),
             .pieceKind = kit::PieceKind::nigiri,
-            .finishedPiece = [](const kit::DishFacts& facts, engine::GameObject* parent)
-                -> engine::GameObject& { return BuildFinishedPiece(ToppingOf(facts), parent); }};
+            .finishedPiece = [](const std::string&, const kit::DishFacts& facts,
+                                engine::GameObject* parent) -> engine::GameObject& {
+                return BuildFinishedPiece(ToppingOf(facts), parent);
+            }};
 }
 
 }  // namespace stations::pinching

@@ -52,7 +52,7 @@ void GetSushiFromContainer::TakeCarriedPiece() {
 
 void GetSushiFromContainer::ShowStandIn() {
     // The station that makes this kind of piece makes the stand-in, when there is one.
-    if (engine::GameObject* piece = kit::BuildFinishedPiece(facts_, &gameObject())) {
+    if (engine::GameObject* piece = kit::BuildFinishedPiece(dishName_, facts_, &gameObject())) {
         objSushi = piece;
         return;
     }
@@ -101,6 +101,7 @@ void GetSushiFromContainer::ChangeOrder(int delta) {
             if (auto* piece = body->GetComponent<kit::CarriedPiece>())
                 delta > 0 ? piece->MaxOrder() : piece->NormalOrder();
             break;
+        case PieceKind::bowl:
         case PieceKind::none:
             break;
     }

@@ -12,10 +12,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "kit/Station.h"
 #include "kit/carried/Container.h"
+#include "kit/carried/DishPicture.h"
 #include "kit/carried/SushiContainers.h"
+#include "kit/order/GameManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/drawing/DrawLayers.h"
 #include "presentation/drawing/SceneSprites.h"
+#include "save/DataManager.h"
 #include "stations/sushi/plating/GetSushiFromContainer.h"
 #include "stations/sushi/plating/PlatingManager.h"
 #include "stations/sushi/plating/PlatingNames.h"
@@ -63,19 +66,34 @@ void BuildTable() {
               engine::ShapeKind::RoundedRect, kPlateOrder);
 }
 
+// A faint picture of what goes on a place.
+struct PlaceHint {
+    std::string glyph = {};     // an emoji,
+    std::string dishName = {};  // or, when set, a piece of this dish
+};
+
 // A marked place on the plate: a soft ring with a trigger area.
 engine::GameObject& BuildPlace(const std::string& name, Vec3 at, float radius,
-                               const std::string& tag, const std::string& hintGlyph) {
+                               const std::string& tag, const PlaceHint& hint) {
     auto& ring = sp::Shape(name, nullptr, at, {2 * radius, 2 * radius}, Color::Hex(0xFFF1C1),
                            kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
     engine::GameObject& place = ring.gameObject();
     if (!tag.empty()) place.SetTag(tag);
     sp::Shape("inner", &place, {}, {2 * radius - 0.25f, 2 * radius - 0.25f}, Color::Hex(0xE8B77A),
               kFoodLayer, engine::ShapeKind::Circle, kPlaceOrder);
-    if (!hintGlyph.empty()) {
-        auto& hint =
-            sp::Glyph("hint", &place, {}, radius * 1.2f, hintGlyph, kFoodLayer, kPlaceOrder);
-        hint.color = Color::Hex(0xFFFFFF, 0.4f);
+    if (!hint.dishName.empty()) {
+        auto& picture = kit::BuildDishPicture({.dishName = hint.dishName,
+                                               .view = kit::DishView::piece,
+                                               .name = "hint",
+                                               .parent = &place,
+                                               .box = {radius * 1.75f, radius * 1.75f},
+                                               .layer = kFoodLayer,
+                                               .order = kPlaceOrder});
+        picture.color = Color::Hex(0xFFFFFF, 0.45f);
+    } else if (!hint.glyph.empty()) {
+        auto& picture =
+            sp::Glyph("hint", &place, {}, radius * 1.2f, hint.glyph, kFoodLayer, kPlaceOrder);
+        picture.color = Color::Hex(0xFFFFFF, 0.4f);
     }
     auto& area = place.AddComponent<engine::CircleCollider2D>();
     area.radius = radius;
@@ -140,13 +158,17 @@ void BuildPlatingScene() {
     BuildTable();
     LineUpCarriedSlots();
 
+    // Each place shows a faint piece of the dish being plated.
+    const std::string dish = save::DataManager::Instance().GetGameData().selectDishName.value_or(
+        kit::GameManager::kDefaultDish);
     std::vector<engine::GameObject*> places;
     for (int i = 0; i < names::kPieces; ++i)
-        places.push_back(
-            &BuildPlace(names::Place(i + 1), kPlaceAt[i], kPlaceRadius, names::kPlaceTag, "🍣"));
+        places.push_back(&BuildPlace(names::Place(i + 1), kPlaceAt[i], kPlaceRadius,
+                                     names::kPlaceTag, {.dishName = dish}));
     auto& lemonPlace =
-        BuildPlace(names::kLemonPlace, {4.6f, -0.6f, 0}, kFlowerPlaceRadius, "", "🍋");
-    auto& leafPlace = BuildPlace(names::kLeafPlace, {4.6f, -2.6f, 0}, kFlowerPlaceRadius, "", "🌿");
+        BuildPlace(names::kLemonPlace, {4.6f, -0.6f, 0}, kFlowerPlaceRadius, "", {.glyph = "🍋"});
+    auto& leafPlace =
+        BuildPlace(names::kLeafPlace, {4.6f, -2.6f, 0}, kFlowerPlaceRadius, "", {.glyph = "🌿"});
 
     std::vector<engine::GameObject*> pieces;
     for (int i = 0; i < names::kPieces; ++i) pieces.push_back(&BuildPlatePiece(i));

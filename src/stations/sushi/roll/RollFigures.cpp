@@ -10,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/drawing/DrawLayers.h"
 #include "presentation/drawing/SceneSprites.h"
 #include "stations/sushi/roll/RollNames.h"
 
@@ -267,6 +268,18 @@ std::shared_ptr<engine::RenderTarget> PaintRollSlice(const std::vector<std::stri
             Item(ShapeKind::RoundedRect, at, {0.3f, 0.26f}, 0, FillingColor(fillings[i])));
     }
     return target;
+}
+
+GameObject& BuildRollSlice(const std::string& name, std::shared_ptr<engine::RenderTarget> picture,
+                           GameObject* parent) {
+    auto& slice = Object(name, parent);
+    auto& sprite = slice.AddComponent<SpriteRenderer>();
+    sprite.size = {kSliceSize, kSliceSize};
+    sprite.SetRenderTarget(std::move(picture));
+    // Carried into the restaurant: drawn over its room, as a pinched piece is.
+    sprite.sortingLayer = presentation::kFoodLayer;
+    sprite.sortingOrder = kCarriedSliceOrder;
+    return slice;
 }
 
 }  // namespace stations::roll

@@ -70,5 +70,10 @@ engine::GameObject& BuildSushiRoll(engine::Vec3 at, float length,
 [[nodiscard]] std::shared_ptr<engine::RenderTarget> PaintRollSlice(
     const std::vector<std::string>& fillings);
 inline constexpr float kSliceSize = 1.6f;
+// One slice of the roll showing `picture` (PaintRollSlice), under `parent` at its origin, on the
+// carried-food layer: what the customer is served.
+engine::GameObject& BuildRollSlice(const std::string& name,
+                                   std::shared_ptr<engine::RenderTarget> picture,
+                                   engine::GameObject* parent);
 
 }  // namespace stations::roll

@@ -250,15 +250,9 @@ void CutIntoSlices(GameObject* sushiRoll, const std::vector<std::string>& fillin
     std::shared_ptr<engine::RenderTarget> picture = PaintRollSlice(fillings);
     kit::SushiContainers& carried = kit::SushiContainers::Instance();
     for (int i = 0; i < kPieces; ++i) {
-        auto& slice = World().CreateObject("卷寿司块" + std::to_string(i + 1));
+        auto& slice = BuildRollSlice("卷寿司块" + std::to_string(i + 1), picture, nullptr);
         slice.transform().SetPosition(rollAt +
                                       Vec3{(static_cast<float>(i) - 1) * kCarriedStep, 0, 0});
-        auto& sprite = slice.AddComponent<engine::SpriteRenderer>();
-        sprite.size = {kSliceSize, kSliceSize};
-        sprite.SetRenderTarget(picture);
-        // Carried into the restaurant: drawn over its room, as a pinched piece is.
-        sprite.sortingLayer = presentation::kFoodLayer;
-        sprite.sortingOrder = kCarriedSliceOrder;
         carried.PushSushi(slice);
         engine::Tween::MoveLocal(slice, {}, kSliceGlideSeconds);
     }
