@@ -31,16 +31,15 @@ RateUsCanvas& RateUsCanvas::Make() {
     auto& rate = root.AddComponent<RateUsCanvas>();
     rate._goMask = m.mask;
     rate._goRateUsPanel = m.plate;
-    ui::MakeLabel("RateUsStars", *m.plate, {1000, 180}, {0, 180}, "⭐⭐⭐⭐⭐", 130);
-    ui::MakeLabel("RateUsText", *m.plate, {1100, 120}, {0, -10},
-                  Lines("可以给我们五个星星支持吗？", "Would you give us five stars?"), 56);
+    ui::MakeGlyph("RateUsPicture", *m.plate, {200, 200}, {0, 200}, "👪");
+    ui::MakeLabel("RateUsText", *m.plate, {1100, 200}, {0, -5},
+                  Lines("给家长：喜欢这个游戏吗？\n欢迎到应用商店为它评分。",
+                        "For grown-ups: enjoying the game?\nYou can rate it in the app store."),
+                  50);
     engine::Ref<RateUsCanvas> self(&rate);
-    ui::MakeButton(
-        "RateUsLike", *m.plate, {380, 190}, {-230, -220}, "👍", "好的",
-        [self] {
-            if (self) self->Like();
-        },
-        engine::Color::Hex(0x7BC96F));
+    ui::MakeButton("RateUsLike", *m.plate, {380, 190}, {-230, -220}, "📝", "去评分", [self] {
+        if (self) self->Like();
+    });
     ui::MakeButton("RateUsNo", *m.plate, {380, 190}, {230, -220}, "✖️", "不了", [self] {
         if (self) self->DontLike();
     });

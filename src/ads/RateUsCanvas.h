@@ -1,8 +1,11 @@
 #pragma once
-// The rating pop-up: a spoken and written request for five stars. "Like" opens this game's own
-// store page (through the parental gate) and removes the pop-up; "no" only removes it.
+// The rating pop-up. It is meant for the grown-up, not the child: the voice asks the child to
+// fetch a parent, the words ask the parent for a rating in the store, and nothing promises a
+// reward or asks a child for stars. "Rate" opens this game's own store page only through the
+// parental gate and removes the pop-up; "no" only removes it. The two choices look alike.
 //
 // Objects: "RateUsCanvas" (the pop-up), "RateUsLike", "RateUsNo".
+#include "ads/ParentalGate.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -10,7 +13,8 @@ namespace ads {
 
 class RateUsCanvas : public engine::Component {
   public:
-    static constexpr const char* kVoice = "可以给我们五个星星支持吗";
+    // Said to the child: "ask mum or dad to help", as the parental gate says.
+    static constexpr const char* kVoice = ParentalGate::kVoice;
     engine::ObjectHandle _goMask;
     engine::ObjectHandle _goRateUsPanel;
 

@@ -46,7 +46,7 @@ void VideoAdCard::Build() {
     FitToView(content);
     picture_ = &ui::MakeGlyph("VideoAdPicture", content, {420, 420}, {0, 90}, "📺").gameObject();
     ui::MakeLabel("VideoAdTitle", content, {1400, 90}, {0, -200},
-                  Lines("视频广告播放中…", "A video ad is playing…"), 56,
+                  Lines("短片播放中…", "A short video is playing…"), 56,
                   engine::Color::Hex(0xFFFFFF));
     countdown_ = &ui::MakeLabel("VideoAdCountdown", content, {300, 150}, {0, -340}, "", 110,
                                 engine::Color::Hex(0xFFD166))

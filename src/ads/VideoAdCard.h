@@ -1,7 +1,8 @@
 #pragma once
 // The desktop host's stand-in for a video ad: a full-screen card with a moving picture, a
 // jingle and a countdown of kSeconds of real time, after which it closes and reports the
-// video as watched. The game clock stands still under it. No network, no real ad.
+// video as watched. The game clock stands still under it. No network and no real ad, so the
+// card calls itself a short video, not an ad.
 //
 // Objects: "VideoAdCard", its countdown text "VideoAdCountdown".
 #include <functional>

@@ -117,46 +117,9 @@ void WatchVideoContinue::OpenOffer() {
         for (int i = 0; i < 2; ++i)
             if (engine::GameObject* b = self->_continuebtn[i].get())
                 engine::Tween::Fade(Group(*b), 1, kAppearSeconds);
-        self->SetContinue();
     });
     for (int i = 0; i < 2; ++i)
         if (engine::GameObject* b = _continuebtn[i].get()) Group(*b).alpha = 0;
-}
-
-void WatchVideoContinue::SetContinue() {
-    engine::GameObject* yes = _continuebtn[0].get();
-    if (!yes || wiggle_.running()) return;
-    engine::Ref<WatchVideoContinue> self(this);
-    engine::ObjectHandle yesHandle = yes;
-    auto hint = [self](bool shown) {
-        return [self, shown] {
-            if (self) SetShown(self->_continuebtn[2], shown);
-        };
-    };
-    auto rotate = [yesHandle](float z) {
-        return [yesHandle, z] {
-            if (engine::GameObject* y = yesHandle.get())
-                engine::Tween::RotateLocal(*y, {0, 0, z}, kWiggleStepSeconds);
-        };
-    };
-    auto scale = [yesHandle](float s) {
-        return [yesHandle, s] {
-            if (engine::GameObject* y = yesHandle.get())
-                engine::Tween::Scale(*y, s, kWiggleStepSeconds);
-        };
-    };
-    // One cycle: tilt left growing (hint shown), shrink back, tilt right (hint hidden); again.
-    wiggle_ = gameObject().StartSequence(engine::Sequence()
-                                             .Do(rotate(-20))
-                                             .Do(scale(1.2f))
-                                             .Do(hint(true))
-                                             .Wait(kWiggleStepSeconds)
-                                             .Do(scale(1))
-                                             .Wait(kWiggleStepSeconds)
-                                             .Do(rotate(20))
-                                             .Do(hint(false))
-                                             .Wait(kWiggleStepSeconds)
-                                             .Loop());
 }
 
 void WatchVideoContinue::WatchVideoForContinue() {
@@ -166,7 +129,6 @@ void WatchVideoContinue::WatchVideoForContinue() {
 }
 
 void WatchVideoContinue::HideOffer() {
-    wiggle_.Stop();
     SetShown(_continueUI, false);
 }
 
@@ -258,12 +220,9 @@ WatchVideoContinue& BuildWatchVideoContinue(ContinueGame game, bool watchVideoCo
     ui::MakeGlyph("ContinueBoardPicture", board, {260, 260}, {0, 190}, "🎬");
     ui::MakeLabel("ContinueBoardText", board, {1100, 110}, {0, 10}, "", 60);
     engine::Ref<WatchVideoContinue> self(&panel);
-    auto& yes = ui::MakeButton(
-        "ContinueYes", board, {360, 200}, {-240, -230}, "", "",
-        [self] {
-            if (self) self->WatchVideoForContinue();
-        },
-        engine::Color::Hex(0x7BC96F));
+    auto& yes = ui::MakeButton("ContinueYes", board, {360, 200}, {-240, -230}, "", "", [self] {
+        if (self) self->WatchVideoForContinue();
+    });
     auto& no = ui::MakeButton("ContinueNo", board, {360, 200}, {240, -230}, "", "", [self] {
         if (self) self->OnNo();
     });
@@ -276,9 +235,6 @@ WatchVideoContinue& BuildWatchVideoContinue(ContinueGame game, bool watchVideoCo
     }
     panel._continuebtn[0] = &yes.gameObject();
     panel._continuebtn[1] = &no.gameObject();
-    auto& hint = ui::MakeGlyph("ContinueHint", board, {150, 150}, {-500, -230}, "👉");
-    panel._continuebtn[2] = &hint.gameObject();
-    hint.gameObject().SetActive(false);
 
     // The 3-2-1 countdown, over the scene once the offer is gone.
     auto& time = ui::MakeLabel("ContinueTime", *m.canvas, {400, 300}, {0, 0}, "3", 240,

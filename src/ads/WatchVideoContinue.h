@@ -1,6 +1,8 @@
 #pragma once
 // The continue-after-video offer of a mini-game run that has failed for the first time. The
 // game opens it with SetContinueUI(index); the player says yes (the host plays a video) or no.
+// The two choices look alike (the same size and colour, side by side, neither moving or
+// pointed at), so that a child is not pushed towards the video.
 // After a watched video a 3-2-1 countdown runs and the game resumes the run; after no, no video
 // or a failed video the game's own failure path runs. The panel is one reusable piece: a game
 // builds it into its scene with BuildWatchVideoContinue and hands it three calls back.
@@ -18,8 +20,8 @@
 // ShowLoadFail, CloseWatchVideo). If the host never answers after yes, the offer stays up and
 // no still works.
 //
-// Objects: "WatchVideoContinue" (the offer), "ContinueYes", "ContinueNo", "ContinueHint",
-// "ContinueTime" (the countdown), "ContinueNoVideo" and its button "ContinueNoVideoOk".
+// Objects: "WatchVideoContinue" (the offer), "ContinueYes", "ContinueNo", "ContinueTime" (the
+// countdown), "ContinueNoVideo" and its button "ContinueNoVideoOk".
 #include <functional>
 
 #include "engine/Component.h"
@@ -37,7 +39,6 @@ struct ContinueGame {
 class WatchVideoContinue : public engine::Component {
   public:
     static constexpr float kAppearSeconds = 0.5f;
-    static constexpr float kWiggleStepSeconds = 0.3f;
     static constexpr float kCountSeconds = 1.0f;
     static constexpr float kCountResetSeconds = 0.1f;
 
@@ -50,13 +51,12 @@ class WatchVideoContinue : public engine::Component {
     ContinueGame game;
     engine::ObjectHandle _continueUI;
     engine::ObjectHandle _board;
-    engine::ObjectHandle _continuebtn[3];  // yes, no, the hint beside yes
+    engine::ObjectHandle _continuebtn[2];  // yes, no
     engine::ObjectHandle _time;
     engine::ObjectHandle _showloadfailUI;
     int _dgindex = 0;
 
     void SetContinueUI(int dgindex);
-    void SetContinue();
     void WatchVideoForContinue();
     void OnNo();
     void OnNoVideo();
@@ -85,7 +85,6 @@ class WatchVideoContinue : public engine::Component {
     void HideOffer();
     bool waiting_ = false;
     engine::SequenceHandle countdown_;
-    engine::SequenceHandle wiggle_;
 };
 
 // The panel, hidden, on its own canvas in the running scene.

@@ -18,6 +18,7 @@
 #include "restaurant/RestaurantCamera.h"
 #include "restaurant/RestaurantData.h"
 #include "restaurant/RestaurantFurnishing.h"
+#include "restaurant/RestaurantGuide.h"
 #include "restaurant/RestaurantManager.h"
 #include "restaurant/RestaurantRole.h"
 
@@ -156,6 +157,7 @@ void BuildRestaurantScene() {
     auto& canvas = presentation::ui::MakeCanvas("RestaurantCanvas", kCanvasOrder);
     kit::GoldManager::Build(canvas);
     restaurant::BuildFishBowlPanel(canvas);
+    world.CreateObject("RestaurantGuide").AddComponent<RestaurantGuide>();
 
     auto& dataObject = world.CreateObject("ResturantData");
     auto& data = dataObject.AddComponent<RestaurantData>();

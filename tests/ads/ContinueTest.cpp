@@ -6,7 +6,9 @@
 #include "ads/HostNames.h"
 #include "ads/WatchVideoContinue.h"
 #include "core/MessageCenter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -151,22 +153,27 @@ TEST_F(ContinueTest, AClosedOrUnansweredVideoLeavesTheOfferUpWithNoStillWorking)
                                            core::MsgHandler::Of(this, "Closed", {}));
 }
 
-TEST_F(ContinueTest, TheYesButtonWigglesWithItsHint) {
+TEST_F(ContinueTest, TheTwoChoicesLookAlikeAndNeitherMovesOrIsPointedAt) {
     Build(false);
     Fail(0);
-    bool hintSeen = false, hintHidden = false;
-    float minZ = 0, maxZ = 0;
+    Seconds(2 * WatchVideoContinue::kAppearSeconds + 0.1);
+    engine::GameObject* yes = Find("ContinueYes");
+    engine::GameObject* no = Find("ContinueNo");
+    ASSERT_TRUE(yes && no);
+    const auto* yesImage = yes->GetComponent<engine::Image>();
+    const auto* noImage = no->GetComponent<engine::Image>();
+    ASSERT_TRUE(yesImage && noImage);
+    EXPECT_EQ(yesImage->color, noImage->color);
+    EXPECT_EQ(yes->GetComponent<engine::Widget>()->sizePixels,
+              no->GetComponent<engine::Widget>()->sizePixels);
     for (int i = 0; i < 90; ++i) {
         Frames(1);
-        const float z = Find("ContinueYes")->transform().localEulerAngles.z;
-        minZ = std::min(minZ, z);
-        maxZ = std::max(maxZ, z);
-        (Up("ContinueHint") ? hintSeen : hintHidden) = true;
+        for (const engine::GameObject* button : {yes, no}) {
+            ASSERT_FLOAT_EQ(button->transform().localEulerAngles.z, 0);
+            ASSERT_FLOAT_EQ(button->transform().localScale.x, 1);
+        }
     }
-    EXPECT_NEAR(minZ, -20, 1);
-    EXPECT_NEAR(maxZ, 20, 1);
-    EXPECT_TRUE(hintSeen);
-    EXPECT_TRUE(hintHidden);
+    EXPECT_EQ(world().FindIncludingInactive("ContinueHint"), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ads/MoreOfUsCanvas.h"
 #include "ads/ParentalGate.h"
 #include "ads/PopupTemplates.h"
+#include "ads/RateUsCanvas.h"
 #include "ads/UINotifier.h"
 #include "core/MessageCenter.h"
 #include "engine/io/Preferences.h"
@@ -53,6 +54,8 @@ TEST_F(PopupsTest, TheRecommendationWaitsForAGoodMomentAndTheRatingComesAfterSix
     Frames(1);
     ASSERT_TRUE(Up("RateUsCanvas"));
     EXPECT_TRUE(Logged("RateUsCanvas-》Show"));
+    // It asks the child to fetch a grown-up; it asks no child for stars.
+    EXPECT_EQ(std::string(RateUsCanvas::kVoice), ParentalGate::kVoice);
     eng().clock().SetTimeScale(1);
     // Each once per run.
     screen.SetActive(true);
@@ -69,6 +72,9 @@ TEST_F(PopupsTest, TheRatingsLikeOpensTheGamesOwnPageAndNoOnlyRemovesIt) {
         TapWidget(like ? "RateUsLike" : "RateUsNo");
         Frames(1);
         EXPECT_FALSE(Up("RateUsCanvas"));
+        // Nothing leaves the game before a grown-up has passed the gate.
+        EXPECT_EQ(ParentalGate::Open() != nullptr, like);
+        EXPECT_EQ(Calls(HostMethod::kRateMe), 0);
         if (like) PassGate();
         EXPECT_EQ(Calls(HostMethod::kRateMe), like ? 1 : 0);
     }
