@@ -14,13 +14,6 @@ class PuzzlePlayer : public bot::ScenePlayer {
     static constexpr float kRestSeconds = 0.2f;
 
     void Play(bot::BotActions& act) override;
-
-    // The board as the blocks now lie (cells rounded from their positions); the blocks in the
-    // order of `objects`.
-    // Where the centre of block `b` lies when it sits square on its cells.
-    [[nodiscard]] static engine::Vec2 CellCentre(const PuzzleLevels& rules, const BlockSpec& b);
-    [[nodiscard]] static BoardSpec SeeBoard(const PuzzleLevels& rules,
-                                            const std::vector<engine::GameObject*>& objects);
 };
 
 }  // namespace minigames::puzzle

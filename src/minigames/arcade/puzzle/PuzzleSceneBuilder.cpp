@@ -5,6 +5,7 @@
 #include "kit/MiniGame.h"
 #include "kit/results/ArcadeResultPanel.h"
 #include "minigames/arcade/puzzle/LevelManager.h"
+#include "minigames/arcade/puzzle/PuzzleHint.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
 #include "minigames/arcade/puzzle/PuzzleTips.h"
 #include "presentation/LanguageLocalization.h"
@@ -65,6 +66,7 @@ void BuildPuzzleScene() {
                                    .color = Color::Hex(0x5A2E0C),
                                    .layer = kLabelLayer});
 
+    world.CreateObject("PuzzleHint").AddComponent<PuzzleHint>();
     auto& tipsObject = world.CreateObject("HuarongdaoTips");
     auto& tips = tipsObject.AddComponent<PuzzleTips>();
     tips.textTips =
