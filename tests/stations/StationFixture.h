@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Widget.h"
 #include "kit/SceneRegistry.h"
+#include "kit/StuckHand.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
 #include "presentation/SceneNames.h"
@@ -140,6 +141,19 @@ class StationTest : public GameTest {
         if (!bot->finished()) bot->Stop();
         if (exitCode) *exitCode = bot->exitCode();
         return bot->lastLine();
+    }
+
+    // Whether the shown stuck hand's fingertip rests on `from` and then reaches `to` within
+    // three seconds (one loop of its drag).
+    bool StuckHandSlides(engine::Vec2 from, engine::Vec2 to) {
+        const kit::StuckHand& hand = kit::StuckHand::Instance();
+        bool start = false, end = false;
+        for (int i = 0; i < 180 && !(start && end); ++i) {
+            start = start || engine::Vec2::Distance(hand.fingertip(), from) < 0.05f;
+            end = end || (start && engine::Vec2::Distance(hand.fingertip(), to) < 0.05f);
+            Frames(1);
+        }
+        return start && end;
     }
 
     [[nodiscard]] static bool Logged(const std::string& text) {

@@ -172,21 +172,12 @@ TEST_F(RamenToppingsTest, TwoSecondsAfterTheCornTheFinishedBowlIsCarriedToTheCus
 TEST_F(RamenToppingsTest, TheStuckHandDragsEachToppingToItsShadowAndTheShakerToTheBowl) {
     Load(rt::kSceneName);
     kit::StuckHand& hand = kit::StuckHand::Instance();
-    const auto handPasses = [&](engine::Vec2 from, engine::Vec2 to) {
-        bool start = false, end = false;
-        for (int i = 0; i < 180 && !(start && end); ++i) {
-            start = start || engine::Vec2::Distance(hand.fingertip(), from) < 0.05f;
-            end = end || (start && engine::Vec2::Distance(hand.fingertip(), to) < 0.05f);
-            Frames(1);
-        }
-        return start && end;
-    };
     const std::string egg = rt::kToppingNames[0];
     Seconds(kit::StuckHand::kDefaultIdleSeconds - 0.5);
     EXPECT_FALSE(hand.isShown());
     ASSERT_TRUE(RunUntil([&] { return hand.isShown(); }, 1));
     EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::drag);
-    EXPECT_TRUE(handPasses(WorldOf(egg), WorldOf(ShadowOf(egg))));
+    EXPECT_TRUE(StuckHandSlides(WorldOf(egg), WorldOf(ShadowOf(egg))));
 
     // Placed, the next topping is asked for, after a while.
     Drag(egg, ShadowOf(egg));
@@ -194,7 +185,7 @@ TEST_F(RamenToppingsTest, TheStuckHandDragsEachToppingToItsShadowAndTheShakerToT
     const std::string next = rt::kToppingNames[1];
     ASSERT_TRUE(
         RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
-    EXPECT_TRUE(handPasses(WorldOf(next), WorldOf(ShadowOf(next))));
+    EXPECT_TRUE(StuckHandSlides(WorldOf(next), WorldOf(ShadowOf(next))));
     // Held, the hand goes; dropped beside its shadow, it is back at once.
     Drag(WorldOf(next), {-3.5f, -3.5f});
     Frames(2);
@@ -206,7 +197,7 @@ TEST_F(RamenToppingsTest, TheStuckHandDragsEachToppingToItsShadowAndTheShakerToT
     ASSERT_TRUE(
         RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
     const engine::Vec2 shaker = WorldOf(rt::kScallionShakerName) + engine::Vec2{0, rt::kShakerLift};
-    EXPECT_TRUE(handPasses(shaker, WorldOf(rt::kBowlName)));
+    EXPECT_TRUE(StuckHandSlides(shaker, WorldOf(rt::kBowlName)));
     // Sprinkling, nothing is awaited.
     Shake(rt::kScallionShakerName);
     Frames(1);

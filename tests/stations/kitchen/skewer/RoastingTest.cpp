@@ -228,17 +228,8 @@ TEST_F(RoastingTest, TheStuckHandDragsTheToolToWhatItHasStillToSeason) {
     ASSERT_TRUE(BrushReady(soy));
     Frames(1);
     ASSERT_TRUE(hand.isShown());
-    const auto passes = [&](engine::Vec2 from, engine::Vec2 to) {
-        bool start = false, end = false;
-        for (int i = 0; i < 180 && !(start && end); ++i) {
-            start = start || engine::Vec2::Distance(hand.fingertip(), from) < 0.05f;
-            end = end || (start && engine::Vec2::Distance(hand.fingertip(), to) < 0.05f);
-            Frames(1);
-        }
-        return start && end;
-    };
     const std::vector<sk::Food*> pieces = Pieces();
-    EXPECT_TRUE(passes(soy.objBrush->transform().position().xy(), At(*pieces[0])));
+    EXPECT_TRUE(StuckHandSlides(soy.objBrush->transform().position().xy(), At(*pieces[0])));
 
     BrushOver({pieces[0]});
     EXPECT_FALSE(hand.isShown());
@@ -247,7 +238,7 @@ TEST_F(RoastingTest, TheStuckHandDragsTheToolToWhatItHasStillToSeason) {
     ASSERT_NE(unseasoned, pieces.end());
     ASSERT_TRUE(
         RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
-    EXPECT_TRUE(passes(soy.objBrush->transform().position().xy(), At(**unseasoned)));
+    EXPECT_TRUE(StuckHandSlides(soy.objBrush->transform().position().xy(), At(**unseasoned)));
     hand.Progress();
     const engine::Vec2 home = soy.objBrush->transform().position().xy();
     Drag(home, home + engine::Vec2{0, 5});  // up, over nothing
@@ -260,8 +251,8 @@ TEST_F(RoastingTest, TheStuckHandDragsTheToolToWhatItHasStillToSeason) {
     Frames(1);
     ASSERT_TRUE(hand.isShown());
     const sk::Fork& first = *Forks().FilledForks().front();
-    EXPECT_TRUE(passes(salt.objBrush->transform().position().xy(),
-                       first.objCollisionRoast->transform().position().xy()));
+    EXPECT_TRUE(StuckHandSlides(salt.objBrush->transform().position().xy(),
+                                first.objCollisionRoast->transform().position().xy()));
 }
 
 }  // namespace
