@@ -105,7 +105,7 @@ void RollSushiManager::GuideToNextSlot() {
         for (const engine::GameObject* item : tray->children())
             if (item->activeSelf() && item->GetComponent<RollSushiFoodMaker>())
                 items.push_back(item);
-    const engine::GameObject* slots = objContainer.get();
+    engine::GameObject* slots = objContainer.get();
     if (items.empty() || !slots) {
         hand.ExpectNothing();
         return;
@@ -126,11 +126,18 @@ void RollSushiManager::GuideToNextSlot() {
     }
     if (!nearest) {
         hand.ExpectNothing();
+        slots->SetActive(false);
         return;
     }
-    // The dragging hand takes the tapping finger's place while it shows.
-    hand.onShown = [] { presentation::TipsFinger::Create().Close(); };
+    // The dragging hand takes the tapping finger's place while it shows, and the slots show
+    // with it, so that it leads to a ring the child can see.
+    engine::ObjectHandle group(slots);
+    hand.onShown = [group] {
+        presentation::TipsFinger::Create().Close();
+        if (engine::GameObject* g = group.get()) g->SetActive(true);
+    };
     hand.ExpectDrag(from, nearest->transform().position().xy());
+    if (!hand.isShown()) slots->SetActive(false);
 }
 
 void RollSushiManager::LostPiece() {

@@ -44,7 +44,9 @@ TEST_F(RollingTest, PiecesDroppedOffTheSlotsAreLostAndTheTrayGivesNewOnes) {
     eng().input().InjectUp(ScreenOf(item + engine::Vec2{-1.5f, 2}));
     Frames(2);
     EXPECT_TRUE(Pieces().empty());
-    EXPECT_FALSE(SlotsShown());
+    // The slots stay up only with the hand that now shows the drag to one of them.
+    ASSERT_TRUE(kit::StuckHand::Find()->isShown());
+    EXPECT_TRUE(SlotsShown());
     EXPECT_EQ(Roll().addFoodCount, roll::kPieces);
     // The tray gives another one.
     LayFilling("三文鱼", 6);
@@ -69,11 +71,14 @@ TEST_F(RollingTest, ALostPieceBringsAHandDraggingATrayItemToTheNearestFreeSlot) 
         closestToSlot = std::min(closestToSlot, engine::Vec2::Distance(hand.fingertip(), slot6));
     }
     EXPECT_LT(closestToSlot, 0.05f);
-    // A piece laid: the hand goes, and comes back after the idle time towards slot 5.
+    // A piece laid: the hand and the slots go, and come back after the idle time (towards
+    // slot 5).
     LayFilling("三文鱼", 6);
     EXPECT_FALSE(hand.isShown());
+    EXPECT_FALSE(SlotsShown());
     Seconds(kit::StuckHand::kDefaultIdleSeconds + 0.1);
     EXPECT_TRUE(hand.isShown());
+    EXPECT_TRUE(SlotsShown());
     float closestToFive = 1e9f;
     const engine::Vec2 slot5 = Slot(5)->transform().position().xy();
     for (int frame = 0; frame < 150; ++frame) {
