@@ -5,6 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/ShownObjects.h"
 #include "presentation/TipsDirection.h"
@@ -14,6 +15,7 @@
 #include "stations/kitchen/noodlecooking/CookShow.h"
 #include "stations/kitchen/noodlecooking/FirePointMove.h"
 #include "stations/kitchen/noodlecooking/HeatHint.h"
+#include "stations/kitchen/noodlecooking/IngredientGuide.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingFigures.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingNames.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingTuning.h"
@@ -74,7 +76,7 @@ void BuildNoodleCookingScene() {
 
     // The pot on the stove; the flames show once the fire is lit.
     engine::GameObject& flames = BuildStove(kPotAt);
-    BuildPot(kPotAt);
+    engine::GameObject& pot = BuildPot(kPotAt);
 
     // The heat game: the marker's gauge and the zone's track share the bar's span. The zone
     // stays inside the bar, so a marker held at either end is still met by it there.
@@ -134,6 +136,8 @@ void BuildNoodleCookingScene() {
 
     presentation::TipsFinger::Create();
     presentation::TipsDirection::Create();
+    kit::StuckHand::Create();
+    World().CreateObject("IngredientGuide").AddComponent<IngredientGuide>().objPot = &pot;
 }
 
 }  // namespace stations::noodlecooking

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
 #include "stations/kitchen/noodlecooking/HeatHint.h"
@@ -98,13 +99,22 @@ TEST_F(NoodleCookingTest, AnIngredientMomentPausesTheCookingUntilItIsDraggedInto
     EXPECT_FLOAT_EQ(Show().spriteRenderer->size.x,
                     addTime / Show().totalCookTime * Show().progressWidth);
 
-    // Let go beside the pot, it jumps back to where it appeared.
+    // Left alone, the stuck hand shows the drag into the pot.
+    const kit::StuckHand& hand = kit::StuckHand::Instance();
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::drag);
+    EXPECT_FALSE(hand.isShown());
+    Seconds(hand.idleSeconds);
+    EXPECT_TRUE(hand.isShown());
+
+    // Let go beside the pot, it jumps back to where it appeared, and the hand shows again at once.
     nc::CookFood* food = WaitingFood();
     ASSERT_NE(food, nullptr);
     const engine::Vec2 home = food->originPos;
     Drag(home, {3, 3});
     EXPECT_EQ(food->cookFoodState, nc::CookFood::CookFoodState::wait);
     EXPECT_EQ(food->transform().position().xy(), home);
+    Frames(1);
+    EXPECT_TRUE(hand.isShown());
 
     DragFoodInto(nc::kPotName);
     EXPECT_EQ(food->cookFoodState, nc::CookFood::CookFoodState::adding);
@@ -112,6 +122,7 @@ TEST_F(NoodleCookingTest, AnIngredientMomentPausesTheCookingUntilItIsDraggedInto
               Find(nc::kPotName)->transform().position() + nc::CookFood::kInPotOffset);
     EXPECT_EQ(food->animator->GetInteger(nc::CookFood::kStateParameter), food->stateID);
     EXPECT_FALSE(presentation::TipsDirection::Instance().handShown());
+    EXPECT_EQ(hand.expected(), kit::StuckHand::Gesture::nothing);
     EXPECT_EQ(Show().cookShowState, ShowState::waitToAddFood);
     const std::string name = food->gameObject().name();
     // After its animation it goes and the cooking resumes, the marker on the zone or not.
