@@ -81,6 +81,39 @@ void FishSlice(GameObject& parent, float size, Color flesh, Color stripe, int or
     }
 }
 
+// The fruit and vegetables come from the cutting board cut into sticks, and stay so here.
+
+// A stick of peeled mango: the cut flesh, lighter at its heart, with fibres along it.
+void MangoStick(GameObject& parent, float size, int order) {
+    Shape("果肉", parent, {}, {size, size * 0.5f}, Color::Hex(0xFFB627), order);
+    Shape("果心", parent, {0, size * 0.03f, 0}, {size * 0.8f, size * 0.24f}, Color::Hex(0xFFD767),
+          order + 1);
+    for (int i = 0; i < 3; ++i)
+        Shape("纤维" + std::to_string(i + 1), parent,
+              {size * (-0.25f + 0.25f * static_cast<float>(i)), -size * 0.14f, 0},
+              {size * 0.16f, size * 0.035f}, Color::Hex(0xF29A1F), order + 2, ShapeKind::Rect);
+}
+
+// A stick of cucumber cut lengthwise: the dark skin along its back, the pale flesh and seeds.
+void CucumberStick(GameObject& parent, float size, int order) {
+    Shape("皮", parent, {}, {size, size * 0.46f}, Color::Hex(0x3E8E3A), order);
+    Shape("瓜肉", parent, {0, -size * 0.05f, 0}, {size * 0.95f, size * 0.3f}, Color::Hex(0xD5EDA4),
+          order + 1);
+    for (int i = 0; i < 4; ++i)
+        Shape("籽" + std::to_string(i + 1), parent,
+              {size * (-0.3f + 0.2f * static_cast<float>(i)), -size * 0.05f, 0},
+              {size * 0.1f, size * 0.06f}, Color::Hex(0xF2F6D8), order + 2, ShapeKind::Circle);
+}
+
+// A slice of peeled avocado: pale green flesh, yellower where the stone lay.
+void AvocadoSlice(GameObject& parent, float size, int order) {
+    Shape("果肉", parent, {}, {size, size * 0.46f}, Color::Hex(0xA9CF62), order);
+    Shape("内层", parent, {0, size * 0.05f, 0}, {size * 0.9f, size * 0.3f}, Color::Hex(0xCFE38F),
+          order + 1);
+    Shape("近核", parent, {0, size * 0.1f, 0}, {size * 0.7f, size * 0.12f}, Color::Hex(0xEEF2B4),
+          order + 2);
+}
+
 }  // namespace
 
 float Hash01(std::uint32_t i) {
@@ -155,11 +188,11 @@ void BuildFillingPicture(const std::string& filling, GameObject& parent, float s
     } else if (filling == "三文鱼") {
         FishSlice(parent, size, FillingColor(filling), Color::Hex(0xFFE3D0), order);
     } else if (filling == "芒果") {
-        Glyph("picture", parent, {}, size, "🥭", order);
+        MangoStick(parent, size, order);
     } else if (filling == "牛油果") {
-        Glyph("picture", parent, {}, size, "🥑", order);
+        AvocadoSlice(parent, size, order);
     } else if (filling == "青瓜") {
-        Glyph("picture", parent, {}, size, "🥒", order);
+        CucumberStick(parent, size, order);
     } else {
         engine::LogWarning("roll: no picture for the filling " + filling);
         Shape("picture", parent, {}, {size, size * 0.6f}, FillingColor(filling), order);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SpriteRenderer.h"
 #include "kit/StuckHand.h"
 #include "stations/sushi/roll/RollFixture.h"
 
@@ -189,6 +190,29 @@ TEST_F(RiceSpreadingTest, ABrushHeldWithoutTouchingAPointBringsAHandToTheNearest
     eng().input().InjectUp(ScreenOf(path.back()));
     Frames(1);
     EXPECT_FALSE(hand.isShown());
+}
+
+class RollFillingLookTest : public RollTest {};
+
+// The mango, cucumber and avocado come from the cutting board cut into sticks: on the tray and
+// laid on the rice they are drawn cut, never as the whole fruit again.
+TEST_F(RollFillingLookTest, FruitAndVegetablesStayCutOnTheTrayAndOnTheRice) {
+    for (const char* dish : {"金枪鱼芒果青瓜卷寿司", "三文鱼牛油果青瓜卷寿司"}) {
+        SCOPED_TRACE(dish);
+        ChooseDish(dish, 2);
+        Load(stations::roll::kSceneName);
+        SpreadAllRice();
+        int slot = stations::roll::kSlots;
+        for (const char* filling : {"芒果", "青瓜", "牛油果"})
+            if (TrayItem(filling)) LayFilling(filling, slot--);
+        EXPECT_EQ(slot, stations::roll::kSlots - 2);  // two of them on each dish's tray
+        for (const engine::SpriteRenderer* sprite :
+             engine::Engine::Get().world().FindAllOfType<engine::SpriteRenderer>())
+            for (const char* whole : {"🥭", "🥒", "🥑"}) EXPECT_NE(sprite->glyph, whole);
+        for (stations::roll::RollSushi* piece : Pieces())
+            EXPECT_GE(piece->gameObject().GetComponentsInChildren<engine::SpriteRenderer>().size(),
+                      3u);
+    }
 }
 
 }  // namespace
