@@ -2,6 +2,7 @@
 
 #include "core/IndexRandomNum.h"
 #include "minigames/dodge/DodgeNames.h"
+#include "minigames/dodge/DodgeTarget.h"
 
 namespace minigames::dodge {
 
@@ -37,10 +38,28 @@ void DodgeGameLevel3::Species1() {
     _count += 1;
     if (_points.size() < 6) return;
     const auto shuffled = core::IndexRandomNum::GetRandom5(6);
-    const int n = TargetsInWave(_count);
-    for (int i = 0; i < n; ++i)
-        if (engine::GameObject* p = _points[static_cast<std::size_t>(shuffled[i])].get())
-            CreateEnemy3(*p);
+    // The wave's targets go to the first points of the shuffle that no standing target holds:
+    // two on one point look like one, and one beam shoots only one of them.
+    int left = TargetsInWave(_count);
+    for (std::size_t i = 0; i < shuffled.size() && left > 0; ++i) {
+        engine::GameObject* p = _points[static_cast<std::size_t>(shuffled[i])].get();
+        if (!p || Taken(*p)) continue;
+        CreateEnemy3(*p);
+        --left;
+    }
+}
+
+bool DodgeGameLevel3::Taken(const engine::GameObject& point) const {
+    const engine::GameObject* group = _enemys.get();
+    if (!group) return false;
+    const engine::Vec2 at = point.transform().position().xy();
+    for (const engine::GameObject* child : group->children()) {
+        const auto* target = child->GetComponent<DodgeTarget>();
+        if (target && target->_isDes && !child->destroyPending() &&
+            engine::Vec2::Distance(child->transform().position().xy(), at) < kSamePointUnits)
+            return true;
+    }
+    return false;
 }
 
 void DodgeGameLevel3::CreateEnemy3(engine::GameObject& point) {

@@ -27,6 +27,9 @@ class DodgeGameLevel3 : public engine::Component {
     void StartSpecies();
     void Species1();
     void CreateEnemy3(engine::GameObject& point);
+    // A standing target is on `point` already.
+    [[nodiscard]] bool Taken(const engine::GameObject& point) const;
+    static constexpr float kSamePointUnits = 0.3f;
 
     // Targets in wave `wave` (1, 2, ...).
     [[nodiscard]] static int TargetsInWave(int wave);

@@ -86,14 +86,18 @@ void DodgeHint::HintShot(const DodgeNinja& ninja) {
     // The target to shoot first: one that warns, else the nearest one still standing.
     const DodgeTarget* pick = nullptr;
     float best = std::numeric_limits<float>::max();
+    int warning = 0;
     for (const DodgeTarget* t : engine::Engine::Get().world().FindAllOfType<DodgeTarget>()) {
         if (!t->_isDes) continue;
+        warning += t->warning() ? 1 : 0;
         const float d = (WorldXY(*t) - from).Length() - (t->warning() ? 100.0f : 0.0f);
         if (d < best) {
             best = d;
             pick = t;
         }
     }
+    // While one warns the hand stays up: it fights back when its warning ends.
+    if (warning > 0 && !hand.isShown()) hand.Mistake();
     if (!pick) {
         hand.ExpectNothing();
         return;

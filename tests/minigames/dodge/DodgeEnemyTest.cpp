@@ -124,8 +124,10 @@ TEST_F(DodgeEnemyTest, TheBlockHurtsOnlyFromSecondFiveToEightOfEveryFifteen) {
     }
 }
 
+// The target levels after the first (whose targets wait longer, for a child to learn them).
 TEST_F(DodgeEnemyTest, ATargetShotDuringItsWarningNeverFightsBack) {
-    StartLevel(3);
+    SetKeys({0, 0, 5});
+    StartLevel(6);
     ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeTarget>().size() == 4; }, 3));
     auto targets = All<dodge::DodgeTarget>();
     ASSERT_TRUE(RunUntil([&] { return targets[0]->warning(); }, 5));
@@ -137,7 +139,8 @@ TEST_F(DodgeEnemyTest, ATargetShotDuringItsWarningNeverFightsBack) {
 }
 
 TEST_F(DodgeEnemyTest, AnUnshotTargetWarnsAndFightsBack) {
-    StartLevel(3);
+    SetKeys({0, 0, 5});
+    StartLevel(6);
     ASSERT_TRUE(RunUntil([&] { return !All<dodge::DodgeTarget>().empty(); }, 3));
     dodge::DodgeTarget* t = All<dodge::DodgeTarget>().front();
     ASSERT_TRUE(RunUntil([&] { return t->foughtBack(); }, 6));
@@ -176,6 +179,31 @@ TEST_F(DodgeEnemyTest, TargetWavesGrowFromFourToFiveToSix) {
     ASSERT_GE(waves.size(), 6u);
     EXPECT_EQ(std::vector<int>(waves.begin(), waves.begin() + 6),
               (std::vector<int>{4, 4, 4, 5, 5, 6}));  // the start, then waves 1 to 5
+}
+
+// Two targets on one point would look like one, and a beam shoots only one of them.
+TEST_F(DodgeEnemyTest, ANewWaveNeverPutsATargetOnOneStillStanding) {
+    SetKeys({0, 0, 5});
+    StartLevel(6);
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeTarget>().size() == 4; }, 3));
+    auto* waves = world().FindFirstOfType<dodge::DodgeGameLevel3>();
+    ASSERT_NE(waves, nullptr);
+    for (int i = 0; i < 5; ++i) waves->Species1();
+    Frames(1);
+    const auto targets = All<dodge::DodgeTarget>();
+    EXPECT_EQ(targets.size(), 6u);  // the two free points filled, no more
+    for (std::size_t a = 0; a < targets.size(); ++a)
+        for (std::size_t b = a + 1; b < targets.size(); ++b)
+            EXPECT_GT(engine::Vec2::Distance(targets[a]->transform().position().xy(),
+                                             targets[b]->transform().position().xy()),
+                      0.3f);
+    // Shot ones free their points for the next wave.
+    for (std::size_t i = 0; i < 3; ++i) targets[i]->Shoot();
+    waves->Species1();
+    Frames(1);
+    int standing = 0;
+    for (const auto* t : All<dodge::DodgeTarget>()) standing += t->_isDes ? 1 : 0;
+    EXPECT_EQ(standing, 6);
 }
 
 TEST_F(DodgeEnemyTest, TheVictoryExplodesEveryEnemyAndNothingSpawnsAfterwards) {

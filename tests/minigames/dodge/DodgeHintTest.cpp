@@ -2,6 +2,7 @@
 // ninja, opposite the target, and that tap shoots it), and which way to drag in a robot level.
 #include <cmath>
 
+#include "kit/SceneResult.h"
 #include "kit/StuckHand.h"
 #include "minigames/dodge/DodgeFixture.h"
 #include "minigames/dodge/DodgeHint.h"
@@ -36,7 +37,8 @@ class DodgeHintTest : public DodgeTest {
     kit::StuckHand& Hand() { return kit::StuckHand::Instance(); }
 };
 
-TEST_F(DodgeHintTest, ATargetLevelShowsTheTapThatShootsATargetAndComesAtOnceAfterATapAbove) {
+TEST_F(DodgeHintTest,
+       ATargetLevelShowsTheTapThatShootsATargetAndComesAtOnceAfterATapAboveOrAWarning) {
     StartLevel(3);
     ASSERT_TRUE(RunUntil([&] { return !world().FindAllOfType<dodge::DodgeTarget>().empty(); }, 3));
     EXPECT_FALSE(Hand().isShown());
@@ -61,6 +63,39 @@ TEST_F(DodgeHintTest, ATargetLevelShowsTheTapThatShootsATargetAndComesAtOnceAfte
     Frames(2);
     EXPECT_TRUE(Hand().isShown());
     EXPECT_EQ(standing(), before - 1);
+    // A target that warns brings the hand at once, aimed at it, and keeps it up.
+    TapAt(Hand().fingertip());
+    ASSERT_FALSE(Hand().isShown());
+    dodge::DodgeTarget* next = nullptr;
+    for (dodge::DodgeTarget* t : world().FindAllOfType<dodge::DodgeTarget>())
+        if (t->_isDes) next = t;
+    ASSERT_NE(next, nullptr);
+    next->Warning();
+    Frames(2);
+    EXPECT_TRUE(Hand().isShown());
+    EXPECT_LT(
+        (Hand().fingertip() - dodge::DodgeHint::TapFor(ninja, next->transform().position().xy()))
+            .Length(),
+        0.01f);
+    Seconds(0.5);
+    EXPECT_TRUE(Hand().isShown());
+}
+
+// The first target level is won by a child who only ever taps where the hand taps, when it
+// shows: its targets wait long enough before they warn for the hand to lead to every one.
+TEST_F(DodgeHintTest, AChildWhoTapsWhereTheHandTapsWinsTheFirstTargetLevel) {
+    StartLevel(3);
+    int taps = 0;
+    while (!kit::ActiveSceneResult().has_value() && taps < 20) {
+        ASSERT_TRUE(
+            RunUntil([&] { return Hand().isShown() || kit::ActiveSceneResult().has_value(); }, 12));
+        if (kit::ActiveSceneResult().has_value()) break;
+        Seconds(0.5);  // a child looks before it taps
+        TapAt(Hand().fingertip());
+        ++taps;
+    }
+    ASSERT_TRUE(RunUntil([&] { return kit::ActiveSceneResult().has_value(); }, 12));
+    EXPECT_TRUE(kit::ActiveSceneResult()->success) << taps << " taps";
 }
 
 TEST_F(DodgeHintTest, ARobotLevelShowsADragAwayFromTheRobotUntilTheNinjaMoves) {
