@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/drawing/SceneSprites.h"
@@ -23,6 +24,7 @@
 #include "stations/kitchen/cutting/CutFoodData.h"
 #include "stations/kitchen/cutting/CutFoodFigures.h"
 #include "stations/kitchen/cutting/CutFoodTips.h"
+#include "stations/kitchen/cutting/CutGuide.h"
 #include "stations/kitchen/cutting/CuttingNames.h"
 #include "stations/kitchen/cutting/FoodClips.h"
 
@@ -229,6 +231,8 @@ void BuildCuttingSceneWith(CutFoodTable foods) {
     BuildBar();
     BuildTips();
     presentation::TipsDirection::Create();
+    kit::StuckHand::Create();
+    World().CreateObject("CutGuide").AddComponent<CutGuide>();
 
     auto table = std::make_shared<const CutFoodTable>(std::move(foods));
     auto& object = World().CreateObject(kController);

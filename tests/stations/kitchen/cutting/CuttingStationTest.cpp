@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/io/Preferences.h"
+#include "kit/StuckHand.h"
 #include "kit/order/ScrollDishTable.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/drawing/PictureBounds.h"
+#include "stations/kitchen/cutting/CutGuide.h"
 #include "stations/kitchen/cutting/CuttingFixture.h"
 
 namespace {
@@ -148,6 +150,36 @@ TEST_F(CuttingTest, EveryPointerStandsBesideItsToolAndASlidingHandShowsTheOneWay
             EXPECT_NEAR(travelled.x * way.y - travelled.y * way.x, 0, 1e-3);  // and only along it
         }
     }
+}
+
+// A sawing phase has only arrows: the stuck hand drags the knife along the stroke after the idle
+// time, and at once after a press beside the knife; travel sends it away. A one-way phase has
+// its own sliding hand, and the stuck hand stays away.
+TEST_F(CuttingTest, ASawingPhaseShowsTheStuckHandOnTheKnifeAndAOneWayPhaseLeavesItToItsOwnHand) {
+    Start(Table({Phase("fromTo", "upDown", {-1, 3}, 5, 1.5f), Phase("fromTo", "down", {1, 3}, 2)}));
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    const engine::Vec2 home = Food()->HomePoint();
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    EXPECT_TRUE(StuckHandSlides(
+        home, home - engine::Vec2{0, stations::cutting::CutGuide::kSawShare * 1.5f}));
+
+    Press(ToolAt());
+    Move({0, -1});
+    Release();
+    EXPECT_FALSE(hand.isShown());
+    Press({6, -4});  // beside the knife
+    Release();
+    EXPECT_TRUE(hand.isShown());
+
+    Press(ToolAt());
+    for (int i = 0; i < 4; ++i) Move({0, i % 2 == 0 ? 1.2f : -1.2f});
+    Release();
+    ASSERT_TRUE(
+        RunUntil([&] { return Food()->curPhase == 1 && Food()->cutState == CutState::wait; }));
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 1);
+    EXPECT_FALSE(hand.isShown());
+    EXPECT_TRUE(presentation::TipsDirection::Instance().handShown());
 }
 
 TEST_F(CuttingTest, ADishWithNothingToCutUsesTheFirstEntryAndAnEmptyTableEndsTheStation) {
