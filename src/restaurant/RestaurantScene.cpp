@@ -10,6 +10,7 @@
 #include "presentation/UIBuild.h"
 #include "presentation/drawing/DrawLayers.h"
 #include "presentation/drawing/SceneSprites.h"
+#include "presentation/drawing/ShopProps.h"
 #include "presentation/figures/AnimalParts.h"
 #include "presentation/figures/CustomerFigure.h"
 #include "restaurant/CustomerTemplates.h"
@@ -57,10 +58,13 @@ void BuildRoom() {
               presentation::kRoomLayer, engine::ShapeKind::Rect, 1);
     sp::Shape("Floor", &room, {kRoomCentre, -3.5f, 0}, {kRoomWidth, 3.8f}, Color::Hex(0xD9A066),
               presentation::kRoomLayer, engine::ShapeKind::Rect);
-    sp::Glyph("Door", &room, {-8.0f, 0.4f, 0}, 4.2f, "🚪", presentation::kRoomLayer, 2);
+    presentation::props::Door({room, "Door", {-8.0f, -1.6f, 0}, presentation::kRoomLayer, 2}, 3.8f);
     for (int i = 0; i < 5; ++i)
-        sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 2.9f, 0}, {0.44f, 1.0f},
+        sp::Shape("Noren", &room, {-9.0f + 0.5f * static_cast<float>(i), 1.75f, 0}, {0.44f, 1.0f},
                   Color::Hex(0x3D5A80), presentation::kRoomLayer, engine::ShapeKind::Rect, 3);
+    // The curtain hangs on a rod over the top of the door.
+    sp::Shape("NorenRod", &room, {-8.0f, 2.28f, 0}, {2.7f, 0.12f}, Color::Hex(0x6B3E26),
+              presentation::kRoomLayer, engine::ShapeKind::RoundedRect, 4);
     // The sign and the wall's pictures stay below y 3.4: the pause button and the coin counter
     // sit in the view's top corners (down to y 3.5), and the room scrolls under them.
     sp::Label({.name = "Sign",
@@ -73,7 +77,8 @@ void BuildRoom() {
                .layer = presentation::kRoomLayer,
                .order = 3});
     for (float x = 2.0f; x < 46.0f; x += 12.0f)
-        sp::Glyph("Window", &room, {x, 2.0f, 0}, 2.4f, "🪟", presentation::kRoomLayer, 2);
+        presentation::props::Window({room, "Window", {x, 2.0f, 0}, presentation::kRoomLayer, 2},
+                                    2.3f);
     for (float x = 8.0f; x < 46.0f; x += 12.0f)
         sp::Glyph("Lantern", &room, {x, 2.7f, 0}, 1.1f, "🏮", presentation::kRoomLayer, 2);
     FurnishRoom(room, kRoomLeft, kRoomWidth, kFirstSeatX, kSeatSpacing, kSeatCount);
@@ -91,7 +96,8 @@ std::vector<engine::ObjectHandle> BuildSeats() {
         area.size = {1.8f, 2.6f};
         area.offset = {0, -0.5f};
         area.isTrigger = true;
-        sp::Glyph("Chair", &seat, {-0.1f, -0.35f, 0}, 2.4f, "🪑", presentation::kFurnitureLayer);
+        presentation::props::Chair(
+            {seat, "Chair", {-0.1f, -1.55f, 0}, presentation::kFurnitureLayer}, 2.3f);
         // The table in front of the seat, where the plates and the coins come.
         auto& table = world.CreateObject("Table", &seat);
         table.transform().localPosition = {1.3f, 0, 0};

@@ -108,7 +108,7 @@ TEST_F(LayoutTest, TheRoomsSignAndWallDecorationsNeverPassUnderTheButtonsAndCoun
     const float maxX = restaurant::RestaurantCamera::Instance().maxX;
     for (float x = 0; x <= maxX + 0.01f; x += 0.25f) {
         camera.localPosition.x = x;
-        ExpectClear(hud, SpritesNamed({"Sign", "Lantern", "Window", "Noren"}),
+        ExpectClear(hud, SpritesNamed({"Sign", "Lantern", "windowFrame", "Noren"}),
                     "camera at x " + std::to_string(x));
     }
 }

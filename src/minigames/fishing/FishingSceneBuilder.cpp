@@ -27,6 +27,8 @@
 #include "presentation/UIBuild.h"
 #include "presentation/drawing/FishPictures.h"
 #include "presentation/drawing/SceneSprites.h"
+#include "presentation/figures/AnimalParts.h"
+#include "presentation/figures/CustomerFigure.h"
 
 namespace minigames::fishing {
 
@@ -87,9 +89,19 @@ void BuildBackdrop() {
 
 // The boat with the cat, the rod holder (mirrored toward the aim) and the hook at the rod tip.
 engine::GameObject& BuildRod(Fishing& rod) {
-    sp::Shape("boat", nullptr, {0, kSurfaceY + 0.25f, 0}, {3.6f, 0.8f}, Color::Hex(0xA0522D),
+    // A little rowing boat: a hull narrowing to its keel under a lighter gunwale.
+    auto& boat = sp::Shape("boat", nullptr, {0, kSurfaceY + 0.25f, 0}, {3.6f, 0.8f},
+                           Color::Hex(0xA0522D), kRodLayer, engine::ShapeKind::Polygon, 0);
+    boat.points = {{-0.5f, 0.5f}, {-0.36f, -0.5f}, {0.36f, -0.5f}, {0.5f, 0.5f}};
+    sp::Shape("gunwale", &boat.gameObject(), {0, 0.4f, -0.01f}, {3.8f, 0.16f}, Color::Hex(0xC8743F),
               kRodLayer, engine::ShapeKind::RoundedRect, 0);
-    sp::Glyph("fisher", nullptr, {0, kHolderY + 0.1f, 0}, 1.6f, "🐱", kRodLayer, 1);
+    // The chef cat sits in the boat, behind its side (further back by z in the boat's order),
+    // holding the rod at its chest.
+    auto& fisher = sp::Object("fisher", nullptr, {0, kHolderY, 0.05f});
+    presentation::parts::AnimalBody({fisher, "body", {0, -0.05f, 0.01f}, kRodLayer, 0},
+                                    presentation::ChefCat(), {0.95f, 0.9f});
+    presentation::parts::AnimalHead({fisher, "head", {0, 0.72f, 0}, kRodLayer, 0},
+                                    presentation::ChefCat(), 1.05f);
     auto& holder = World().CreateObject(kFishHandler);
     holder.transform().localPosition = {0, kHolderY, 0};
     auto& pole = sp::Shape("pole", &holder, {kRodTipX * 0.5f, (kRodTipY - kHolderY) * 0.5f, 0},

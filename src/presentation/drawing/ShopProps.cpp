@@ -97,6 +97,42 @@ engine::GameObject& Ladle(const parts::Place& place, float heightUnits) {
     return p.root;
 }
 
+engine::GameObject& Door(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    const Color leaf = Color::Hex(0xB0623A);
+    p.Piece("frame", {0, 0.5f}, 0.003f, {0.64f, 1.0f}, Color::Hex(0x7A4526), ShapeKind::Rect);
+    p.Piece("leaf", {0, 0.48f}, 0.002f, {0.54f, 0.94f}, leaf, ShapeKind::Rect);
+    p.Piece("panelHigh", {0, 0.7f}, 0.001f, {0.38f, 0.34f}, Color::Hex(0xC27848));
+    p.Piece("panelLow", {0, 0.25f}, 0.001f, {0.38f, 0.3f}, Color::Hex(0xC27848));
+    p.Piece("knob", {0.19f, 0.47f}, 0, {0.06f, 0.06f}, Color::Hex(0xE8C15A), ShapeKind::Circle);
+    return p.root;
+}
+
+engine::GameObject& Window(const parts::Place& place, float widthUnits) {
+    const Painter p = Start(place, widthUnits);
+    const Color wood = Color::Hex(0xC98B55);
+    p.Piece("windowFrame", {}, 0.003f, {1.0f, 0.86f}, wood);
+    p.Piece("windowGlass", {}, 0.002f, {0.86f, 0.72f}, Color::Hex(0xCDEBFA), ShapeKind::Rect);
+    p.Piece("windowShine", {-0.18f, 0.1f}, 0.0015f, {0.07f, 0.5f}, Color::Hex(0xFFFFFF, 0.6f),
+            ShapeKind::Rect, -30);
+    p.Piece("windowBarUp", {}, 0.001f, {0.05f, 0.72f}, wood, ShapeKind::Rect);
+    p.Piece("windowBarAcross", {}, 0.001f, {0.86f, 0.05f}, wood, ShapeKind::Rect);
+    p.Piece("windowSill", {0, -0.45f}, 0, {1.14f, 0.09f}, Color::Hex(0xA8703B));
+    return p.root;
+}
+
+engine::GameObject& Chair(const parts::Place& place, float heightUnits) {
+    const Painter p = Start(place, heightUnits);
+    const Color wood = Color::Hex(0xB5733E);
+    const Color dark = Color::Hex(0x8E5630);
+    p.Piece("back", {-0.26f, 0.5f}, 0.002f, {0.1f, 1.0f}, dark);
+    p.Piece("backRest", {-0.21f, 0.8f}, 0.0015f, {0.14f, 0.32f}, wood);
+    p.Piece("frontLeg", {0.24f, 0.22f}, 0.002f, {0.07f, 0.44f}, dark, ShapeKind::Rect);
+    p.Piece("rail", {0, 0.16f}, 0.001f, {0.5f, 0.04f}, dark, ShapeKind::Rect);
+    p.Piece("seat", {0, 0.45f}, 0, {0.64f, 0.09f}, wood);
+    return p.root;
+}
+
 void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, Color back,
               Color crest) {
     auto& band = parts::Shape(place, {widthUnits, heightUnits}, back, ShapeKind::Rect);
