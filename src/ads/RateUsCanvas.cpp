@@ -31,7 +31,9 @@ RateUsCanvas& RateUsCanvas::Make() {
     auto& rate = root.AddComponent<RateUsCanvas>();
     rate._goMask = m.mask;
     rate._goRateUsPanel = m.plate;
-    ui::MakeGlyph("RateUsPicture", *m.plate, {200, 200}, {0, 200}, "👪");
+    // A mother and a father: the pop-up is for them.
+    ui::MakeGlyph("RateUsMother", *m.plate, {180, 180}, {-100, 200}, "👩");
+    ui::MakeGlyph("RateUsFather", *m.plate, {180, 180}, {100, 200}, "👨");
     ui::MakeLabel("RateUsText", *m.plate, {1100, 200}, {0, -5},
                   Lines("给家长：喜欢这个游戏吗？\n欢迎到应用商店为它评分。",
                         "For grown-ups: enjoying the game?\nYou can rate it in the app store."),

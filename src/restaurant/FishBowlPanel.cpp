@@ -25,7 +25,7 @@ constexpr engine::Color kIconPlate = engine::Color::Hex(0xD6F1FA);
 constexpr engine::Color kMissingGlow = engine::Color::Hex(0xFF7043);
 constexpr engine::Vec2 kIconPixels{240, 240};
 constexpr float kIconY = 40;
-constexpr float kHandY = 150;  // over the plate's top edge, pointing at the fish
+constexpr float kHandY = 160;  // over the plate's top edge, pointing at the fish
 constexpr float kIconSpacingPixels = 300;
 
 // The missing marks of an icon: a glowing frame that pulses behind the plate (made before
@@ -40,7 +40,7 @@ engine::GameObject& MissingFrame(engine::GameObject& board, float x) {
 }
 
 engine::GameObject& MissingHand(engine::GameObject& plate) {
-    auto& hand = ui::MakeGlyph("missingHand", plate, {110, 110}, {0, kHandY}, "👇");
+    auto& hand = ui::MakeGlyph("missingHand", plate, {140, 140}, {0, kHandY}, "👇");
     engine::Tween::MoveLocalY(hand.gameObject(), kHandY - 30, 0.45f)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/AudioManager.h"
@@ -22,10 +23,19 @@ void FishIconControl::RefreshFishData() {
 
 void FishIconControl::Highlight() {
     if (engine::Image* image = picture.get()) image->color = engine::kWhite;
+    Fade(1);
 }
 
 void FishIconControl::Gray() {
     if (engine::Image* image = picture.get()) image->color = kGrey;
+    // A colour picture takes no grey tint: the whole icon fades instead, so it is seen.
+    Fade(kGreyAlpha);
+}
+
+void FishIconControl::Fade(float alpha) {
+    auto* group = gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = &gameObject().AddComponent<engine::CanvasGroup>();
+    group->alpha = alpha;
 }
 
 void FishIconControl::MarkMissing(bool missing) {

@@ -18,6 +18,7 @@ namespace restaurant {
 class FishIconControl : public engine::Component {
   public:
     static constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+    static constexpr float kGreyAlpha = 0.45f;  // a greyed icon, faded
     static constexpr engine::Color kCount = engine::Color::Hex(0x5A2E0C);
     static constexpr engine::Color kMissingCount = engine::Color::Hex(0xE53935);
 
@@ -38,6 +39,9 @@ class FishIconControl : public engine::Component {
     // The icon's button: this kind becomes the target fish and the fishing game opens. While
     // the game has no fishing scene the icon only clicks.
     void EnterFishingGame();
+
+  private:
+    void Fade(float alpha);
 };
 
 }  // namespace restaurant

@@ -41,8 +41,7 @@ void RestaurantPlayer::Play(bot::BotActions& act) {
 
 void RestaurantPlayer::Watch(bot::Ledger& ledger) {
     std::set<std::uint64_t> flying;
-    for (const Gold* coin :
-         engine::Engine::Get().world().FindAllOfType<Gold>())
+    for (const Gold* coin : engine::Engine::Get().world().FindAllOfType<Gold>())
         if (coin->goldState == Gold::GoldState::beTouch ||
             coin->goldState == Gold::GoldState::beSave)
             flying.insert(coin->gameObject().id());
