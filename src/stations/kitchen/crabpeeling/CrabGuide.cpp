@@ -44,9 +44,12 @@ void CrabGuide::Update() {
         hand.Progress();
         presentation::TipsFinger::Create().Close();
     }
-    if (!core::TouchPressed()) return;
-    const engine::GameObject* pressed = core::PressedObject();
-    if (!pressed || !pressed->GetComponent<Crab>()) hand.Mistake();
+    if (core::TouchPressed()) {
+        const engine::GameObject* pressed = core::PressedObject();
+        if (!pressed || !pressed->GetComponent<Crab>()) hand.Mistake();
+    }
+    // One hand at a time: once the stuck hand is up, the opening finger has done its part.
+    if (hand.isShown()) presentation::TipsFinger::Create().Close();
 }
 
 }  // namespace stations::crabpeeling

@@ -2,8 +2,9 @@
 // What the stuck hand of the crab peeling shows: a tap on the piece being peeled, or else on
 // the next piece still on the crab. A tap that peels is progress; a tap on no shell piece is a
 // mistake (the hand shows at once). The finger that points at the crab when the station opens
-// goes with the first peel, so that it never stays over a piece already off. When the hand
-// comes up, the station's line is said again.
+// goes with the first peel or when the stuck hand comes up, so that it never stays over a piece
+// already off and two hands never show. When the hand comes up, the station's line is said
+// again.
 #include <string>
 #include <vector>
 

@@ -75,6 +75,7 @@ TEST_F(CrabPeelingTest, TheStuckHandTapsOnThePieceUnderWayOrTheNextOne) {
     Seconds(kit::StuckHand::kDefaultIdleSeconds + 0.2);
     ASSERT_TRUE(hand.isShown());
     EXPECT_EQ(hand.fingertip(), WorldOf(PieceName(1)));
+    EXPECT_FALSE(presentation::TipsFinger::Instance().isShown());  // one hand at a time
 
     Tap(PieceName(2));
     EXPECT_FALSE(hand.isShown());
