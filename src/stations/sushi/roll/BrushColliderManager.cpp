@@ -99,8 +99,12 @@ void BrushColliderManager::GuideToNextPoint() {
         hand.ExpectNothing();
         return;
     }
-    // The rubbing arrow says "rub"; the hand says where: one pointer at a time.
-    hand.onShown = [] { presentation::TipsDirection::Create().Close(); };
+    // The rubbing arrow says "rub"; the hand says where: one pointer at a time. The stage's
+    // line is said again with it.
+    hand.onShown = [voice = Voice] {
+        presentation::TipsDirection::Create().Close();
+        if (!voice.empty()) presentation::VoiceManager::Instance().PlayVoices(voice);
+    };
     hand.ExpectDrag(bristles, nearest->transform().position().xy());
 }
 

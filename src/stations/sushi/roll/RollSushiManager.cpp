@@ -30,6 +30,7 @@ using presentation::TipsDirectionType;
 constexpr float kClipReach = 1000.0f;  // world units: the clip is open on every other side
 constexpr float kEdgeBelowTop = 0.05f;
 constexpr float kHintBesideHandle = 1.0f;  // world units right of the handle's end
+constexpr const char* kAddFoodVoice = "拖动食材把他们放在米饭上";
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void RollSushiManager::StartAddFood() {
     if (engine::GameObject* tray = objCurFood.get()) tray->SetActive(true);
     presentation::TipsFinger::Create().Show(TrayPoint());
     rollSushiState = RollSushiState::addFood;
-    presentation::VoiceManager::Instance().PlayVoices("拖动食材把他们放在米饭上");
+    presentation::VoiceManager::Instance().PlayVoices(kAddFoodVoice);
 }
 
 void RollSushiManager::SetContainerVisible(bool val) {
@@ -135,6 +136,7 @@ void RollSushiManager::GuideToNextSlot() {
     hand.onShown = [group] {
         presentation::TipsFinger::Create().Close();
         if (engine::GameObject* g = group.get()) g->SetActive(true);
+        presentation::VoiceManager::Instance().PlayVoices(kAddFoodVoice);
     };
     hand.ExpectDrag(from, nearest->transform().position().xy());
     if (!hand.isShown()) slots->SetActive(false);
