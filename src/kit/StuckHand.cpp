@@ -1,6 +1,7 @@
 #include "kit/StuckHand.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@ constexpr float kRestSeconds = 0.35f;
 constexpr float kSlideSpeed = 6.0f;  // world units per second
 constexpr float kShortestSlideSeconds = 0.6f;
 constexpr float kLongestSlideSeconds = 1.4f;
+constexpr float kTurnSeconds = 1.6f;  // one round of the circling finger
 // Near the bottom of the view a hand hanging below its point would leave the screen: it comes
 // from above, pointing down.
 constexpr float kRoomBelow = kHandSize * 1.1f;
@@ -56,6 +58,19 @@ void StuckHand::ExpectDrag(engine::Vec2 from, engine::Vec2 to) {
     Expect(Gesture::drag, from, to);
 }
 
+void StuckHand::ExpectCircle(engine::Vec2 centre, float radius, float fromDegrees, bool clockwise) {
+    radius_ = radius;
+    fromDegrees_ = fromDegrees;
+    clockwise_ = clockwise;
+    Expect(Gesture::circle, centre, centre);
+}
+
+engine::Vec2 StuckHand::OnCircle(float turns) const {
+    constexpr float kTwoPi = 6.28318531f;
+    const float angle = fromDegrees_ * kTwoPi / 360 + (clockwise_ ? -1.0f : 1.0f) * kTwoPi * turns;
+    return from_ + engine::Vec2{std::cos(angle), std::sin(angle)} * radius_;
+}
+
 void StuckHand::ExpectNothing() {
     gesture_ = Gesture::nothing;
     idle_ = 0;
@@ -91,7 +106,8 @@ bool StuckHand::PointsDown() const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
     const float bottom = camera->transform().position().y - camera->halfHeight();
-    return std::min(from_.y, to_.y) - bottom < kRoomBelow;
+    const float lowest = std::min(from_.y, to_.y) - (gesture_ == Gesture::circle ? radius_ : 0);
+    return lowest - bottom < kRoomBelow;
 }
 
 void StuckHand::PlaceFingertip(engine::Vec2 at) {
@@ -112,9 +128,9 @@ void StuckHand::Show() {
     Orient();
     slideClock_ = 0;
     mistakePending_ = false;
-    PlaceFingertip(from_);
+    PlaceFingertip(gesture_ == Gesture::circle ? OnCircle(0) : from_);
     picture.gameObject().SetActive(true);
-    // A tap is shown by tapping; a drag by the slide itself (Update).
+    // A tap is shown by tapping; a drag and a circle by the finger's travel (Update).
     if (gesture_ == Gesture::tap) picture.Play("click", 0);
     if (onShown) onShown();
 }
@@ -137,6 +153,11 @@ void StuckHand::Update() {
     if (!isShown()) {
         idle_ += dt;
         if (mistakePending_ || idle_ >= idleSeconds) Show();
+        return;
+    }
+    if (gesture_ == Gesture::circle) {
+        slideClock_ = std::fmod(slideClock_ + dt, kTurnSeconds);
+        PlaceFingertip(OnCircle(slideClock_ / kTurnSeconds));
         return;
     }
     if (gesture_ != Gesture::drag) return;

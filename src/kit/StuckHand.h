@@ -1,6 +1,7 @@
 #pragma once
 // The hand that comes when a child is stuck. The scene tells it what it waits for now (a tap
-// on a point, or a drag from one point to another, in world units) and tells it of every
+// on a point, a drag from one point to another, or a finger circling a point, in world units)
+// and tells it of every
 // right step and every wrong one; the hand shows the awaited gesture after `idleSeconds` of
 // game time without a right step, and at once after a wrong one:
 //
@@ -23,7 +24,7 @@ namespace kit {
 
 class StuckHand : public core::SceneRole<StuckHand> {
   public:
-    enum class Gesture { nothing, tap, drag };
+    enum class Gesture { nothing, tap, drag, circle };
 
     static constexpr float kDefaultIdleSeconds = 4.0f;
     float idleSeconds = kDefaultIdleSeconds;  // game seconds without progress before it shows
@@ -37,6 +38,10 @@ class StuckHand : public core::SceneRole<StuckHand> {
     void ExpectTap(engine::Vec2 at);
     // A drag from `from` to `to` is awaited.
     void ExpectDrag(engine::Vec2 from, engine::Vec2 to);
+    // Turns round `centre` at `radius` are awaited (a crank): the fingertip circles it from
+    // `fromDegrees` (90 = straight above it), clockwise unless `clockwise` is false.
+    void ExpectCircle(engine::Vec2 centre, float radius, float fromDegrees = 90,
+                      bool clockwise = true);
     // Nothing is to be done now: the hand hides and the idle clock stops.
     void ExpectNothing();
     // A right step: the hand hides and the idle clock starts again.
@@ -46,7 +51,7 @@ class StuckHand : public core::SceneRole<StuckHand> {
 
     [[nodiscard]] Gesture expected() const { return gesture_; }
     [[nodiscard]] bool isShown() const;
-    // Where the fingertip is now (world units): on the tap point, or along the drag.
+    // Where the fingertip is now (world units): on the tap point, along the drag or the circle.
     [[nodiscard]] engine::Vec2 fingertip() const;
     // Game seconds since the last progress while something was awaited.
     [[nodiscard]] float idleTime() const { return idle_; }
@@ -64,6 +69,7 @@ class StuckHand : public core::SceneRole<StuckHand> {
     void Orient();
     [[nodiscard]] bool PointsDown() const;
     [[nodiscard]] float SlideSeconds() const;
+    [[nodiscard]] engine::Vec2 OnCircle(float turns) const;
 
     engine::Transform* pose_ = nullptr;  // a child of this object: lives as long as it
     engine::Ref<presentation::PointerAnimation> picture_;
@@ -71,7 +77,10 @@ class StuckHand : public core::SceneRole<StuckHand> {
     engine::Vec2 from_{};
     engine::Vec2 to_{};
     float idle_ = 0;
-    float slideClock_ = 0;  // seconds into the drag's loop
+    float radius_ = 0;  // of the circle
+    float fromDegrees_ = 90;
+    bool clockwise_ = true;
+    float slideClock_ = 0;  // seconds into the drag's (or the circle's) loop
     bool mistakePending_ = false;
 };
 

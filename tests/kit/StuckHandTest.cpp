@@ -83,7 +83,7 @@ TEST_F(StuckHandTest, AMistakeShowsItAtOnceOrWhenTheNextStepIsAwaited) {
     EXPECT_FALSE(hand_->isShown());
 }
 
-TEST_F(StuckHandTest, DragHandSlidesFromStartToEndOverAndOver) {
+TEST_F(StuckHandTest, DragAndCircleHandsTravelTheirWayOverAndOver) {
     hand_->idleSeconds = 0.5f;
     hand_->ExpectDrag({-3, 1}, {3, 1});
     Run(0.5f);
@@ -102,6 +102,19 @@ TEST_F(StuckHandTest, DragHandSlidesFromStartToEndOverAndOver) {
     EXPECT_NEAR(rightmost, 3, 1e-3f);
     EXPECT_TRUE(cameBack);
     EXPECT_EQ(Glyph(), "👆");
+
+    // A crank: the fingertip goes round the centre, clockwise from the top.
+    hand_->ExpectCircle({1, 1}, 2);
+    hand_->Mistake();
+    ASSERT_TRUE(hand_->isShown());
+    EXPECT_NEAR(hand_->fingertip().x, 1, 1e-4f);
+    EXPECT_NEAR(hand_->fingertip().y, 3, 1e-4f);
+    Frames(12);  // a fraction of a turn later it is right of the top, as clockwise goes
+    EXPECT_GT(hand_->fingertip().x, 1.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(engine::Vec2::Distance(hand_->fingertip(), {1, 1}), 2, 1e-3f);
+    }
 
     // Near the bottom of the view the hand comes from above, pointing down.
     const float bottom = -camera_->halfHeight();

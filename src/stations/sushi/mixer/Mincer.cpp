@@ -6,6 +6,7 @@
 #include "core/TouchProbe.h"
 #include "engine/Log.h"
 #include "kit/Station.h"
+#include "kit/StuckHand.h"
 #include "presentation/AudioManager.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/VoiceManager.h"
@@ -52,6 +53,7 @@ void Mincer::Mixing() {
     if (engine::SkeletonAnimation* bone = mincerBone.get()) bone->SetPoseAt(mixer::kCrankClip, 0);
     mincerState = MincerState::mixing;
     ShowTurnHint();
+    ExpectTurns();
     presentation::VoiceManager::Instance().PlayVoices("顺着箭头转动把手");
 }
 
@@ -62,6 +64,13 @@ void Mincer::ShowTurnHint() {
         presentation::TipsDirection::Create().Show(
             hub->transform().position().xy() + kTurnHintFromHub,
             presentation::TipsDirectionType::rotate);
+}
+
+void Mincer::ExpectTurns() const {
+    // Stuck, the child sees a finger take the knob where it stands and circle the hub.
+    if (const engine::GameObject* hub = objCrankHub.get())
+        kit::StuckHand::Create().ExpectCircle(hub->transform().position().xy(), rotateRadius,
+                                              -90 - angleMove);
 }
 
 void Mincer::Update() {
@@ -106,7 +115,10 @@ void Mincer::UpdateMixing() {
         return;
     }
     if (!core::TouchHeld()) {
-        if (pressed_) ShowTurnHint();
+        if (pressed_) {
+            ShowTurnHint();
+            ExpectTurns();
+        }
         pressed_ = false;
         return;
     }
@@ -126,12 +138,14 @@ void Mincer::UpdateMixing() {
             presentation::AudioManager::Instance().PlayEffect("Click");
         }
         HoldCrank();
+        kit::StuckHand::Create().Progress();
         if (roundCount <= 0) {
             lastAngle = a;
             Play(mixer::kIdleClip, 0);
             mincerState = MincerState::idle;
             pressed_ = false;
             presentation::TipsDirection::Create().Close();
+            kit::StuckHand::Create().ExpectNothing();
             kit::Station::Instance().Complete();
             return;
         }

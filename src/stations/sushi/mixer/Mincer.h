@@ -56,6 +56,7 @@ class Mincer : public core::SceneRole<Mincer> {
     void UpdateMixing();
     void HoldCrank();
     void ShowTurnHint();
+    void ExpectTurns() const;
     int turns_ = 0;
     bool pressed_ = false;
 };
