@@ -4,6 +4,7 @@
 #include "kit/StuckHand.h"
 #include "minigames/arcade/fruit/FruitAttribute.h"
 #include "minigames/arcade/fruit/FruitGameManager.h"
+#include "presentation/TipsFinger.h"
 
 namespace minigames::fruit {
 
@@ -18,7 +19,10 @@ void FruitHint::Update() {
     kit::StuckHand& hand = kit::StuckHand::Instance();
     FruitGameManager& game = FruitGameManager::Instance();
     engine::GameObject* gun = game.gun.get();
-    if (game.isFinished || !gun) {
+    // The first visit's lesson has its own finger on the cannon: one hand at a time.
+    const bool lesson =
+        presentation::TipsFinger::exists() && presentation::TipsFinger::Instance().isShown();
+    if (game.isFinished || !gun || lesson) {
         hand.ExpectNothing();
         return;
     }

@@ -2,7 +2,8 @@
 // What the fruit game shows a child who does not know what to do (kit::StuckHand, on real time:
 // the game stands still while the cannon waits): a finger on the cannon while nobody holds it,
 // and while it is held a slide of the cannon round the rim toward the fruit nearest the rim.
-// Grabbing the cannon and every hit are progress.
+// Grabbing the cannon and every hit are progress. While the first visit's lesson shows its
+// finger, this one waits.
 #include "engine/Component.h"
 
 namespace minigames::fruit {

@@ -157,6 +157,12 @@ TEST_F(FruitGameTest, TheBarrelKicksBackAtEveryShotAndTheCannonShakesAtAFruit) {
 // finger on the cannon after a while, gone once it is grabbed; while held, a slide round the
 // rim toward the fruit nearest it.
 TEST_F(FruitGameTest, AStuckChildIsShownTheCannonAndThenWhereToTurnIt) {
+    // The first visit's lesson has a finger on the cannon of its own: no second hand.
+    Load(fruit::kSceneName);
+    Frames(60 * 6);
+    EXPECT_FALSE(kit::StuckHand::Instance().isShown());
+
+    Prefs().SetString(fruit::kFirstRunKey, "true");
     Load(fruit::kSceneName);
     kit::StuckHand& hand = kit::StuckHand::Instance();
     Frames(2);
