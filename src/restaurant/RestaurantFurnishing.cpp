@@ -52,7 +52,7 @@ void Counter(engine::GameObject& room, float leftX, float widthUnits) {
         {widthUnits, frontTop - kViewBottom}, Color::Hex(0x8B5A2B), ShapeKind::Rect);
     presentation::props::WaveBand(
         Place{room, "CounterCloth", {centre, frontTop - 0.55f, 0.005f}, layer, 0}, widthUnits, 0.6f,
-        Color::Hex(0x2E4A7D), Color::Hex(0xE8EEF5));
+        Color::Hex(0x2E4A7D), Color::Hex(0x5577AD));
     presentation::parts::Shape(Place{room, "CounterTop", {centre, kCounterTop, 0}, layer, 0},
                                {widthUnits, 0.36f}, Color::Hex(0xEBC08A), ShapeKind::Rect);
     presentation::parts::Shape(
@@ -61,7 +61,7 @@ void Counter(engine::GameObject& room, float leftX, float widthUnits) {
     // Cups and bottles along the counter, spaced so the screen always shows a few.
     int i = 0;
     const float standOn = kCounterTop + 0.05f;
-    for (float x = leftX + 3.0f; x < leftX + widthUnits - 1.0f; x += 4.0f, ++i) {
+    for (float x = leftX + 3.0f; x < leftX + widthUnits - 1.0f; x += 5.5f, ++i) {
         const std::string n = std::to_string(i);
         const Place at{room, "Prop" + n, {x, standOn, -0.01f}, layer, 1};
         switch (i % 3) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 
@@ -136,15 +137,36 @@ engine::GameObject& Chair(const parts::Place& place, float heightUnits) {
 void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, Color back,
               Color crest) {
     auto& band = parts::Shape(place, {widthUnits, heightUnits}, back, ShapeKind::Rect);
-    const Painter p{band.gameObject(), place.layer, place.order, heightUnits};
-    const int rings = std::max(1, static_cast<int>(widthUnits / (heightUnits * 1.1f)));
-    const float step = widthUnits / static_cast<float>(rings) / heightUnits;
-    for (int i = 0; i < rings; ++i) {
-        const float x = (static_cast<float>(i) + 0.5f) * step - widthUnits / heightUnits / 2;
-        p.Piece("ring" + std::to_string(i), {x, 0}, -0.002f, {0.62f, 0.62f}, crest,
-                ShapeKind::Circle);
-        p.Piece("ringIn" + std::to_string(i), {x, 0}, -0.003f, {0.36f, 0.36f}, back,
-                ShapeKind::Circle);
+    // The waves are a few long strips, each one polygon with a row of round crests on top, so
+    // that a band across the whole room stays a handful of sprites.
+    constexpr int kCrestsPerStrip = 6;
+    constexpr int kPointsPerCrest = 6;
+    const float crestWidth = heightUnits * 1.2f;
+    const float stripWidth = crestWidth * kCrestsPerStrip;
+    const int strips = std::max(1, static_cast<int>(std::ceil(widthUnits / stripWidth)));
+    std::vector<Vec2> points;
+    // In units of the strip: x -0.5 .. 0.5, the straight foot at -0.5, crests up to 0.5.
+    points.push_back({0.5f, -0.5f});
+    points.push_back({-0.5f, -0.5f});
+    for (int c = 0; c < kCrestsPerStrip; ++c)
+        for (int k = 0; k <= kPointsPerCrest; ++k) {
+            const float a = engine::kPi * (1.0f - static_cast<float>(k) / kPointsPerCrest);
+            const float x = (static_cast<float>(c) + 0.5f + 0.5f * std::cos(a)) / kCrestsPerStrip;
+            points.push_back({x - 0.5f, 0.5f * std::sin(a)});
+        }
+    const float left = -widthUnits / 2;
+    for (int i = 0; i < strips; ++i) {
+        auto& strip = parts::Shape(parts::Place{band.gameObject(),
+                                                "waves" + std::to_string(i),
+                                                {left + stripWidth * (static_cast<float>(i) + 0.5f),
+                                                 -heightUnits * 0.1f, -0.002f},
+                                                place.layer,
+                                                place.order},
+                                   {stripWidth + 0.02f, heightUnits * 0.8f}, crest, ShapeKind::Polygon);
+        strip.points = points;
+        // The band's own box ends the last strip.
+        strip.clip = {true, place.parent.transform().position().x + place.localPosition.x + left,
+                      -1e4f, widthUnits, 2e4f};
     }
 }
 

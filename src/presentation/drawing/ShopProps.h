@@ -21,8 +21,9 @@ engine::GameObject& Window(const parts::Place& place, float widthUnits);
 // A wooden chair seen from the side, its back to the left.
 engine::GameObject& Chair(const parts::Place& place, float heightUnits);
 
-// A cloth band `widthUnits` by `heightUnits` centred on place.localPosition, with a row of rings
-// along it: the pattern of a counter's front cloth.
+// A cloth band `widthUnits` by `heightUnits` centred on place.localPosition, with a row of
+// round wave crests along it: the pattern of a counter's front cloth. The band's parent must
+// not move (the crests are clipped to the band's box in the world).
 void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, engine::Color back,
               engine::Color crest);
 
