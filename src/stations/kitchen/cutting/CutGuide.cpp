@@ -16,7 +16,8 @@ void CutGuide::Update() {
         return;
     }
     // Travel that counts, or a phase done, is progress.
-    if (food != food_ || food->curPhase != phase_ || food->cutLength > cutLength_) hand.Progress();
+    if (food != food_.get() || food->curPhase != phase_ || food->cutLength > cutLength_)
+        hand.Progress();
     food_ = food;
     phase_ = food->curPhase;
     cutLength_ = food->cutLength;

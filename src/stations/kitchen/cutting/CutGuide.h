@@ -5,11 +5,11 @@
 // one-way stroke already has its hand sliding the way to drag (CutPointer), so the stuck hand
 // waits there. Travel that counts is progress.
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "stations/kitchen/cutting/CutFood.h"
 
 namespace stations::cutting {
-
-class CutFood;
 
 class CutGuide : public engine::Component {
   public:
@@ -21,7 +21,7 @@ class CutGuide : public engine::Component {
     void Update() override;
 
   private:
-    const CutFood* food_ = nullptr;  // compared only, never followed
+    engine::Ref<CutFood> food_;
     int phase_ = -1;
     float cutLength_ = 0;
 };

@@ -23,13 +23,14 @@ void ToppingsGuide::Start() {
 }
 
 void ToppingsGuide::SayStep() const {
-    const std::string line = awaitedShaker_ ? awaitedShaker_->Voice : toppingsVoice;
+    const ToppingShaker* shaker = awaitedShaker_.get();
+    const std::string line = shaker ? shaker->Voice : toppingsVoice;
     if (!line.empty()) presentation::VoiceManager::Instance().PlayVoices(line);
 }
 
 void ToppingsGuide::ExpectNow() {
     kit::StuckHand& hand = kit::StuckHand::Create();
-    awaitedShaker_ = nullptr;
+    awaitedShaker_ = {};
     bool busy = false;
     for (const Topping& t : toppings) {
         const ToppingPiece* piece = t.piece.get();
@@ -55,7 +56,7 @@ void ToppingsGuide::ExpectNow() {
     }
     const engine::GameObject* target = bowl.get();
     for (const auto& s : shakers) {
-        const ToppingShaker* shaker = s.get();
+        ToppingShaker* shaker = s.get();
         if (!target || !shaker || !shaker->gameObject().activeInHierarchy() ||
             shaker->bottleState != BottleState::wait)
             continue;

@@ -36,7 +36,7 @@ class ToppingsGuide : public engine::Component {
 
     std::vector<ToppingPiece::FoodState> lastToppings_;
     std::vector<ToppingShaker::BottleState> lastShakers_;
-    const ToppingShaker* awaitedShaker_ = nullptr;
+    engine::Ref<ToppingShaker> awaitedShaker_;
 };
 
 }  // namespace stations::ramentoppings
