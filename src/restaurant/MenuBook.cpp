@@ -1,6 +1,7 @@
 #include "restaurant/MenuBook.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -39,10 +40,24 @@ bool Chinese() {
     return presentation::LanguageLocalization::IsChinese;
 }
 
+// A long English name breaks at the space nearest its middle, so that it fits the card.
+std::string TwoLinesIfLong(const std::string& name) {
+    constexpr std::size_t kOneLine = 16;  // letters the card's width takes at its text height
+    if (name.size() <= kOneLine || name.find('\n') != std::string::npos) return name;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = name.find(' '); i != std::string::npos; i = name.find(' ', i + 1))
+        if (best == std::string::npos ||
+            std::abs(static_cast<long>(2 * i) - static_cast<long>(name.size())) <
+                std::abs(static_cast<long>(2 * best) - static_cast<long>(name.size())))
+            best = i;
+    if (best == std::string::npos) return name;
+    return name.substr(0, best) + "\n" + name.substr(best + 1);
+}
+
 // Long Chinese names break in two lines so that they fit the card.
 std::string CardTitle(const std::string& dishName) {
     // In English the dish's name from the text table, the one the unlock question says too.
-    if (!Chinese()) return presentation::LanguageLocalization::TextOrKey(dishName);
+    if (!Chinese()) return TwoLinesIfLong(presentation::LanguageLocalization::TextOrKey(dishName));
     constexpr std::size_t kCharBytes = 3;  // the names are CJK characters, three bytes each
     const std::size_t chars = dishName.size() / kCharBytes;
     if (chars <= 6 || dishName.size() % kCharBytes != 0) return dishName;

@@ -1,6 +1,9 @@
 // The menu book and its dish cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "ads/HostBridge.h"
 #include "ads/HostNames.h"
 #include "ads/ScriptedHost.h"
@@ -190,8 +193,14 @@ TEST_F(MenuTest, InEnglishTheCardAndTheUnlockQuestionNameTheDishAlike) {
         const engine::GameObject* label = Card(dish).gameObject().FindChild("Name");
         return label ? label->GetComponent<engine::SpriteRenderer>()->text : std::string();
     };
-    for (const char* dish : {"虾生寿司", "三文鱼牛油果青瓜卷寿司", "金枪鱼芒果青瓜卷寿司"})
-        EXPECT_EQ(cardName(dish), presentation::LanguageLocalization::Text(dish)) << dish;
+    for (const char* dish : {"虾生寿司", "三文鱼牛油果青瓜卷寿司", "金枪鱼芒果青瓜卷寿司"}) {
+        std::string name = cardName(dish);
+        // A long name breaks in two lines that fit the card's width.
+        std::istringstream lines(name);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 16u) << line;
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        EXPECT_EQ(name, presentation::LanguageLocalization::Text(dish)) << dish;
+    }
     Tap("选择_虾生寿司");
     Frames(1);
     ASSERT_TRUE(ads::UIRewardVideo::Instance().shown());

@@ -1,5 +1,7 @@
 #include "kit/carried/SushiContainers.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "presentation/drawing/PictureSnapshot.h"
 
@@ -15,12 +17,14 @@ void SetAnimatorEnabled(Container& slot, bool enabled) {
 // (a bowl) alone in the middle of the table.
 constexpr float kPieceOnTableWidth = 0.95f;
 constexpr float kAloneOnTableWidth = 1.7f;
+// No piece stands taller than this on the table (a skewer), so that it hides no customer.
+constexpr float kPieceOnTableHeight = 1.5f;
 constexpr float kRowMiddle = 1;  // slot units from the first plate to the table's middle
 
-// The piece on its plate, as wide as the table leaves it, whatever size its station drew it at
-// (an unmeasurable piece keeps a fifth of its size): a piece of a row with its middle on the
-// plate, a piece alone standing on the table with its bottom on it, `heightScale` as high as
-// it is drawn.
+// The piece on its plate, as wide as the table leaves it (and no taller than kPieceOnTableHeight),
+// whatever size its station drew it at (an unmeasurable piece keeps a fifth of its size): a piece
+// of a row with its middle on the plate, a piece alone standing on the table with its bottom on it,
+// `heightScale` as high as it is drawn.
 void FitOnTable(engine::GameObject& piece, bool alone, float heightScale) {
     engine::Transform& t = piece.transform();
     t.localPosition = {};
@@ -29,8 +33,11 @@ void FitOnTable(engine::GameObject& piece, bool alone, float heightScale) {
     const engine::Vec3 parentScale =
         piece.parent() ? piece.parent()->transform().lossyScale() : engine::Vec3{1, 1, 1};
     const float width = parentScale.x != 0 ? box.size().x / parentScale.x : 0;
+    const float height = parentScale.y != 0 ? box.size().y / parentScale.y : 0;
     const float wanted = alone ? kAloneOnTableWidth : kPieceOnTableWidth;
-    const float s = box.empty() || width <= 0 ? 0.2f : wanted / width;
+    const float s = box.empty() || width <= 0 || height <= 0
+                        ? 0.2f
+                        : std::min(wanted / width, kPieceOnTableHeight / (height * heightScale));
     t.localScale = {s, s * heightScale, s};
     if (box.empty() || parentScale.y == 0) return;
     // A piece drawn off its own origin still sits where it should.

@@ -107,4 +107,19 @@ TEST_F(SushiContainersTest, FoodIsLaidOutInFrontOfTheCustomer) {
     EXPECT_TRUE(world().Find("P1"));
 }
 
+TEST_F(SushiContainersTest, ATallPieceStandsNoTallerThanTheCustomerOnTheTable) {
+    kit::SushiContainers& set = kit::BuildSushiContainers({.slots = 3});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& skewer = Piece("S" + std::to_string(i), {0, 0, 0});
+        world().CreateObject("stick", &skewer).AddComponent<engine::SpriteRenderer>().size = {1.5f,
+                                                                                              7.0f};
+        set.PushSushi(skewer);
+    }
+    Frames(1);
+    set.LayOutBefore({0, 0, 0});
+    const presentation::PictureBox box = presentation::BoundsOf(*world().Find("S1"));
+    EXPECT_NEAR(box.size().y, 1.5f, 1e-4);
+    EXPECT_NEAR(box.size().x, 1.5f * 1.5f / 7.0f, 1e-4);
+}
+
 }  // namespace
