@@ -20,34 +20,17 @@ constexpr Color kLeafDark = Color::Hex(0x3C8447);
 constexpr Color kPot = Color::Hex(0xD9704A);
 constexpr Color kPotRim = Color::Hex(0xB85A3A);
 
-// Pieces in units of the prop's height, from its base.
-struct Painter {
-    engine::GameObject& root;
-    int layer;
-    int order;
-    float unit;
-
-    engine::SpriteRenderer& Piece(const std::string& name, Vec2 at, float z, Vec2 size, Color color,
-                                  ShapeKind shape = ShapeKind::RoundedRect,
-                                  float degrees = 0) const {
-        auto& sprite =
-            parts::Shape(parts::Place{root, name, {at.x * unit, at.y * unit, z}, layer, order},
-                         {size.x * unit, size.y * unit}, color, shape);
-        sprite.cornerRadius = 0.35f;
-        sprite.gameObject().transform().localEulerAngles = {0, 0, degrees};
-        return sprite;
-    }
-};
-
-Painter Start(const parts::Place& place, float heightUnits) {
+// A prop's pieces are in units of its height, from its base, rounded rectangles unless said.
+parts::Painter Start(const parts::Place& place, float heightUnits) {
     auto& root = parts::Pivot(place.parent, place.name, place.localPosition);
-    return Painter{root, place.layer, place.order, heightUnits};
+    return parts::Painter{root, place.layer, place.order, heightUnits, ShapeKind::RoundedRect,
+                          0.35f};
 }
 
 }  // namespace
 
 engine::GameObject& PottedPlant(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     // Leaves fan out of the pot, the darker ones behind.
     const float leafDegrees[] = {-55, -28, 0, 28, 55};
     for (int i = 0; i < 5; ++i) {
@@ -63,54 +46,54 @@ engine::GameObject& PottedPlant(const parts::Place& place, float heightUnits) {
     auto& pot = p.Piece("pot", {0, 0.17f}, 0.001f, {0.46f, 0.34f}, kPot, ShapeKind::Polygon);
     pot.points = {{-0.5f, 0.5f}, {-0.36f, -0.5f}, {0.36f, -0.5f}, {0.5f, 0.5f}};
     p.Piece("rim", {0, 0.34f}, 0, {0.54f, 0.09f}, kPotRim);
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Teacup(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     p.Piece("cup", {0, 0.45f}, 0.002f, {0.9f, 0.9f}, Color::Hex(0xF4EBDD));
     p.Piece("band", {0, 0.55f}, 0.001f, {0.9f, 0.16f}, Color::Hex(0x5B84B1), ShapeKind::Rect);
     p.Piece("tea", {0, 0.88f}, 0, {0.78f, 0.16f}, Color::Hex(0x9CC46B), ShapeKind::Circle);
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& SoyBottle(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     p.Piece("glass", {0, 0.33f}, 0.002f, {0.42f, 0.66f}, Color::Hex(0x4A2C22));
     p.Piece("neck", {0, 0.72f}, 0.002f, {0.2f, 0.2f}, Color::Hex(0x4A2C22), ShapeKind::Rect);
     p.Piece("cap", {0, 0.88f}, 0.001f, {0.3f, 0.22f}, Color::Hex(0xD8433A));
     p.Piece("label", {0, 0.32f}, 0, {0.3f, 0.24f}, Color::Hex(0xFFF4D6));
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Jar(const parts::Place& place, float heightUnits, Color lid) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     p.Piece("body", {0, 0.42f}, 0.002f, {0.78f, 0.84f}, Color::Hex(0xF1E3C8));
     p.Piece("lid", {0, 0.9f}, 0.001f, {0.62f, 0.2f}, lid);
     p.Piece("label", {0, 0.42f}, 0, {0.5f, 0.3f}, lid.WithAlpha(0.45f));
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Ladle(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     p.Piece("handle", {0, -0.4f}, 0.001f, {0.08f, 0.8f}, Color::Hex(0x9AA3AD));
     p.Piece("bowl", {0, -0.86f}, 0, {0.34f, 0.26f}, Color::Hex(0x8A939D), ShapeKind::Circle);
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Door(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     const Color leaf = Color::Hex(0xB0623A);
     p.Piece("frame", {0, 0.5f}, 0.003f, {0.64f, 1.0f}, Color::Hex(0x7A4526), ShapeKind::Rect);
     p.Piece("leaf", {0, 0.48f}, 0.002f, {0.54f, 0.94f}, leaf, ShapeKind::Rect);
     p.Piece("panelHigh", {0, 0.7f}, 0.001f, {0.38f, 0.34f}, Color::Hex(0xC27848));
     p.Piece("panelLow", {0, 0.25f}, 0.001f, {0.38f, 0.3f}, Color::Hex(0xC27848));
     p.Piece("knob", {0.19f, 0.47f}, 0, {0.06f, 0.06f}, Color::Hex(0xE8C15A), ShapeKind::Circle);
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Window(const parts::Place& place, float widthUnits) {
-    const Painter p = Start(place, widthUnits);
+    const parts::Painter p = Start(place, widthUnits);
     const Color wood = Color::Hex(0xC98B55);
     p.Piece("windowFrame", {}, 0.003f, {1.0f, 0.86f}, wood);
     p.Piece("windowGlass", {}, 0.002f, {0.86f, 0.72f}, Color::Hex(0xCDEBFA), ShapeKind::Rect);
@@ -119,11 +102,11 @@ engine::GameObject& Window(const parts::Place& place, float widthUnits) {
     p.Piece("windowBarUp", {}, 0.001f, {0.05f, 0.72f}, wood, ShapeKind::Rect);
     p.Piece("windowBarAcross", {}, 0.001f, {0.86f, 0.05f}, wood, ShapeKind::Rect);
     p.Piece("windowSill", {0, -0.45f}, 0, {1.14f, 0.09f}, Color::Hex(0xA8703B));
-    return p.root;
+    return p.parent;
 }
 
 engine::GameObject& Chair(const parts::Place& place, float heightUnits) {
-    const Painter p = Start(place, heightUnits);
+    const parts::Painter p = Start(place, heightUnits);
     const Color wood = Color::Hex(0xB5733E);
     const Color dark = Color::Hex(0x8E5630);
     p.Piece("back", {-0.26f, 0.5f}, 0.002f, {0.1f, 1.0f}, dark);
@@ -131,7 +114,7 @@ engine::GameObject& Chair(const parts::Place& place, float heightUnits) {
     p.Piece("frontLeg", {0.24f, 0.22f}, 0.002f, {0.07f, 0.44f}, dark, ShapeKind::Rect);
     p.Piece("rail", {0, 0.16f}, 0.001f, {0.5f, 0.04f}, dark, ShapeKind::Rect);
     p.Piece("seat", {0, 0.45f}, 0, {0.64f, 0.09f}, wood);
-    return p.root;
+    return p.parent;
 }
 
 void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, Color back,
@@ -156,13 +139,14 @@ void WaveBand(const parts::Place& place, float widthUnits, float heightUnits, Co
         }
     const float left = -widthUnits / 2;
     for (int i = 0; i < strips; ++i) {
-        auto& strip = parts::Shape(parts::Place{band.gameObject(),
-                                                "waves" + std::to_string(i),
-                                                {left + stripWidth * (static_cast<float>(i) + 0.5f),
-                                                 -heightUnits * 0.1f, -0.002f},
-                                                place.layer,
-                                                place.order},
-                                   {stripWidth + 0.02f, heightUnits * 0.8f}, crest, ShapeKind::Polygon);
+        auto& strip = parts::Shape(
+            parts::Place{
+                band.gameObject(),
+                "waves" + std::to_string(i),
+                {left + stripWidth * (static_cast<float>(i) + 0.5f), -heightUnits * 0.1f, -0.002f},
+                place.layer,
+                place.order},
+            {stripWidth + 0.02f, heightUnits * 0.8f}, crest, ShapeKind::Polygon);
         strip.points = points;
         // The band's own box ends the last strip.
         strip.clip = {true, place.parent.transform().position().x + place.localPosition.x + left,

@@ -20,30 +20,6 @@ constexpr Color kMouth = Color::Hex(0x7A3B33);
 constexpr Color kCheek = Color::Hex(0xF59AAE, 0.55f);
 constexpr Color kPinkNose = Color::Hex(0xE8798F);
 
-// Lays the pieces of one part out in units of `scale`, stacked by `z` (larger further back)
-// within the part's layer and order.
-struct Painter {
-    engine::GameObject& parent;
-    int layer;
-    int order;
-    float scale;
-
-    engine::SpriteRenderer& Piece(const std::string& name, Vec2 at, float z, Vec2 size, Color color,
-                                  ShapeKind shape = ShapeKind::Circle, float degrees = 0) const {
-        auto& sprite = Shape(Place{parent, name, {at.x * scale, at.y * scale, z}, layer, order},
-                             {size.x * scale, size.y * scale}, color, shape);
-        if (shape == ShapeKind::RoundedRect) sprite.cornerRadius = 0.5f;
-        sprite.gameObject().transform().localEulerAngles = {0, 0, degrees};
-        return sprite;
-    }
-    // A left and right piece, the right one mirrored (x and turn).
-    void Pair(const std::string& name, Vec2 at, float z, Vec2 size, Color color,
-              ShapeKind shape = ShapeKind::Circle, float leftDegrees = 0, float shiftX = 0) const {
-        Piece(name + "L", {shiftX - at.x, at.y}, z, size, color, shape, leftDegrees);
-        Piece(name + "R", {shiftX + at.x, at.y}, z, size, color, shape, -leftDegrees);
-    }
-};
-
 // Depths inside a head, back to front.
 constexpr float kBehind = 0.007f;
 constexpr float kEarZ = 0.006f;
@@ -83,8 +59,8 @@ void Ears(const Painter& p, const AnimalColors& a) {
                    -18);
             break;
         case AnimalKind::Monkey:
-            p.Pair("ear", {0.5f, 0.04f}, kEarZ, {0.34f, 0.34f}, a.fur);
-            p.Pair("earIn", {0.5f, 0.04f}, kEarInZ, {0.2f, 0.2f}, a.light);
+            p.Pair("ear", {0.5f, 0.04f}, kEarZ, {0.34f, 0.34f}, a.fur, ShapeKind::Circle);
+            p.Pair("earIn", {0.5f, 0.04f}, kEarInZ, {0.2f, 0.2f}, a.light, ShapeKind::Circle);
             break;
         case AnimalKind::Deer:
             p.Pair("antler", {0.22f, 0.56f}, kBehind, {0.075f, 0.38f}, a.dark,

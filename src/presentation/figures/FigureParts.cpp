@@ -52,4 +52,21 @@ engine::SpriteRenderer& Label(const Place& place, engine::Vec2 sizeUnits, float 
     return sprite;
 }
 
+engine::SpriteRenderer& Painter::Piece(const std::string& name, engine::Vec2 at, float z,
+                                       engine::Vec2 size, engine::Color color,
+                                       engine::ShapeKind shape, float degrees) const {
+    auto& sprite = Shape(Place{parent, name, {at.x * scale, at.y * scale, z}, layer, order},
+                         {size.x * scale, size.y * scale}, color, shape);
+    sprite.cornerRadius = cornerRadius;
+    sprite.gameObject().transform().localEulerAngles = {0, 0, degrees};
+    return sprite;
+}
+
+void Painter::Pair(const std::string& name, engine::Vec2 at, float z, engine::Vec2 size,
+                   engine::Color color, engine::ShapeKind shape, float leftDegrees,
+                   float shiftX) const {
+    Piece(name + "L", {shiftX - at.x, at.y}, z, size, color, shape, leftDegrees);
+    Piece(name + "R", {shiftX + at.x, at.y}, z, size, color, shape, -leftDegrees);
+}
+
 }  // namespace presentation::parts

@@ -33,4 +33,28 @@ engine::SpriteRenderer& Glyph(const Place& place, float sideUnits, const std::st
 engine::SpriteRenderer& Label(const Place& place, engine::Vec2 sizeUnits, float textHeightUnits,
                               const std::string& text, engine::Color color);
 
+// Lays the shape pieces of one drawn thing (a head, a plant) out under `parent` in units of
+// `scale`, stacked by their z (larger further back) within one layer and order.
+struct Painter {
+    engine::GameObject& parent;
+    int layer = kFigureLayer;
+    int order = 0;
+    float scale = 1;
+    engine::ShapeKind defaultShape = engine::ShapeKind::Circle;
+    float cornerRadius = 0.5f;  // of rounded pieces: a fraction of the smaller side
+
+    engine::SpriteRenderer& Piece(const std::string& name, engine::Vec2 at, float z,
+                                  engine::Vec2 size, engine::Color color) const {
+        return Piece(name, at, z, size, color, defaultShape);
+    }
+    // `degrees` turns the piece about its centre.
+    engine::SpriteRenderer& Piece(const std::string& name, engine::Vec2 at, float z,
+                                  engine::Vec2 size, engine::Color color, engine::ShapeKind shape,
+                                  float degrees = 0) const;
+    // A left and a right piece about x = shiftX, the right one mirrored (place and turn).
+    void Pair(const std::string& name, engine::Vec2 at, float z, engine::Vec2 size,
+              engine::Color color, engine::ShapeKind shape, float leftDegrees = 0,
+              float shiftX = 0) const;
+};
+
 }  // namespace presentation::parts
