@@ -12,6 +12,7 @@
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
 #include "minigames/dodge/DodgeTarget.h"
+#include "minigames/dodge/DodgeThreats.h"
 
 namespace minigames::dodge {
 
@@ -19,24 +20,6 @@ namespace {
 
 engine::Vec2 WorldXY(const engine::Component& c) {
     return c.transform().position().xy();
-}
-
-// The nearest of the level's live dangers to `at`; false when there is none.
-bool NearestEnemy(const DodgeNinja& ninja, engine::Vec2 at, engine::Vec2& nearest) {
-    engine::GameObject* level = ninja.gameObject().parent();
-    engine::GameObject* group = level ? level->FindChild(kEnemys) : nullptr;
-    if (!group) return false;
-    float best = std::numeric_limits<float>::max();
-    for (engine::GameObject* enemy : group->children()) {
-        if (!enemy->activeInHierarchy()) continue;
-        const engine::Vec2 p = enemy->transform().position().xy();
-        const float d = (p - at).Length();
-        if (d < best) {
-            best = d;
-            nearest = p;
-        }
-    }
-    return best < std::numeric_limits<float>::max();
 }
 
 }  // namespace
@@ -107,23 +90,20 @@ void DodgeHint::HintShot(const DodgeNinja& ninja) {
 
 void DodgeHint::HintDodge(const DodgeNinja& ninja) {
     kit::StuckHand& hand = kit::StuckHand::Instance();
-    if (core::TouchHeld()) hand.Progress();
+    if (core::TouchHeld()) {
+        hand.Progress();
+        return;
+    }
+    // Where the bot's look ahead would go, at a child's slower finger. Standing still is fine
+    // while nothing comes; when something does, the hand shows the way out at once.
     const engine::Vec2 from = WorldXY(ninja);
-    engine::Vec2 enemy;
-    if (!NearestEnemy(ninja, from, enemy)) {
+    const Plan plan = SafestSpot(planner_, ninja, kChildSecondsPerUnit);
+    if (engine::Vec2::Distance(plan.target, from) < kStayUnits) {
         hand.ExpectNothing();
         return;
     }
-    // Away from the enemy along the line (robots) or across the box (bombs), kept inside it;
-    // where the edge is too near, towards the other side.
-    const float sideOfEnemy = enemy.x > from.x ? 1.0f : -1.0f;
-    float toX = from.x - sideOfEnemy * kDragDistance;
-    if (std::abs(toX) > kBackX) toX = from.x + sideOfEnemy * kDragDistance;
-    toX = std::clamp(toX, -kBackX, kBackX);
-    float toY = from.y;
-    if (ninja._levelindex == 2)
-        toY = std::clamp(from.y + (enemy.y > from.y ? -1.0f : 1.0f), kBackBottomY, kBackTopY);
-    hand.ExpectDrag(from, {toX, toY});
+    hand.ExpectDrag(from, plan.target);
+    if (!hand.isShown()) hand.Mistake();
 }
 
 }  // namespace minigames::dodge

@@ -1,13 +1,14 @@
 #pragma once
 // What the dodging game shows a child who does not know what to do: the stuck hand
-// (kit::StuckHand, after 2 idle seconds: the levels are short) on the gesture the level wants. In a
-// robot or bomb level it drags the ninja away from the nearest enemy; in a target level it taps
-// below the ninja, opposite the target to shoot (a beam goes away from the tap); it comes at once
-// after a tap above the ninja, which shoots nothing, and stays up while a target warns. Any drag or
-// shot is progress; a fall is a mistake, so the hand is there as soon as the level goes on after a
-// continue.
+// (kit::StuckHand) on the gesture the level wants. In a robot or bomb level, when something
+// comes at the ninja standing there, it drags the ninja at once to where the look ahead
+// (DodgePlanner) finds it safe; in a target level it taps below the ninja, opposite the target
+// to shoot (a beam goes away from the tap), after 2 idle seconds, at once after a tap above the
+// ninja, which shoots nothing, and for as long as a target warns. Any drag or shot is
+// progress; a fall is a mistake, so the hand is there as soon as the level goes on again.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "minigames/dodge/DodgePlanner.h"
 
 namespace minigames::dodge {
 
@@ -16,9 +17,8 @@ class DodgeNinja;
 class DodgeHint : public engine::Component {
   public:
     static constexpr float kIdleSeconds = 2.0f;
-    static constexpr float kTapDistance = 1.3f;   // from the ninja to the tap it shows
-    static constexpr float kDragDistance = 2.5f;  // how far the drag it shows goes
-    static constexpr float kLowestTapY = -4.5f;   // the tap stays on the screen
+    static constexpr float kTapDistance = 1.3f;  // from the ninja to the tap it shows
+    static constexpr float kLowestTapY = -4.5f;  // the tap stays on the screen
 
     void Start() override;
     void Update() override;
@@ -27,9 +27,15 @@ class DodgeHint : public engine::Component {
     // opposite the target.
     [[nodiscard]] static engine::Vec2 TapFor(engine::Vec2 ninja, engine::Vec2 target);
 
+    // A child's finger is slower than the bot's: seconds per unit of the way out.
+    static constexpr float kChildSecondsPerUnit = 0.3f;
+    // A way out shorter than this is no way out: the ninja stays.
+    static constexpr float kStayUnits = 0.5f;
+
   private:
     void HintShot(const DodgeNinja& ninja);
     void HintDodge(const DodgeNinja& ninja);
+    DodgePlanner planner_;
     bool wasDead_ = false;
 };
 

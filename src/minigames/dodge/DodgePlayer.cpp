@@ -6,17 +6,15 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Button.h"
 #include "kit/SceneResult.h"
-#include "minigames/dodge/DodgeBomb.h"
 #include "minigames/dodge/DodgeGameUI.h"
 #include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
-#include "minigames/dodge/DodgeRobot.h"
 #include "minigames/dodge/DodgeTarget.h"
+#include "minigames/dodge/DodgeThreats.h"
 #include "presentation/ShownObjects.h"
 
 namespace minigames::dodge {
@@ -36,43 +34,6 @@ constexpr float kAimDistance = 1.3f;
 
 bool FingerRoom(engine::Vec2 p) {
     return std::fabs(p.x) <= kFingerMaxX && p.y <= kFingerMaxY && p.y >= kFingerMinY;
-}
-
-float ColliderRadius(const engine::GameObject& o, float otherwise) {
-    if (const auto* c = o.GetComponent<engine::CircleCollider2D>()) return c->radius;
-    if (const auto* b = o.GetComponent<engine::BoxCollider2D>()) return b->size.x * 0.5f;
-    return otherwise;
-}
-
-std::vector<Threat> SeeThreats() {
-    std::vector<Threat> threats;
-    auto& world = engine::Engine::Get().world();
-    for (const DodgeRobot* r : world.FindAllOfType<DodgeRobot>()) {
-        Threat t;
-        t.kind = Threat::Kind::robot;
-        t.at = r->transform().position().xy();
-        t.velocity = {r->_moveXspeed, r->_moveYspeed};
-        t.radius = ColliderRadius(r->gameObject(), 0.5f);
-        t.bounceSpeed = r->_moveYspeedmax;
-        t.entered = r->_isStart;
-        threats.push_back(t);
-    }
-    for (const DodgeBomb* b : world.FindAllOfType<DodgeBomb>()) {
-        Threat t;
-        t.at = b->transform().position().xy();
-        t.radius = ColliderRadius(b->gameObject(), 0.45f);
-        if (b->_species == 0) {
-            t.kind = Threat::Kind::block;
-            t.velocity = {b->_speedX, b->_speedY};
-            t.cycleSeconds = b->_colltime;
-        } else {
-            t.kind = Threat::Kind::bomb;
-            t.fuseSeconds = std::max(0.0f, b->_time) * 0.5f;
-            t.rushSpeed = kBombRushFactor * b->_speedX;
-        }
-        threats.push_back(t);
-    }
-    return threats;
 }
 
 }  // namespace
@@ -141,12 +102,7 @@ void DodgePlayer::Dodge(bot::BotActions& act) {
         if (act.PressAt(kPressAt)) finger_ = kPressAt;
         return;
     }
-    PlanArea area;
-    area.mode = ninja._levelindex;
-    area.lineY = ninja._selfY;
-    const float radius = ColliderRadius(ninja.gameObject(), 0.35f);
-    const Plan plan =
-        planner_.Choose(at, radius, area, SeeThreats(), 1.0f / (kFingerSpeed * follow_));
+    const Plan plan = SafestSpot(planner_, ninja, 1.0f / (kFingerSpeed * follow_));
     const engine::Vec2 move = plan.target - at;
     if (move.Length() < 0.08f) {
         act.Note("standing where it stays clear for " + std::to_string(plan.safeSeconds) + " s");

@@ -6,8 +6,8 @@
 #include "kit/StuckHand.h"
 #include "minigames/dodge/DodgeFixture.h"
 #include "minigames/dodge/DodgeHint.h"
-#include "minigames/dodge/DodgeRobot.h"
 #include "minigames/dodge/DodgeTarget.h"
+#include "minigames/dodge/DodgeThreats.h"
 
 namespace {
 
@@ -98,23 +98,26 @@ TEST_F(DodgeHintTest, AChildWhoTapsWhereTheHandTapsWinsTheFirstTargetLevel) {
     EXPECT_TRUE(kit::ActiveSceneResult()->success) << taps << " taps";
 }
 
-TEST_F(DodgeHintTest, ARobotLevelShowsADragAwayFromTheRobotUntilTheNinjaMoves) {
-    StartLevel(1);
-    ASSERT_TRUE(RunUntil([&] { return Hand().isShown(); }, dodge::DodgeHint::kIdleSeconds + 0.5));
-    ASSERT_EQ(Hand().expected(), kit::StuckHand::Gesture::drag);
-    ASSERT_FALSE(Ninja()->dead());
-    // The hand starts on the ninja and slides away from the nearest robot.
-    const engine::Vec2 ninja = Ninja()->transform().position().xy();
-    float robotX = 100;
-    for (const auto* robot : world().FindAllOfType<dodge::DodgeRobot>())
-        if (std::abs(robot->transform().position().x - ninja.x) < std::abs(robotX - ninja.x))
-            robotX = robot->transform().position().x;
-    Seconds(0.4);  // into the slide
-    const engine::Vec2 tip = Hand().fingertip();
-    EXPECT_GT((tip.x - ninja.x) * (ninja.x - robotX), 0.0f) << tip.x << " robot " << robotX;
-    // Dragging hides it.
-    Drag(ninja, ninja + engine::Vec2{-2, 0});
-    EXPECT_FALSE(Hand().isShown());
+// In the robot and bomb levels the hand comes when something comes at the standing ninja, in
+// time to act on it, and drags the ninja to a spot where nothing reaches it.
+TEST_F(DodgeHintTest, WhenSomethingComesAtTheNinjaTheHandDragsItToASafeSpotInTime) {
+    for (int level : {1, 2}) {
+        StartLevel(level);
+        ASSERT_TRUE(RunUntil([&] { return Hand().isShown() || Ninja()->dead(); }, 12)) << level;
+        ASSERT_FALSE(Ninja()->dead()) << level;
+        EXPECT_EQ(Hand().expected(), kit::StuckHand::Gesture::drag) << level;
+        const float shownAt = UI()._time;
+        const dodge::Plan way = dodge::SafestSpot(dodge::DodgePlanner{}, *Ninja(),
+                                                  dodge::DodgeHint::kChildSecondsPerUnit);
+        EXPECT_GE(way.safeSeconds, dodge::DodgePlanner{}.horizonSeconds - 1e-3f) << level;
+        EXPECT_GT(engine::Vec2::Distance(way.target, Ninja()->transform().position().xy()),
+                  dodge::DodgeHint::kStayUnits)
+            << level;
+        // A child who does not move is hit, but not before it had time to see the hand.
+        ASSERT_TRUE(RunUntil([&] { return Ninja()->dead(); }, 30)) << level;
+        EXPECT_GE(shownAt - UI()._time, 0.5f) << level;
+        SetKeys({0, 0, 0});
+    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "minigames/tower/TowerTips.h"
 #include "minigames/tower/TowerUI.h"
 #include "presentation/AudioManager.h"
+#include "presentation/PulsingHand.h"
 #include "presentation/SceneLoader.h"
 
 namespace {
@@ -441,6 +442,10 @@ TEST_F(TowerTest, TheFirstFallOffersAContinueAfterAVideo) {
         // After a revive the pause is back, and the next fall is the loss: no second offer.
         if (c.revived) {
             EXPECT_TRUE(Find(tw::kPauseButton));
+            // The fall was a mistake: the tapping hand is back as the climb goes on.
+            presentation::PulsingHand* hand = presentation::PulsingHand::Instance();
+            ASSERT_NE(hand, nullptr);
+            EXPECT_TRUE(hand->hand() && hand->hand()->activeSelf());
             ASSERT_TRUE(RunUntil([] { return kit::ActiveSceneResult().has_value(); }, 60));
             EXPECT_EQ(host->CountOf(ads::HostMethod::kShowVideoAD), 1);
             EXPECT_EQ(host->CountOf(ads::HostMethod::kLoadMyNativeAd), 1);
