@@ -22,7 +22,7 @@ void FishTips::Start() {
     }
     engine::Log("是第一次运行，启动教学");
     engine::Log("点击屏幕不放的时间控制鱼线的长度");
-    presentation::VoiceManager::Instance().PlayVoices("点击屏幕不放的时间控制鱼线的长度");
+    presentation::VoiceManager::Instance().PlayVoices(kThrowVoice);
     firstRun = true;
     if (curIndex >= 0 && curIndex < static_cast<int>(objDests.size()))
         if (engine::GameObject* mark = objDests[static_cast<std::size_t>(curIndex)].get())

@@ -1,6 +1,7 @@
 #pragma once
 // Names and numbers of the fishing game "小游戏钓鱼" that its builder, its bot player and its
 // tests share.
+#include "engine/Math.h"
 #include "presentation/SceneNames.h"
 #include "save/PreferenceKeys.h"
 
@@ -25,7 +26,11 @@ inline constexpr const char* kRestTimerPrefix = "fishMove";  // + the fish's obj
 inline constexpr const char* kPlayTimesKey = save::PrefKeys::playFishingTimes.key;
 inline constexpr const char* kFirstRunKey = save::PrefKeys::runFishing.key;
 
+// Where a finger presses the lake to throw (world units): open water under the boat, away
+// from the buttons. The stuck hand shows it, the bot presses it.
+inline constexpr engine::Vec2 kLakePressPoint{0, -1.0f};
 // Voices.
+inline constexpr const char* kThrowVoice = "点击屏幕不放的时间控制鱼线的长度";  // hold, let go
 inline constexpr const char* kReelVoice = "点击屏幕把鱼拉上来";  // a fish took the hook
 
 // The scene's tuning (the rod and hook are tuned for a lake as wide as the screen).

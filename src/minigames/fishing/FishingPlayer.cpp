@@ -18,9 +18,6 @@ namespace minigames::fishing {
 namespace {
 
 constexpr float kRadians = 3.14159265f / 180.0f;
-// Where on the screen the bot's finger presses the lake (world units): open water, away from
-// the buttons.
-constexpr engine::Vec2 kPressAt{0, -1.0f};
 
 }  // namespace
 
@@ -110,7 +107,7 @@ void FishingPlayer::Play(bot::BotActions& act) {
         const float hold = distance / arrow.shootSpeed;
         act.Note("throwing at a fish " + std::to_string(distance) + " away (" +
                  std::to_string(landed) + " landed)");
-        if (!act.PressAt(kPressAt)) return;
+        if (!act.PressAt(kLakePressPoint)) return;
         act.HoldFor(hold);
         act.Lift();
         return;

@@ -20,6 +20,7 @@
 #include "minigames/fishing/FishManager.h"
 #include "minigames/fishing/FishTips.h"
 #include "minigames/fishing/Fishing.h"
+#include "minigames/fishing/FishingGuide.h"
 #include "minigames/fishing/FishingNames.h"
 #include "presentation/LanguageLocalization.h"
 #include "presentation/SceneLoader.h"
@@ -282,6 +283,7 @@ void BuildFishingScene() {
     engine::GameObject& hook = BuildRod(rod);
     BuildArrow();
     World().CreateObject(kInputArea).AddComponent<Angler>();
+    World().CreateObject("FishingGuide").AddComponent<FishingGuide>();
 
     auto& canvas = presentation::ui::MakeCanvas("FishingCanvas", 300);
     kit::GoldManager::Build(canvas);

@@ -8,6 +8,7 @@
 
 #include "engine/io/Preferences.h"
 #include "kit/SceneResult.h"
+#include "kit/StuckHand.h"
 #include "kit/results/FishingResultPanel.h"
 #include "minigames/fishing/AIFish.h"
 #include "minigames/fishing/Angler.h"
@@ -226,6 +227,24 @@ TEST_F(FishingTest, ADeepFishIsLandedByATapEveryFewSecondsAndTheReelStopsAtTheRo
     const engine::Vec2 gap = Rod().HookPosition().xy() - Rod().originPos.xy();
     EXPECT_LT(gap.Length(), 0.6f);  // at the tip, give or take the fish's last tug
     EXPECT_LT(Rod().HookPosition().y, Rod().originPos.y + 0.3f);
+}
+
+TEST_F(FishingTest, AHandPressesTheLakeWhenTheRodWaitsAndNobodyThrowsButNotOverTheTutorial) {
+    kit::StuckHand& hand = kit::StuckHand::Instance();
+    Seconds(kit::StuckHand::kDefaultIdleSeconds + 1);
+    EXPECT_FALSE(hand.isShown());  // the first-run tutorial shows the way itself
+    Press();
+    Release();
+    ASSERT_TRUE(RunUntil(
+        [&] { return fi::Angler::Instance().anglerState == fi::Angler::AnglerState::wait; }, 10));
+    Seconds(kit::StuckHand::kDefaultIdleSeconds - 0.5);
+    EXPECT_FALSE(hand.isShown());
+    Seconds(0.7);
+    ASSERT_TRUE(hand.isShown());
+    EXPECT_LT(engine::Vec2::Distance(hand.fingertip(), fi::kLakePressPoint), 0.05f);
+    Press();  // the finger is down: gone
+    EXPECT_FALSE(hand.isShown());
+    Release();
 }
 
 TEST_F(FishingTest, AChildAtAChildsPaceLandsAtLeastThreeFishARound) {
