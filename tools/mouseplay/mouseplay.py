@@ -55,9 +55,19 @@ class Run:
         if self.args.scene:
             cmd += ["--scene", self.args.scene]
         self.log("starting " + " ".join(cmd))
-        self.proc = subprocess.Popen(cmd, env=env, stdout=open(os.path.join(self.out, "game.out"),
-                                                              "w"), stderr=subprocess.STDOUT)
-        self.screen.find_window(self.proc.pid)
+        for attempt in range(4):
+            # Now and then the game finds no display while the X server is busy: start again.
+            self.proc = subprocess.Popen(cmd, env=env, stdout=open(
+                os.path.join(self.out, "game.out"), "a"), stderr=subprocess.STDOUT)
+            try:
+                self.screen.find_window(self.proc.pid, timeout=10)
+                break
+            except RuntimeError:
+                self.log("the window did not open; starting the game again")
+                self.stop()
+                time.sleep(2.0)
+        else:
+            raise RuntimeError("the game's window did not open")
         time.sleep(2.0)
 
     def stop(self):
@@ -135,7 +145,8 @@ def main():
             ok = True
     except Exception as e:  # the report says where it stopped
         run.log(f"STOPPED: {type(e).__name__}: {e}")
-        run.snap("stopped")
+        if run.screen.window:
+            run.snap("stopped")
     finally:
         save = run.save()
         run.stop()

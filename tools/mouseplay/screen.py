@@ -93,6 +93,7 @@ class Screen:
         self.root_w, self.root_h = int(geo[0]), int(geo[1])
         self.touches = 0
         self.misses = 0
+        self.last_touch = 0.0
 
     # --- the window -------------------------------------------------------------------
     def find_window(self, pid, timeout=20):
@@ -138,9 +139,12 @@ class Screen:
 
     # --- the hand ---------------------------------------------------------------------
     def think(self, lo=None, hi=None):
+        """The child's pause before a touch: 2 to 6 s from the end of the previous touch (time
+        spent since then watching the screen counts)."""
         lo = self.pace[0] if lo is None else lo
         hi = self.pace[1] if hi is None else hi
-        time.sleep(self.rand.uniform(lo, hi))
+        pause = self.rand.uniform(lo, hi)
+        time.sleep(max(0.0, pause - (time.time() - self.last_touch)))
 
     def _move_root(self, x, y):
         _x("xdotool", "mousemove", "--window", "0", str(int(round(x))), str(int(round(y))))
@@ -192,6 +196,7 @@ class Screen:
         time.sleep(hold)
         self.up()
         self.touches += 1
+        self.last_touch = time.time()
         if where:
             self.log(f"  tap {where} at ({lx:.0f},{ly:.0f})")
 
@@ -211,6 +216,7 @@ class Screen:
         time.sleep(rest)
         self.up()
         self.touches += 1
+        self.last_touch = time.time()
         if where:
             self.log(f"  drag {where} from ({path[0][0]:.0f},{path[0][1]:.0f}) to "
                      f"({path[-1][0]:.0f},{path[-1][1]:.0f})")

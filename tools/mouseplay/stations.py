@@ -102,9 +102,11 @@ def play_title(run):
             time.sleep(1.0)
             continue
         p, v = min(moving, key=lambda pv: abs(pv[0][0] - 960))
-        lead = time.time() - t1 + 0.45  # the finger's way to it
+        # The picture was taken about 0.15 s before the shot came back; the finger needs about
+        # 0.45 s more to get there.
+        lead = time.time() - t1 + 0.6
         x = p[0] + v * lead
-        s.tap(x, p[1] - 60, think=False, miss=attempt > 0 and s.rand.random() < 0.2,
+        s.tap(x, p[1] - 100, think=False, miss=attempt > 0 and s.rand.random() < 0.2,
               where=f"walking guest (seen at {p[0]:.0f}, moving {v:.0f} px/s)")
         time.sleep(1.0)
         try:
@@ -165,8 +167,10 @@ def play_restaurant_order(run, dish, index):
     gold0 = run.save().get("gold", 0)
     for attempt in range(4):
         s.tap(CARD_X[slot], CARD_Y, where=f"the card of {dish}")
-        time.sleep(1.5)
-        if look.phase_panel(s.shot()):
+        t = time.time() + 5
+        while time.time() < t and not look.phase_panel(s.shot()):
+            time.sleep(0.3)
+        if time.time() < t:
             break
     return gold0
 
@@ -179,16 +183,49 @@ def stable_bubble(run):
 
 
 # --- the phase panel and a station's end --------------------------------------------------
+STOPWATCH_GREY = (176, 190, 197)
+
+
+def in_station(shot):
+    """The make timer's stopwatch shows at the top right (the restaurant has its coin there)."""
+    return (look.share(shot, STOPWATCH_GREY, (1630, 60, 1700, 130), step=4, tol=12) > 0.04 and
+            not look.phase_panel(shot))
+
+
 def go_on(run, scene):
+    """The phase panel: the child looks at it and taps its go button, unless it has gone on by
+    itself meanwhile."""
     s = run.screen
-    shot = run.wait_for("the phase panel of " + scene, look.phase_panel, timeout=30,
-                        label="panel-" + scene)
-    where = look.go_button(shot) or (1700, 870)
-    s.tap(*where, where="the go button")
-    end = time.time() + 10
-    while time.time() < end and look.phase_panel(s.shot()):
+    end = time.time() + 40
+    seen = False
+    ever = False
+    while time.time() < end:
+        shot = s.shot()
+        if look.phase_panel(shot):
+            ever = True
+            if not seen:
+                run.snap("panel-" + scene)
+                seen = True
+                s.think()
+                continue
+            where = look.go_button(shot) or (1700, 870)
+            s.tap(*where, think=False, where="the go button")
+            t = time.time() + 10
+            while time.time() < t and look.phase_panel(s.shot()):
+                time.sleep(0.3)
+            seen = False
+            continue
+        if in_station(shot) or (scene == "寿司摆盘" and ever and plating_shown(shot)):
+            time.sleep(1.0)  # the cover lifts
+            return
         time.sleep(0.3)
-    time.sleep(1.2)  # the cover lifts
+    run.snap("stuck-before-" + scene)
+    raise TimeoutError("neither the phase panel nor " + scene + " came")
+
+
+def plating_shown(shot):
+    """The plating station, which runs no make timer: its tray of pieces at the top."""
+    return look.share(shot, (127, 179, 213), (620, 130, 1300, 250), step=12, tol=10) > 0.4
 
 
 def times(run):
@@ -230,7 +267,7 @@ def play_station(run, scene):
     end = time.time() + 90
     while time.time() < end:
         make1, all1 = times(run)
-        if progress(run) != run.station_progress0:
+        if station_done(run):
             break
         time.sleep(0.5)
     else:
@@ -243,6 +280,8 @@ def play_station(run, scene):
 
 
 def station_done(run):
+    if run.args.scene:  # a station played alone ends on its own log line
+        return f"station {run.args.scene}: done" in GameLog(run).text()
     return progress(run) != run.station_progress0
 
 
@@ -434,3 +473,243 @@ HANDS = {
     "捏寿司": pinch,
     "寿司摆盘": plate,
 }
+
+
+# --- the roll -----------------------------------------------------------------------------
+NORI = (31, 58, 38)
+TRAY = (232, 244, 248)
+BRUSH_BLUE = (21, 101, 192)
+SHEET_BOX = (420, 360, 1300, 900)  # the nori sheet, logical
+ROLL_SLOTS_X = [-1 + (i - 2.5) * 1.45 for i in range(6)]
+ROLL_TRAY = [(6.9, 1.6), (6.9, -1.0), (6.9, -3.6)]
+
+
+def nori_share(shot):
+    return look.share(shot, NORI, SHEET_BOX, step=20, tol=14)
+
+
+def roll(run):
+    s = run.screen
+    log = GameLog(run)
+    time.sleep(1.5)
+    # The brush over the rice, row by row in one stroke, until the tray of fillings comes.
+    rows = [0.9 - 0.7 * i for i in range(7)]
+    grip = world(7.0, -1.4)  # the brush stands in its tub
+    for rub in range(5):
+        shot = s.shot()
+        if look.share(shot, TRAY, (1600, 300, 1800, 900), step=20, tol=10) > 0.5:
+            break
+        found = look.find_colour(shot, BRUSH_BLUE, (300, 150, 1900, 1060), step=8, tol=20,
+                                 min_points=3)
+        if found:
+            grip = found[0][0]
+        path = [grip]
+        leftward = True
+        for y in rows:
+            path += [world(3.2, y), world(-5.2, y)] if leftward else [world(-5.2, y),
+                                                                      world(3.2, y)]
+            leftward = not leftward
+        s.drag(path, seconds=1.1 * len(rows) * 2,
+               where=f"the brush over the rice (rub {rub + 1})")
+        time.sleep(2.0)
+    run.snap("roll-rice-spread")
+    time.sleep(2.5)  # the rice settles, the tray comes
+    # Six pieces from the tray into the slots, the slot nearest the tray first.
+    for piece in range(6):
+        item = ROLL_TRAY[piece % 3]
+        slot = (ROLL_SLOTS_X[5 - piece], -2.7)
+        s.drag([world(*item), world(*slot)], seconds=1.8, where=f"filling {piece + 1} to a slot")
+        time.sleep(1.2)
+    run.snap("roll-filled")
+    time.sleep(1.5)
+    # The mat's handle up, then back down.
+    for up in (True, False):
+        for attempt in range(3):
+            y0 = -4.4 if up else -4.4 + 6.0
+            mark = log.mark()
+            path = [(-1.0, y0), (-1.0, y0 + (6.6 if up else -6.6))]
+            s.drag([world(*p) for p in path], seconds=2.5,
+                   where="the mat's handle " + ("up" if up else "down"))
+            time.sleep(1.5)
+            if log.since(mark).strip():
+                break
+        run.snap("roll-mat-" + ("up" if up else "down"))
+
+
+HANDS["卷寿司"] = roll
+
+
+# --- ramen --------------------------------------------------------------------------------
+def mix(run):
+    """The bowl of flour onto the blender, then the crank round clockwise until the dough is
+    done."""
+    s = run.screen
+    time.sleep(1.5)
+    s.drag([world(5.4, -2.55), world(-1.8, -0.4)], seconds=2.0, where="the bowl onto the blender")
+    time.sleep(4.0)  # it pours and the lid comes down
+    hub = world(0.8, -1.3)
+    r = 100.0
+    for turn in range(12):
+        if station_done(run):
+            break
+        path = []
+        for k in range(0, 2 * 24 + 1):  # two turns, clockwise on the screen
+            t = math.pi / 2 + k * (2 * math.pi / 24)
+            path.append((hub[0] + r * math.cos(t), hub[1] + r * math.sin(t)))
+        s.drag(path, seconds=5.0, where=f"the crank round twice (gesture {turn + 1})")
+        time.sleep(1.0)
+
+
+HAND_YELLOW = (255, 202, 40)
+
+
+def noodles(run):
+    """Taps the outlet when the hand shows there (the strand is long enough), three bowls."""
+    s = run.screen
+    outlet = world(-2.9, -0.75)
+    time.sleep(1.0)
+    for tap in range(12):
+        if station_done(run):
+            break
+        waited = 0.0
+        while waited < 8.0:
+            shot = s.shot()
+            hand = look.find_colour(shot, HAND_YELLOW, (outlet[0] - 200, outlet[1] - 150,
+                                                        outlet[0] + 250, outlet[1] + 250),
+                                    step=8, tol=12, min_points=6)
+            if hand or station_done(run):
+                break
+            time.sleep(0.5)
+            waited += 0.5
+        if station_done(run):
+            break
+        s.tap(*outlet, where="the noodle outlet" + ("" if waited < 8 else " (no hand yet)"))
+        time.sleep(1.0)
+
+
+MARKER_YELLOW = (253, 224, 48)
+UPSET = (253, 224, 48)
+ZONE_GREEN = (92, 194, 107)
+GAUGE_BOX = (480, 180, 1440, 300)
+
+
+def heat(shot):
+    """The marker's and the zone's x on the heat gauge."""
+    zone = look.find_colour(shot, ZONE_GREEN, GAUGE_BOX, step=6, tol=10, min_points=5, gap=40)
+    face = shot.find(lambda r, g, b: r > 235 and 180 < g < 235 and b < 90, GAUGE_BOX, 5)
+    zx = None
+    if zone:
+        pts = zone[0][1]
+        zx = (min(p[0] for p in pts) + max(p[0] for p in pts)) / 2
+    fx = centre(face)[0] if len(face) >= 5 else None
+    return fx, zx
+
+
+PLATE_BOX = (1400, 690, 1690, 870)
+
+
+def differs(shot, base, box, step=10):
+    """The share of grid points in `box` whose colour differs between two shots."""
+    x0, y0, x1, y1 = box
+    total = diff = 0
+    for y in range(int(y0), int(y1), step):
+        for x in range(int(x0), int(x1), step):
+            total += 1
+            if not look.near(shot.rgb(x, y), base.rgb(x, y), 20):
+                diff += 1
+    return diff / max(1, total)
+
+
+def cook(run):
+    s = run.screen
+    time.sleep(1.0)
+    empty_plate = s.shot()
+    s.tap(*world(-7.6, -3.6), where="the fire switch")
+    time.sleep(1.5)
+    more, less = world(6.6, 3.0), world(-7.25, 3.0)
+    more = (1619, 238)
+    less = (300, 238)
+    added = 0
+    ingredient_next = time.time()
+    start = time.time()
+    while not station_done(run) and time.time() - start < 240:
+        s.think()
+        if station_done(run):
+            break
+        # An ingredient on the plate goes into the pot first.
+        shot = s.shot()
+        busy = differs(shot, empty_plate, PLATE_BOX) > 0.08
+        if busy:
+            s.drag([world(5.8, -2.3), world(-4.5, -2.3)], seconds=1.8, think=False,
+                   where="the ingredient into the pot")
+            added += 1
+            continue
+        a = s.shot()
+        t0 = time.time()
+        time.sleep(0.25)
+        b = s.shot()
+        t1 = time.time()
+        (fa, za), (fb, zb) = heat(a), heat(b)
+        if fb is None or zb is None:
+            continue
+        v = (fb - fa) / (t1 - t0) if fa is not None else 0.0
+        gap = zb - fb
+        step = 0.17 * 900
+        if abs(gap) < 70:
+            want = 0
+        else:
+            want = 1 if gap > 0 else -1
+        have = 0 if abs(v) < step / 2 else (1 if v > 0 else -1)
+        if want == have:
+            continue
+        button = more if want > have else less
+        s.tap(*button, think=False, where=f"{'more' if want > have else 'less'} fire (marker "
+              f"{fb:.0f}, zone {zb:.0f}, moving {v:.0f} px/s)")
+
+
+CRAB_PIECES = [(-2.05, 0.55), (0, 0.75), (2.05, 0.55), (-2.05, -1.15), (0, -1.35), (2.05, -1.15)]
+SHELL = (232, 87, 52)
+
+
+def peel(run):
+    s = run.screen
+    time.sleep(1.0)
+    for i, (x, y) in enumerate(CRAB_PIECES):
+        at = world(x, y - 0.3)
+        for tap in range(6):
+            if station_done(run):
+                return
+            shot = s.shot()
+            box = (at[0] - 60, at[1] - 40, at[0] + 60, at[1] + 40)
+            if tap > 0 and look.share(shot, SHELL, box, step=10, tol=30) < 0.3:
+                break
+            s.tap(*at, where=f"crab shell {i + 1} (tap {tap + 1})")
+            time.sleep(0.8)
+
+
+RAMEN_CAM = (0.0, 0.4)
+
+
+def top(run):
+    s = run.screen
+    time.sleep(1.0)
+    for i in range(6):
+        side = -1 if i < 3 else 1
+        piece = (side * 6.6, (2.4, 0, -2.4)[i % 3])
+        a = math.pi / 2 + i * math.pi / 3
+        shadow = (1.75 * math.cos(a), 1.75 * math.sin(a))
+        s.drag([world(*piece, cam=RAMEN_CAM), world(*shadow, cam=RAMEN_CAM)], seconds=1.8,
+               where=f"topping {i + 1} onto its shadow")
+        time.sleep(1.0)
+    for shaker in ("scallions", "corn"):
+        time.sleep(2.0)
+        for attempt in range(3):
+            if station_done(run):
+                return
+            s.drag([world(6.6, -2.0, cam=RAMEN_CAM), world(0, 0.3, cam=RAMEN_CAM)], seconds=1.8,
+                   where=f"the {shaker} shaker onto the bowl")
+            time.sleep(6.0)
+            break
+
+
+HANDS.update({"和面": mix, "压面条": noodles, "煮面条": cook, "剥螃蟹": peel, "拉面配料": top})
