@@ -37,7 +37,7 @@ void StuckHand::Awake() {
     // The pose object holds the hand beside its point (below it, or above it near the bottom);
     // the picture under it plays the tap, whose rest is the pose.
     auto& pose = engine::Engine::Get().world().CreateObject("stuckHandPose", &gameObject());
-    pose_ = &pose.transform();
+    pose_ = &pose;
     picture_ = &presentation::MakePointerPicture(pose, "stuckHandPicture", "👆", kHandSize);
 }
 
@@ -119,10 +119,12 @@ void StuckHand::Orient() {
     if (auto* sprite = picture_->gameObject().GetComponent<engine::SpriteRenderer>())
         sprite->SetGlyph(down ? "👇" : "👆");
     const engine::Vec3 below = presentation::FingertipBelow(kHandSize);
-    pose_->localPosition = down ? engine::Vec3{below.x, -below.y, 0} : below;
+    if (engine::GameObject* pose = pose_.get())
+        pose->transform().localPosition = down ? engine::Vec3{below.x, -below.y, 0} : below;
 }
 
 void StuckHand::Show() {
+    if (!picture_) return;  // its picture was taken away with the scene
     presentation::PointerAnimation& picture = *picture_;
     picture.Stop();
     Orient();

@@ -71,7 +71,7 @@ class StuckHand : public core::SceneRole<StuckHand> {
     [[nodiscard]] float SlideSeconds() const;
     [[nodiscard]] engine::Vec2 OnCircle(float turns) const;
 
-    engine::Transform* pose_ = nullptr;  // a child of this object: lives as long as it
+    engine::ObjectHandle pose_;  // holds the hand beside its point
     engine::Ref<presentation::PointerAnimation> picture_;
     Gesture gesture_ = Gesture::nothing;
     engine::Vec2 from_{};
