@@ -70,10 +70,11 @@ void TipsDirection::Show(engine::Vec2 pos1, engine::Vec2 pos2) {
     animator->gameObject().SetActive(true);
 }
 
-void TipsDirection::ShowArrows(const char* clip, const char* glyph) {
+void TipsDirection::ShowArrows(const char* clip, arrows::Arrow arrow) {
     if (handShown()) animator->gameObject().SetActive(false);
     PointerAnimation& arrows = *boneTips;
-    SetGlyph(arrows, glyph);
+    if (auto* sprite = arrows.gameObject().GetComponent<engine::SpriteRenderer>())
+        presentation::arrows::DrawArrow(*sprite, arrow);
     arrows.gameObject().SetActive(true);
     arrows.Play(clip, kArrowPlayCount);
 }
@@ -93,14 +94,14 @@ void TipsDirection::Show(engine::Vec2 pos, TipsDirectionType gesture) {
     float degrees = 0;
     switch (gesture) {
         case TipsDirectionType::upDown:
-            ShowArrows("upNdown", "↕");
+            ShowArrows("upNdown", arrows::Arrow::twoWay);
             break;
         case TipsDirectionType::leftRight:
-            ShowArrows("upNdown", "↕");
+            ShowArrows("upNdown", arrows::Arrow::twoWay);
             degrees = 90;
             break;
         case TipsDirectionType::rotate:
-            ShowArrows("Clockwise", "🔃");
+            ShowArrows("Clockwise", arrows::Arrow::clockwise);
             break;
         case TipsDirectionType::up:
             ShowHand(false);

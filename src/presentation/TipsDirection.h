@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "presentation/PointerAnimation.h"
 #include "presentation/TipsDirectionType.h"
+#include "presentation/drawing/ArrowShapes.h"
 
 namespace presentation {
 
@@ -42,7 +43,7 @@ class TipsDirection : public core::SceneRole<TipsDirection> {
 
   private:
     void EnsureGraphics();
-    void ShowArrows(const char* clip, const char* glyph);
+    void ShowArrows(const char* clip, arrows::Arrow arrow);
     void ShowHand(bool turnedHalfRound);
     void HideArrows();
 };
