@@ -29,13 +29,25 @@ engine::GameObject& Sandbox() {
     return box;
 }
 
-// A round serving plate under an area of `size` whose middle is `center`.
-void BuildPlate(engine::GameObject& parent, Vec2 center, Vec2 size) {
+// A round plate under an area of `size` whose middle is `center` (wooden skewers show on it).
+void BuildRoundPlate(engine::GameObject& parent, Vec2 center, Vec2 size) {
     const Vec2 plate{size.x * 1.12f, std::max(size.y * 0.55f, size.x * 0.32f)};
     const Vec3 at{center.x, center.y - size.y * 0.5f + plate.y * 0.42f, 0};
     sp::Shape("盘沿", &parent, at, plate, Color::Hex(0xD6E4EE), 0, engine::ShapeKind::Circle);
     sp::Shape("盘面", &parent, at + Vec3{0, plate.y * 0.05f, -0.001f}, plate * 0.86f,
               Color::Hex(0xFFFFFF), 0, engine::ShapeKind::Circle, 1);
+}
+
+// A wooden serving board under an area of `size` whose middle is `center`, as the plating
+// station's: white rice and pale fish show on it.
+void BuildBoard(engine::GameObject& parent, Vec2 center, Vec2 size) {
+    const Vec2 board{size.x * 1.1f, std::max(size.y * 0.45f, size.x * 0.22f)};
+    const Vec3 at{center.x, center.y - size.y * 0.5f + board.y * 0.4f, 0};
+    sp::Shape("盘子", &parent, at, board, Color::Hex(0x8B5A2B), 0).cornerRadius = 0.35f;
+    sp::Shape("盘面", &parent, at + Vec3{0, board.y * 0.04f, -0.001f},
+              {board.x - board.y * 0.16f, board.y * 0.84f}, Color::Hex(0xD9A066), 0,
+              engine::ShapeKind::RoundedRect, 1)
+        .cornerRadius = 0.35f;
 }
 
 }  // namespace
@@ -97,7 +109,8 @@ presentation::Snapshot PaintDishPicture(const std::string& dishName, DishView vi
                                     {std::max(all.hi.x, b.hi.x), std::max(all.hi.y, b.hi.y)}};
         }
         plate = &sp::Object("盘子", &sandbox);
-        BuildPlate(*plate, all.center(), all.size());
+        (facts.pieceKind == PieceKind::skewer ? BuildRoundPlate : BuildBoard)(*plate, all.center(),
+                                                                              all.size());
     }
     if (plate) layers.push_back(plate);
     layers.insert(layers.end(), pieces.begin(), pieces.end());
