@@ -15,6 +15,11 @@ std::vector<Vec2> TwoWay() {
             {0, -0.5f}, {-0.32f, -0.16f}, {-0.11f, -0.16f}, {-0.11f, 0.16f}, {-0.32f, 0.16f}};
 }
 
+std::vector<Vec2> Right() {
+    return {{0.5f, 0},       {0.06f, 0.4f},   {0.06f, 0.14f}, {-0.5f, 0.14f},
+            {-0.5f, -0.14f}, {0.06f, -0.14f}, {0.06f, -0.4f}};
+}
+
 std::vector<Vec2> Clockwise() {
     constexpr float kOuter = 0.4f, kInner = 0.24f;
     constexpr float kStartDegrees = 110, kSweepDegrees = 270;  // clockwise from the start
@@ -41,7 +46,17 @@ std::vector<Vec2> Clockwise() {
 
 void DrawArrow(engine::SpriteRenderer& sprite, Arrow arrow) {
     sprite.SetShape(engine::ShapeKind::Polygon);
-    sprite.points = arrow == Arrow::twoWay ? TwoWay() : Clockwise();
+    switch (arrow) {
+        case Arrow::twoWay:
+            sprite.points = TwoWay();
+            break;
+        case Arrow::clockwise:
+            sprite.points = Clockwise();
+            break;
+        case Arrow::right:
+            sprite.points = Right();
+            break;
+    }
     sprite.color = kArrowColor.WithAlpha(sprite.color.a);
     sprite.flipY = false;
 }

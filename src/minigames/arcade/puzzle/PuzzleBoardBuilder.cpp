@@ -7,6 +7,7 @@
 #include "minigames/arcade/puzzle/MoveObj.h"
 #include "minigames/arcade/puzzle/PuzzleExit.h"
 #include "minigames/arcade/puzzle/PuzzleNames.h"
+#include "presentation/drawing/ArrowShapes.h"
 #include "presentation/drawing/SceneSprites.h"
 
 namespace minigames::puzzle {
@@ -107,7 +108,10 @@ engine::GameObject& BuildPuzzleBoard(const PuzzleLevels& rules, const BoardSpec&
     const float x = centre.x + half + t * 0.5f;
     Wall(board, "wallRightUpper", {x, (top + gapTop) * 0.5f}, {t, top - gapTop});
     Wall(board, "wallRightLower", {x, (gapBottom + bottom) * 0.5f}, {t, gapBottom - bottom});
-    sp::Glyph("exitSign", &board, {x + 0.9f, exitY + 1.0f, 0}, 0.8f, "➡️", kBoardLayer, 3);
+    presentation::arrows::DrawArrow(
+        sp::Shape("exitSign", &board, {x + 0.9f, exitY + 1.0f, 0}, {0.8f, 0.6f}, {}, kBoardLayer,
+                  engine::ShapeKind::Polygon, 3),
+        presentation::arrows::Arrow::right);
 
     auto& dest = world.CreateObject(kDest, &board);
     dest.transform().localPosition = {x + 0.5f, exitY, 0};
