@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "kit/carried/DishPicture.h"
 #include "kit/carried/SushiContainers.h"
 #include "kit/order/AdBreak.h"
 #include "presentation/AudioManager.h"
@@ -149,6 +150,7 @@ void GameManager::PanelSequence() {
         data.SaveGameState(save::GameState::onGameFinished);
         engine::Log("全部阶段完成，2秒后返回餐馆上菜");
         if (engine::SkeletonAnimation* s = scroll.get()) s->gameObject().SetActive(false);
+        ShowServedDish(curDishData.dishName);
         SetShown(objServe, true);
         sceneName = presentation::SceneNames::kRestaurant;
         StartCountdown(kBackToRestaurantSeconds);
@@ -170,6 +172,24 @@ void GameManager::PanelSequence() {
 
     if (onPanelShown) onPanelShown();
     data.UpdateDishData(dish);
+}
+
+void GameManager::ShowServedDish(const std::string& dishName) {
+    engine::GameObject* serve = objServe.get();
+    if (!serve || serve->FindChild(kServedDishName)) return;
+    engine::GameObject* plate = serve->FindChild(kServePlateName);
+    const auto* glyph = plate ? plate->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!glyph) return;
+    // The dish the child made, on the panel's empty plate's place.
+    engine::SpriteRenderer& picture =
+        BuildDishPicture({.dishName = dishName,
+                          .name = kServedDishName,
+                          .parent = serve,
+                          .at = plate->transform().localPosition,
+                          .box = {glyph->size.x * 1.6f, glyph->size.y},
+                          .layer = glyph->sortingLayer,
+                          .order = glyph->sortingOrder});
+    plate->SetActive(picture.kind != engine::SpriteRenderer::Kind::RenderTarget);
 }
 
 void GameManager::ShowPhaseLook(const std::string& gameName) {

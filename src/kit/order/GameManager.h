@@ -37,6 +37,9 @@ class GameManager : public core::SceneRole<GameManager> {
     static constexpr float kPanelTapAfterSeconds = 1.0f;
     // Dish used when none has been chosen (a station started on its own).
     static constexpr const char* kDefaultDish = "虾生寿司";
+    // The serving panel's empty plate (a child of objServe), and the dish shown in its place.
+    static constexpr const char* kServePlateName = "Plate";
+    static constexpr const char* kServedDishName = "ServedDish";
 
     // Scene data.
     std::vector<ScrollDishData> scrollDishData;
@@ -86,6 +89,8 @@ class GameManager : public core::SceneRole<GameManager> {
     void CancelCountdown();
     void LoadNextScene();
     void ShowPhaseLook(const std::string& gameName);
+    // The serving panel shows the finished dish in place of its empty plate.
+    void ShowServedDish(const std::string& dishName);
     // A station started on its own has not been counted in: it is then the phase just done.
     void CountStationStartedAlone();
 

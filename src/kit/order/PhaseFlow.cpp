@@ -114,7 +114,8 @@ GameManager& BuildPhasePanel(const ScrollDishTable& table) {
 
     auto& serve = world.CreateObject("Serve", &whole);
     serve.transform().localPosition = {-1.2f, 0.3f, 0};
-    sp::Glyph("Plate", &serve, {0, 0.8f, 0}, 3.6f, "🍽️", presentation::kPhasePanelLayer + 3);
+    sp::Glyph(GameManager::kServePlateName, &serve, {0, 0.8f, 0}, 3.6f, "🍽️",
+              presentation::kPhasePanelLayer + 3);
     sp::Label({.name = "Text",
                .parent = &serve,
                .at = {0, -1.9f, 0},

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "kit/carried/DishPicture.h"
+#include "kit/order/GameManager.h"
 #include "kit/order/ScrollDishTable.h"
 #include "restaurant/MenuBook.h"
 #include "stations/StationFixture.h"
@@ -106,6 +107,20 @@ TEST_F(DishPictureTest, TheMenuCardAndThePlacesOnThePlateShowTheDishsOwnPicture)
             EXPECT_EQ(SignatureOfSprite(place->FindChild("hint")), piece) << "place " << i;
         }
     }
+}
+
+TEST_F(DishPictureTest, TheServingPanelShowsTheFinishedDishInPlaceOfAnEmptyPlate) {
+    ChooseDish("鱿鱼寿司", 3);  // at its last station, the plating
+    Load(presentation::SceneNames::kPlating);
+    kit::GameManager& manager = kit::GameManager::Instance();
+    manager.GameFinished();
+    engine::GameObject* serve = manager.objServe.get();
+    ASSERT_NE(serve, nullptr);
+    // The panel comes after the station's closing zoom.
+    EXPECT_TRUE(RunUntil([&] { return serve->activeInHierarchy(); }, 3));
+    EXPECT_EQ(SignatureOfSprite(serve->FindChild(kit::GameManager::kServedDishName)),
+              Signature(*kit::PaintDishPicture("鱿鱼寿司").picture));
+    EXPECT_FALSE(serve->FindChild(kit::GameManager::kServePlateName)->activeSelf());
 }
 
 }  // namespace
