@@ -66,7 +66,9 @@ void SushiManager::ShowPhaseObj() {
     if (!phase) return;
     phase->SetActive(true);
     const engine::Vec2 at = phase->transform().position().xy();
-    presentation::TipsFinger::Create().Show(at);
+    // The fingertip taps the source's lower part, so that the hand hangs below it instead of
+    // hiding what it points at.
+    presentation::TipsFinger::Create().Show(at + kSourceFingerOffset);
     SushiCamera::Instance().BiggerAndMoveTo(at.x, at.y);
 }
 

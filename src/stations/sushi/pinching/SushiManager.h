@@ -22,6 +22,8 @@ class SushiManager : public core::SceneRole<SushiManager> {
     engine::ObjectHandle objTunas;
     engine::ObjectHandle objSquid;
     int eachPhaseCount = 2;
+    // Where the tap hint stands from a step's sources (world units).
+    static constexpr engine::Vec2 kSourceFingerOffset{0, -0.8f};
 
     int curPhase = 0;
     int curSushiGroupIndex = 0;
