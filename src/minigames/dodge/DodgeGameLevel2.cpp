@@ -54,10 +54,12 @@ void DodgeGameLevel2::Species1() {
     if (_point.size() < 6) return;
     const auto r = core::IndexRandomNum::GetRandom(3);
     // Two of the left points and, opposite the free one, one of the right points: every lane
-    // gets one bomb, one of them from the other side.
-    for (int index : {r[0], r[1], r[2] + 3})
+    // gets one bomb, one of them from the other side (none in the first bomb level).
+    for (int index : {r[0], r[1], r[2] + 3}) {
+        if (_oneLaneFree && index >= 3) continue;
         if (engine::GameObject* p = _point[static_cast<std::size_t>(index)].get())
             CreateEnemy2(*p, 1);
+    }
 }
 
 void DodgeGameLevel2::Species2() {

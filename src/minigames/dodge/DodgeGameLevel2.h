@@ -27,6 +27,9 @@ class DodgeGameLevel2 : public engine::Component {
     int _ran = 0;
     engine::ObjectHandle _enemys;
     bool _playaudiobool = true;  // the wave's rush sound may still play
+    // The first bomb level's waves: the lane without a bomb from the left gets none from the
+    // right either, so that standing in it is safe.
+    bool _oneLaneFree = false;
 
     void Awake() override;
     void Start() override;

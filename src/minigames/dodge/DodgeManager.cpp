@@ -15,9 +15,10 @@ namespace minigames::dodge {
 
 namespace {
 
-// Template index 8 is the bomb template in its second spawn mode.
+// Template indexes 6 and 8 are the bomb template: 6 in its first spawn mode with a lane left
+// free, 8 in its second spawn mode.
 int SourceTemplate(int index) {
-    return index == kBombSinglesTemplate ? kBombTemplate : index;
+    return index == kBombSinglesTemplate || index == kGentleBombTemplate ? kBombTemplate : index;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ bool DodgeManager::HasTemplate(int index) const {
 void DodgeManager::CreateLevels(int index) {
     DesLevel();
     engine::Log("CreateLevels " + std::to_string(index));
-    const bool bombs = index == kBombTemplate || index == kBombSinglesTemplate;
+    const bool bombs = SourceTemplate(index) == kBombTemplate;
     const int source = SourceTemplate(index);
     if (!HasTemplate(index)) {
         engine::LogWarning("dodge: no level template " + std::to_string(index));
@@ -39,8 +40,10 @@ void DodgeManager::CreateLevels(int index) {
     }
     engine::GameObject& level = _levels[static_cast<std::size_t>(source)](&gameObject());
     if (bombs)
-        if (auto* waves = level.GetComponent<DodgeGameLevel2>())
-            waves->SetSpecies(index == kBombTemplate ? 1 : 2);
+        if (auto* waves = level.GetComponent<DodgeGameLevel2>()) {
+            waves->_oneLaneFree = index == kGentleBombTemplate;
+            waves->SetSpecies(index == kBombSinglesTemplate ? 2 : 1);
+        }
     _level = &level;
 }
 

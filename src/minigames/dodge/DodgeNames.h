@@ -61,6 +61,8 @@ inline constexpr int kLevelCount = 9;
 // Template indexes with a rule of their own: both use the bomb template, in spawn mode 1 or 2.
 inline constexpr int kBombTemplate = 1;
 inline constexpr int kBombSinglesTemplate = 8;
+// The first bomb level: the bomb template in spawn mode 1 with one lane left free.
+inline constexpr int kGentleBombTemplate = 6;
 
 // The arena. The camera's size is 5 (the ready-go punch zooms to 4.5 and back).
 inline constexpr float kCameraSize = 5.0f;

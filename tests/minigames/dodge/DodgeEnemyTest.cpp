@@ -59,11 +59,13 @@ TEST_F(DodgeEnemyTest, ARobotTurnsAtTheDoorsOnlyOnceItHasBeenInside) {
     EXPECT_GT(lowest, -0.5f);
 }
 
+// From the second bomb level on; the first leaves that lane free on both sides.
 TEST_F(DodgeEnemyTest, EveryBombWaveLeavesOneLeftPointForTheBombFromTheOtherSide) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         core::Random::Seed(seed);
-        StartLevel(2);
+        SetKeys({0, 4, 0});
+        StartLevel(5);
         Untouchable();
         ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 3; }, 3));
         std::set<float> leftLanes;
@@ -79,6 +81,24 @@ TEST_F(DodgeEnemyTest, EveryBombWaveLeavesOneLeftPointForTheBombFromTheOtherSide
         ASSERT_EQ(leftLanes.size(), 2u);
         EXPECT_EQ(leftLanes.count(rightLane), 0u);
         EXPECT_NE(rightLane, 99);
+    }
+}
+
+TEST_F(DodgeEnemyTest, TheFirstBombLevelLeavesOneLaneFreeOnBothSides) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        core::Random::Seed(seed);
+        StartLevel(2);
+        Untouchable();
+        ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 2; }, 3));
+        Frames(2);
+        std::set<float> lanes;
+        for (const auto* bomb : All<dodge::DodgeBomb>()) {
+            EXPECT_LT(bomb->transform().position().x, 0);
+            lanes.insert(bomb->transform().position().y);
+        }
+        EXPECT_EQ(lanes.size(), 2u);
+        EXPECT_EQ(All<dodge::DodgeBomb>().size(), 2u);
     }
 }
 
@@ -208,7 +228,7 @@ TEST_F(DodgeEnemyTest, ANewWaveNeverPutsATargetOnOneStillStanding) {
 
 TEST_F(DodgeEnemyTest, TheVictoryExplodesEveryEnemyAndNothingSpawnsAfterwards) {
     StartLevel(2);
-    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 3; }, 3));
+    ASSERT_TRUE(RunUntil([&] { return All<dodge::DodgeBomb>().size() == 2; }, 3));
     UI()._time = 0.02f;
     Frames(3);
     EXPECT_FALSE(Ninja()->gameObject().GetComponent<engine::Collider2D>()->enabled());

@@ -100,6 +100,28 @@ TEST_F(DodgeHintTest, AChildWhoTapsWhereTheHandTapsWinsTheFirstTargetLevel) {
 
 // In the robot and bomb levels the hand comes when something comes at the standing ninja, in
 // time to act on it, and drags the ninja to a spot where nothing reaches it.
+// The first bomb level leaves a lane free: a child who drags where the hand drags, when it
+// shows, wins it.
+TEST_F(DodgeHintTest, AChildWhoDragsWhereTheHandDragsWinsTheFirstBombLevel) {
+    StartLevel(2);
+    int drags = 0;
+    while (!kit::ActiveSceneResult().has_value() && drags < 20) {
+        ASSERT_TRUE(
+            RunUntil([&] { return Hand().isShown() || kit::ActiveSceneResult().has_value(); }, 30));
+        if (kit::ActiveSceneResult().has_value()) break;
+        Seconds(0.3);  // a child looks before it drags
+        const engine::Vec2 from = Ninja()->transform().position().xy();
+        const engine::Vec2 to = dodge::SafestSpot(dodge::DodgePlanner{}, *Ninja(),
+                                                  dodge::DodgeHint::kChildSecondsPerUnit)
+                                    .target;
+        DragAlong({from, to}, 20);  // a third of a second
+        ++drags;
+    }
+    ASSERT_TRUE(RunUntil([&] { return kit::ActiveSceneResult().has_value(); }, 30));
+    EXPECT_TRUE(kit::ActiveSceneResult()->success) << drags << " drags";
+    EXPECT_GT(drags, 0);
+}
+
 TEST_F(DodgeHintTest, WhenSomethingComesAtTheNinjaTheHandDragsItToASafeSpotInTime) {
     for (int level : {1, 2}) {
         StartLevel(level);

@@ -51,7 +51,7 @@ TEST(DodgeLevelTableData, NineButtonsAsTheLevelTableGivesThem) {
         float countdown;
         int slot;
     };
-    const Row rows[] = {{1, "NinjiaVsCatRobot", 4, 10, 0}, {2, "NinJiaVsBomb", 1, 10, 1},
+    const Row rows[] = {{1, "NinjiaVsCatRobot", 4, 10, 0}, {2, "NinJiaVsBomb", 6, 10, 1},
                         {3, "NinjiaVsTarget", 5, 10, 2},   {4, "NinjiaVsCatRobot", 0, 20, 3},
                         {5, "NinJiaVsBomb", 1, 20, 4},     {6, "NinjiaVsTarget", 2, 20, 5},
                         {7, "NinjiaVsCatRobot", 3, 30, 3}, {8, "NinJiaVsBomb", 8, 35, 4},
