@@ -22,7 +22,7 @@ engine::SkeletonAnimation& BuildSideView(engine::GameObject& root,
                                          const presentation::CustomerLook& look) {
     auto& view = engine::Engine::Get().world().CreateObject("animation", &root);
     const presentation::AnimalColors& animal = look.animal;
-    const Color limbs = presentation::parts::Shade(animal.fur);
+    const Color limbs = presentation::parts::LimbColor(animal);
     // Larger z is further back: the far leg, tail, near leg, body, arm, head.
     presentation::parts::AnimalLimb(Place{view, "legR", {0.18f, 0.3f, 0.05f}}, animal,
                                     {0.24f, 0.62f}, presentation::parts::Shade(limbs));
@@ -56,7 +56,7 @@ engine::SkeletonAnimation& BuildBackView(engine::GameObject& root,
     auto& view = engine::Engine::Get().world().CreateObject("roleWalkBack", &root);
     auto& figure = presentation::parts::Pivot(view, "figure", {});
     const presentation::AnimalColors& animal = look.animal;
-    const Color limbs = presentation::parts::Shade(animal.fur);
+    const Color limbs = presentation::parts::LimbColor(animal);
     // Seen from behind the tail is nearest, the ears behind the head.
     presentation::parts::AnimalLimb(Place{figure, "legL", {-0.22f, 0.3f, 0.05f}}, animal,
                                     {0.24f, 0.62f}, limbs);

@@ -161,6 +161,12 @@ Color Shade(Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
 
+Color LimbColor(const AnimalColors& animal) {
+    const Color& f = animal.fur;
+    const float brightness = (f.r + f.g + f.b) / 3;
+    return Shade(f, brightness > 0.9f ? 0.93f : 0.85f);
+}
+
 engine::GameObject& AnimalHead(const Place& place, const AnimalColors& animal, float widthUnits,
                                HeadView view, float lookX) {
     auto& head = Pivot(place.parent, place.name, place.localPosition);

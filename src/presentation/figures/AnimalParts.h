@@ -51,6 +51,9 @@ engine::GameObject& AnimalLimb(const Place& place, const AnimalColors& animal,
 
 // `c` a little darker (limbs behind the body, the far leg).
 [[nodiscard]] engine::Color Shade(engine::Color c, float factor = 0.85f);
+// The colour of the animal's arms and legs: its fur a little darker, a white fur only a
+// touch, so that a rabbit's legs stay white and do not turn grey.
+[[nodiscard]] engine::Color LimbColor(const AnimalColors& animal);
 
 }  // namespace parts
 }  // namespace presentation

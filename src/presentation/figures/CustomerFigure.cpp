@@ -30,7 +30,7 @@ engine::SkeletonAnimation& BuildStandingFigure(engine::GameObject& parent,
                                                const CustomerLook& look) {
     auto& figure = engine::Engine::Get().world().CreateObject("roleBone", &parent);
     const AnimalColors& animal = look.animal;
-    const engine::Color limb = parts::Shade(animal.fur);
+    const engine::Color limb = parts::LimbColor(animal);
     // Back to front: tail, legs, far arm, body, near arm, head, drool.
     parts::AnimalTail(At(figure, "tail", {0.38f, -0.72f, 0.06f}), animal);
     parts::AnimalLimb(At(figure, "legL", {-0.22f, -0.72f, 0.05f}), animal, {0.28f, 0.62f}, limb);
@@ -64,7 +64,7 @@ engine::SkeletonAnimation& BuildSeatedFigure(engine::GameObject& parent, const C
                                              const std::string& noodleClip) {
     auto& figure = engine::Engine::Get().world().CreateObject("roleEat", &parent);
     const AnimalColors& animal = look.animal;
-    const engine::Color limb = parts::Shade(animal.fur);
+    const engine::Color limb = parts::LimbColor(animal);
     parts::AnimalBody(At(figure, "body", {0, -0.15f, 0.03f}), animal, {1.05f, 1.0f});
     parts::AnimalLimb(At(figure, "armL", {-0.55f, 0.17f, 0.02f}), animal, {0.26f, 0.6f}, limb);
     parts::AnimalLimb(At(figure, "armR", {0.55f, 0.17f, 0.02f}), animal, {0.26f, 0.6f}, limb);
