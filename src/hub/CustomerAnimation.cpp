@@ -56,9 +56,24 @@ void CustomerAnimation::Update() {
 
 bool CustomerAnimation::IsTouched() const {
     const engine::Pointer* press = engine::Engine::Get().input().primary();
-    if (!press || core::CheckClickUIObj::CheckIsClickUIObj()) return false;
+    if (!press || core::CheckClickUIObj::CheckIsClickUIObj() || !objTouch.get()) return false;
     const engine::RaycastHit2D hit = engine::PhysicsSystem::Get().RaycastFromScreen(press->screen);
-    return hit && objTouch.get() && hit.gameObject() == objTouch.get();
+    if (hit) return hit.gameObject() == objTouch.get();
+    return TouchedWhereItWas(hit.point);
+}
+
+bool CustomerAnimation::TouchedWhereItWas(engine::Vec2 point) const {
+    // A child's finger lands a moment after the child chose: a press on the street where this
+    // guest walked within the last half second (and where no guest is now) still picks it.
+    if (TitleHasCustomer()) return false;
+    const float behind = transform().localScale.x >= 0 ? 1.0f : -1.0f;  // +1 walks towards -x
+    const engine::Vec2 lag{behind * speed * kTapLagSeconds, 0};
+    for (engine::Collider2D* area : objTouch.get()->GetComponents<engine::Collider2D>()) {
+        if (!area->enabled()) continue;
+        for (float part : {0.5f, 1.0f})
+            if (area->OverlapPoint(point - lag * part)) return true;
+    }
+    return false;
 }
 
 void CustomerAnimation::UpdateWalk() {

@@ -19,8 +19,9 @@ class CustomerAnimation : public engine::Component {
     enum class CustomerState { walk = 0, goTOMiddle = 1, wait = 2 };
 
     static constexpr const char* kWalkClip = "Walk";
-    static constexpr float kDoorSpeed = 6;     // world units per second, on the way in
-    static constexpr float kBackViewRise = 2;  // the back view stands on the door step
+    static constexpr float kDoorSpeed = 6;         // world units per second, on the way in
+    static constexpr float kBackViewRise = 2;      // the back view stands on the door step
+    static constexpr float kTapLagSeconds = 0.5f;  // how far behind a walker a press still picks it
 
     engine::ObjectHandle objTouch;
     std::string roleName;
@@ -44,6 +45,7 @@ class CustomerAnimation : public engine::Component {
     void UpdateGoToMiddle();
     void EnterShop();
     [[nodiscard]] bool IsTouched() const;
+    [[nodiscard]] bool TouchedWhereItWas(engine::Vec2 point) const;
     [[nodiscard]] bool WalkedOutOfView() const;
 };
 

@@ -263,6 +263,26 @@ TEST_F(TitleSceneTest, APressOnAButtonOverAWalkerPressesTheButtonOnly) {
     EXPECT_FALSE(Title().hasCustomer);
 }
 
+TEST_F(TitleSceneTest, AFingerLandingWhereTheGuestWasHalfASecondAgoStillPicksIt) {
+    RegisterEmptyScene(names::kRestaurant);
+    for (float facing : {1.0f, -1.0f}) {  // walking left, walking right
+        SCOPED_TRACE(facing);
+        const float lag = 0.45f * 3 + 0.8f;  // a little under half a second behind its back
+        struct Case {
+            float offset;  // along the way it walks: + ahead of it, - behind it
+            bool picked;
+        };
+        for (const Case& c : {Case{-lag, true}, Case{+lag, false}}) {
+            LoadTitle();
+            CustomerAnimation& walker = Walker(-3 * facing, facing);
+            engine::Vec3 at = TouchPoint(walker);
+            at.x += -facing * c.offset;  // facing +1 walks towards -x
+            TapWorld(at);
+            EXPECT_EQ(walker.customerState == State::goTOMiddle, c.picked) << c.offset;
+        }
+    }
+}
+
 TEST_F(TitleSceneTest, APressThatMissesEveryWalkerHoldsThemForThatFrameOnly) {
     LoadTitle();
     CustomerAnimation& walker = Walker(-3, 1);
