@@ -45,6 +45,12 @@ class Autoplay : public Driver {
     void Frame() override { director_.Frame(); }
     // Plays at another pace than a quick child's (before the first frame).
     void SetPace(const Pace& pace) { director_.SetPace(pace); }
+    // Waits before every new touch (Finger.h), allowing `timeLimitSeconds` of game time for
+    // each goal (before the first frame).
+    void SetPressHold(PressHold hold, double timeLimitSeconds) {
+        director_.SetPressHold(std::move(hold));
+        director_.SetTimeLimit(timeLimitSeconds);
+    }
 
     [[nodiscard]] bool finished() const { return director_.finished(); }
     // 0 when the order was paid, 1 otherwise (also while not finished).

@@ -147,11 +147,11 @@ bool BotDirector::TakeSceneResult() {
 }
 
 bool BotDirector::GiveUpOverTime(double gameSeconds, double realSeconds) {
-    if (gameSeconds < kTimeLimitSeconds && realSeconds < kTimeLimitSeconds) return false;
+    if (gameSeconds < timeLimitSeconds_ && realSeconds < timeLimitSeconds_) return false;
     GiveUp(std::string(goal().kind == GoalKind::order ? "the order was not paid"
                        : resultLine_                  ? "the bot did not get back to the title"
                                                       : "the scene did not end") +
-           " within " + OneDecimal(kTimeLimitSeconds) + " s of game time");
+           " within " + OneDecimal(timeLimitSeconds_) + " s of game time");
     return true;
 }
 

@@ -48,6 +48,11 @@ class BotDirector {
     void Frame();
     // The pace of the bot's touches (a quick child unless set): pauses, slides and misses.
     void SetPace(const Pace& pace);
+    // A wait before every new touch (Finger.h), for checks of what a hesitating child sees.
+    void SetPressHold(PressHold hold) { finger_.SetPressHold(std::move(hold)); }
+    // Game seconds allowed for one goal (kTimeLimitSeconds unless set): runs that wait on
+    // purpose take longer.
+    void SetTimeLimit(double seconds) { timeLimitSeconds_ = seconds; }
 
     // Called with the number of the round just done (from 1), goals played in rounds only.
     std::function<void(int round)> onRound;
@@ -122,6 +127,7 @@ class BotDirector {
     bool titleChecked_ = false;
     bool wasBusy_ = false;
     float pauseLeft_ = 0;
+    double timeLimitSeconds_ = kTimeLimitSeconds;
     Pace pace_;
     WaitWatch waits_;
     std::uint32_t paceSeed_ = pace_.seed;

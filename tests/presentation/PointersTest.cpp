@@ -1,7 +1,9 @@
 #include "PresentationFixture.h"
+#include "engine/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/LightPos.h"
 #include "presentation/PulsingHand.h"
+#include "presentation/ShownPointers.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
 
@@ -146,6 +148,38 @@ TEST_F(PointersTest, PulsingHandComesBackOnlyAfterIdleTime) {
     eng().clock().SetTimeScale(1);
     Seconds(1.05);
     EXPECT_TRUE(hand.hand()->activeSelf());
+}
+
+TEST_F(PointersTest, OnlyAHandASeeingChildWouldSeeCountsAsShown) {
+    engine::CreateMainCamera(engine::kWhite);
+    TipsFinger& finger = TipsFinger::Create();
+    auto& sprite = *finger.boneFinger->gameObject().GetComponent<engine::SpriteRenderer>();
+    auto shown = [&] {
+        engine::DrawList frame;
+        eng().BuildDrawList(frame);
+        return ShownHands(frame);
+    };
+    EXPECT_TRUE(shown().empty()) << "made hidden";
+    finger.Show(engine::Vec2{0, 0});
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].glyph, "👆");
+    // The centre of the picture, hanging below the point at the middle of the 1920 x 1080 view.
+    EXPECT_NEAR(shown()[0].screen.x, 960, 40);
+    EXPECT_GT(shown()[0].screen.y, 540);
+
+    sprite.SetAlpha(0.1f);
+    EXPECT_TRUE(shown().empty()) << "faded out";
+    sprite.SetAlpha(1);
+    finger.Show(engine::Vec2{40, 0});
+    EXPECT_TRUE(shown().empty()) << "off screen";
+    finger.Show(engine::Vec2{0, 0});
+    finger.gameObject().transform().localScale = {0.01f, 0.01f, 1};
+    EXPECT_TRUE(shown().empty()) << "shrunk to nothing";
+    finger.gameObject().transform().localScale = {1, 1, 1};
+    sprite.SetGlyph("✋");
+    EXPECT_TRUE(shown().empty()) << "an open hand points at nothing";
+    sprite.SetGlyph("👇");
+    EXPECT_EQ(shown().size(), 1u);
 }
 
 }  // namespace

@@ -89,10 +89,22 @@ void Finger::Emit(Kind kind, engine::Vec2 point) {
     }
 }
 
+bool Finger::Holding(Step& press) {
+    if (!hold_.seconds || down_) return false;
+    if (holdLeft_ < 0) holdLeft_ = hold_.seconds(press.target.Resolve());
+    if (holdLeft_ <= 0) return false;
+    const engine::Clock& clock = engine::Engine::Get().clock();
+    holdLeft_ -= clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
+    if (holdLeft_ > 0) return true;
+    if (hold_.held) hold_.held(press.target.Resolve());
+    return false;
+}
+
 void Finger::Frame(float dt) {
     // At most one event per frame, so that the game sees every step of a gesture.
     if (steps_.empty()) return;
     Step& step = steps_.front();
+    if (step.kind == Kind::press && Holding(step)) return;
     if (step.here && stepClock_ == 0) step.target = TouchTarget::At(last_);
     stepClock_ += dt;
     if (step.kind == Kind::slide) {
@@ -113,10 +125,12 @@ void Finger::Frame(float dt) {
     Emit(step.kind, point);
     steps_.erase(steps_.begin());
     stepClock_ = 0;
+    holdLeft_ = -1;
 }
 
 void Finger::Cancel() {
     steps_.clear();
+    holdLeft_ = -1;
     stepClock_ = 0;
     sliding_ = false;
     if (down_) Emit(Kind::release, last_);

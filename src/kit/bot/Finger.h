@@ -5,6 +5,7 @@
 // move, or the camera may), or a fixed screen point. Times are unscaled seconds: a gesture
 // runs on while the game clock is stopped.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -22,6 +23,15 @@ struct TouchTarget {
     [[nodiscard]] static TouchTarget On(engine::GameObject& object);
     // The point to touch now: the object's touch point while it lives, else the last known.
     [[nodiscard]] engine::Vec2 Resolve();
+};
+
+// A wait before every new touch (a press while the finger is up), for checks of what a child
+// sees while it hesitates: `seconds` says how long to wait before the press on `at` (screen
+// pixels; game seconds, counted in real time while the game clock stands still; 0 for none),
+// and `held` is called when the wait is over, just before the press lands on `at`.
+struct PressHold {
+    std::function<float(engine::Vec2 at)> seconds;
+    std::function<void(engine::Vec2 at)> held;
 };
 
 class Finger {
@@ -45,6 +55,9 @@ class Finger {
     void Hold(float seconds);
     void Release(float waitSeconds = 0);
 
+    // Waits before each new touch as `hold` says (none by default).
+    void SetPressHold(PressHold hold) { hold_ = std::move(hold); }
+
     // Injects the events that are due; call once per frame with the frame's unscaled time.
     void Frame(float unscaledDeltaSeconds);
     // Drops the gesture; a finger that is down is lifted where it is.
@@ -66,6 +79,8 @@ class Finger {
     void Emit(Kind kind, engine::Vec2 point);
     // Presses `target`; now and then (the pace's miss chance) a tap beside it first.
     void PressMaybeMissing(TouchTarget target);
+    // True while the press at the front waits out the hold.
+    bool Holding(Step& press);
 
     float slideFactor_ = 1;
     float missChance_ = 0;
@@ -78,6 +93,8 @@ class Finger {
     engine::Vec2 slideFrom_{};
     bool down_ = false;
     engine::Vec2 last_{};
+    PressHold hold_;
+    float holdLeft_ = -1;  // game seconds of the hold still to wait; < 0 before it starts
 };
 
 }  // namespace bot
