@@ -2,7 +2,8 @@
 // Which pointing hands a frame shows: the hand glyphs among the pictures it draws (tutorial
 // pointers, stuck hands, a scene's own guiding finger), seen and not faded out, inside the
 // view. It reads what is drawn, not the pointers' own flags, so a hand that is shown but
-// hidden under a parent, faded, shrunk to nothing or off screen does not count.
+// hidden under a parent, faded, shrunk to nothing, covered by a panel or off screen does not
+// count, nor does a small hand that labels a button.
 #include <string>
 #include <vector>
 

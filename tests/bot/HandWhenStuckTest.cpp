@@ -49,6 +49,8 @@ constexpr Exception kExceptions[] = {
     {"", "closing ", "a grown-up's panel over the scene (an ad card, a gate, a pop-up)"},
     {"", "declining the continue offer", "a grown-up's choice, shown alike on both buttons"},
     {"", "no video to continue", "a grown-up's panel"},
+    {names::kRestaurant, "watching the video that unlocks",
+     "a grown-up's choice: watch a video or not, both buttons alike"},
     {names::kTitle, "opening the mini-game row", "a free choice: the title's hand is for guests"},
     {names::kTitle, "entering ", "a free choice: the title's hand is for guests"},
     {"", "the round is over", "play again or go back: a free choice (one button bounces)"},

@@ -2,6 +2,7 @@
 #include "engine/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/LightPos.h"
+#include "presentation/PointerLayers.h"
 #include "presentation/PulsingHand.h"
 #include "presentation/ShownPointers.h"
 #include "presentation/TipsDirection.h"
@@ -180,6 +181,15 @@ TEST_F(PointersTest, OnlyAHandASeeingChildWouldSeeCountsAsShown) {
     EXPECT_TRUE(shown().empty()) << "an open hand points at nothing";
     sprite.SetGlyph("👇");
     EXPECT_EQ(shown().size(), 1u);
+
+    // A panel drawn over it hides it; a dimming veil does not.
+    auto& panel = world().CreateObject("panel").AddComponent<engine::SpriteRenderer>();
+    panel.size = {30, 20};
+    panel.sortingLayer = kPointerLayer + 1;
+    panel.color = {0, 0, 0, 0.5f};
+    EXPECT_EQ(shown().size(), 1u) << "under a veil";
+    panel.color.a = 1;
+    EXPECT_TRUE(shown().empty()) << "under a panel";
 }
 
 }  // namespace
