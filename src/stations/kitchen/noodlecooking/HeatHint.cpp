@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 #include "stations/kitchen/noodlecooking/CookHandler.h"
 #include "stations/kitchen/noodlecooking/CookShow.h"
 
@@ -24,8 +25,17 @@ engine::GameObject* HeatHint::NeededButton() const {
 
 void HeatHint::Update() {
     engine::GameObject* button = NeededButton();
-    offSeconds_ = button ? offSeconds_ + engine::Engine::Get().clock().deltaTime() : 0;
+    const float dt = engine::Engine::Get().clock().deltaTime();
+    offSeconds_ = button ? offSeconds_ + dt : 0;
     Point(offSeconds_ >= kShowAfterSeconds ? button : nullptr);
+    if (!pointed_.get()) {
+        voiceClock_ = 0;
+        return;
+    }
+    voiceClock_ += dt;
+    if (voiceClock_ < kVoiceAfterSeconds) return;
+    voiceClock_ = kVoiceAfterSeconds - kVoiceRepeatSeconds;
+    presentation::VoiceManager::Instance().PlayVoices(std::string(CookShow::kHeatVoice));
 }
 
 void HeatHint::Point(engine::GameObject* button) {

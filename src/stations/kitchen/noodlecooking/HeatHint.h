@@ -4,7 +4,8 @@
 // it towards the zone ("大火" when the zone lies to its right, "小火" to its left), at once
 // after the marker slips off (kShowAfterSeconds, so a marker just passing does not flicker
 // it). It goes once the marker is on its way or back on the zone, and while an ingredient
-// waits or the pot is cooked.
+// waits or the pot is cooked. A child who leaves it pointing for kVoiceAfterSeconds hears how
+// the heat game goes again (and again every kVoiceRepeatSeconds while it points).
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,6 +17,8 @@ class HeatHint : public engine::Component {
     static constexpr float kShowAfterSeconds = 0.4f;
     // The fingertip touches the button's lower rim; the hand hangs below it, off its picture.
     static constexpr engine::Vec2 kFingerOffset{0, -0.9f};
+    static constexpr float kVoiceAfterSeconds = 4;
+    static constexpr float kVoiceRepeatSeconds = 8;
 
     // Scene data.
     engine::ObjectHandle objMarker;
@@ -34,6 +37,7 @@ class HeatHint : public engine::Component {
     void Point(engine::GameObject* button);
 
     float offSeconds_ = 0;  // how long a button has been needed
+    float voiceClock_ = 0;  // seconds of pointing towards the next time the line is said
     engine::ObjectHandle pointed_;
 };
 

@@ -2,14 +2,22 @@
 // fire buttons, the ingredient moments, the dial and the end.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPlayer.h"
 #include "kit/Station.h"
 #include "kit/StuckHand.h"
 #include "presentation/TipsDirection.h"
 #include "presentation/TipsFinger.h"
+#include "presentation/VoiceManager.h"
 #include "stations/kitchen/noodlecooking/HeatHint.h"
 #include "stations/kitchen/noodlecooking/NoodleCookingFixture.h"
 
 namespace {
+
+std::string PlayingVoice() {
+    const engine::AudioPlayer* player = presentation::VoiceManager::Instance().voiceSource();
+    return player && player->clip ? player->clip->name() : "";
+}
 
 TEST_F(NoodleCookingTest, NothingCooksBeforeTheFireAndAfterItTheZoneSwitchesTheCookingOnAndOff) {
     LoadStation();
@@ -66,6 +74,10 @@ TEST_F(NoodleCookingTest, OffTheZoneTheFingerPointsAtTheFireButtonThatBringsTheM
     Tap(nc::kReduceButtonName);
     Seconds(nc::HeatHint::kShowAfterSeconds + 0.1f);
     EXPECT_TRUE(pointsAt(nc::kAddButtonName));
+    // Left pointing, the hand brings the heat game's line back.
+    presentation::VoiceManager::Instance().StopVoice();
+    Seconds(nc::HeatHint::kVoiceAfterSeconds);
+    EXPECT_EQ(PlayingVoice(), nc::CookShow::kHeatVoice);
     // To the left: "小火"; back on the zone: nothing to do, no finger.
     ParkZoneAt(Zone().minX);
     Seconds(nc::HeatHint::kShowAfterSeconds + 0.1f);
