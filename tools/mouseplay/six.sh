@@ -6,9 +6,12 @@ out=${2:-/tmp/mouseplay-six}
 seed=${3:-1}
 here=$(dirname "$0")
 mkdir -p "$out"
+n=0
 for lang in zh en; do
   for dish in 鱿鱼寿司 金枪鱼芒果青瓜卷寿司 拉面; do
-    "$here/mouseplay.py" --display "$display" --dish "$dish" --lang "$lang" --seed "$seed" \
+    # Each run its own pauses and misses.
+    n=$((n + 1))
+    "$here/mouseplay.py" --display "$display" --dish "$dish" --lang "$lang" --seed $((seed + n)) \
       --out "$out/$dish-$lang" > "$out/$dish-$lang.out" 2>&1
     grep -A8 "RESULT" "$out/$dish-$lang/run.log"
   done

@@ -161,7 +161,9 @@ def play_restaurant_order(run, dish, index):
     page, slot = index // 3, index % 3
     for _ in range(page):
         time.sleep(0.8)
-        s.tap(*NEXT_PAGE, where="next page")
+        # No touch beside it first: the page button is so big that a press beside it would
+        # turn a second page.
+        s.tap(*NEXT_PAGE, miss=False, where="next page")
         time.sleep(1.6)
     run.snap(f"menu-page{page + 1}")
     gold0 = run.save().get("gold", 0)
@@ -172,6 +174,10 @@ def play_restaurant_order(run, dish, index):
             time.sleep(0.3)
         if time.time() < t:
             break
+    chosen = run.save().get("selectDishName")
+    if chosen != dish:
+        run.snap("wrong-dish")
+        raise RuntimeError(f"the menu gave {chosen}, not {dish}")
     return gold0
 
 
@@ -215,7 +221,7 @@ def go_on(run, scene):
                 time.sleep(0.3)
             seen = False
             continue
-        if in_station(shot) or (scene == "寿司摆盘" and ever and plating_shown(shot)):
+        if in_station(shot) or (scene == "寿司摆盘" and plating_shown(shot)):
             time.sleep(1.0)  # the cover lifts
             return
         time.sleep(0.3)
@@ -224,8 +230,8 @@ def go_on(run, scene):
 
 
 def plating_shown(shot):
-    """The plating station, which runs no make timer: its tray of pieces at the top."""
-    return look.share(shot, (127, 179, 213), (620, 130, 1300, 250), step=12, tol=10) > 0.4
+    """The plating station, which runs no make timer: its green table cloth round the plate."""
+    return look.share(shot, (191, 227, 192), (110, 500, 200, 800), step=10, tol=8) > 0.6
 
 
 def times(run):
@@ -335,6 +341,7 @@ def cut(run):
     time.sleep(1.5)
     for food in foods:
         for n, phase in enumerate(table["foods"][food]["cutPhaseData"]):
+            run.snap(f"cut-{food}-{n + 1}")
             hx = food_at[0] + phase["knifePos"][0]
             hy = food_at[1] + phase["knifePos"][1]
             for attempt in range(4):
@@ -403,6 +410,7 @@ def pinch(run):
     log = GameLog(run)
     time.sleep(1.5)
     for piece in range(1, 4):
+        run.snap(f"pinch-piece{piece}")
         for source, presses in (("rice", 3), ("topping", 2)):
             for attempt in range(5):
                 mark = log.mark()
@@ -624,6 +632,7 @@ def cook(run):
     s = run.screen
     time.sleep(1.0)
     empty_plate = s.shot()
+    run.cook_snaps = []
     s.tap(*world(-7.6, -3.6), where="the fire switch")
     time.sleep(1.5)
     more, less = world(6.6, 3.0), world(-7.25, 3.0)
@@ -644,6 +653,8 @@ def cook(run):
                    where="the ingredient into the pot")
             added += 1
             continue
+        if time.time() - start > len(run.cook_snaps) * 12:
+            run.cook_snaps.append(s.shot("cook-heat-game"))
         a = s.shot()
         t0 = time.time()
         time.sleep(0.25)
@@ -675,6 +686,8 @@ def peel(run):
     s = run.screen
     time.sleep(1.0)
     for i, (x, y) in enumerate(CRAB_PIECES):
+        if i == 3:
+            run.snap("crab-half-peeled")
         at = world(x, y - 0.3)
         for tap in range(6):
             if station_done(run):
@@ -701,6 +714,7 @@ def top(run):
         s.drag([world(*piece, cam=RAMEN_CAM), world(*shadow, cam=RAMEN_CAM)], seconds=1.8,
                where=f"topping {i + 1} onto its shadow")
         time.sleep(1.0)
+    run.snap("toppings-placed")
     for shaker in ("scallions", "corn"):
         time.sleep(2.0)
         for attempt in range(3):
