@@ -6,7 +6,12 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widget.h"
 #include "presentation/PointerPicture.h"
+#include "presentation/UIBuild.h"
 
 namespace kit {
 
@@ -21,6 +26,12 @@ constexpr float kTurnSeconds = 1.6f;  // one round of the circling finger
 // Near the bottom of the view a hand hanging below its point would leave the screen: it comes
 // from above, pointing down.
 constexpr float kRoomBelow = kHandSize * 1.1f;
+
+// The hand over the interface: above every panel, below the caption strip and the loading cover.
+constexpr int kInterfaceOrder = 28500;
+constexpr float kInterfaceHandPixels = 150;
+// Its fingertip (the top of the picture, a little left of centre) on the awaited point.
+constexpr engine::Vec2 kInterfaceFingertipOffset{18, -68};
 
 float Smooth(float t) {
     return t * t * (3 - 2 * t);
@@ -43,15 +54,34 @@ void StuckHand::Awake() {
 
 bool StuckHand::isShown() const {
     const presentation::PointerAnimation* picture = picture_.get();
-    return picture && picture->gameObject().activeSelf();
+    return (picture && picture->gameObject().activeSelf()) || ShownOverInterface();
+}
+
+bool StuckHand::ShownOverInterface() const {
+    const engine::GameObject* hand = interfaceHand_.get();
+    return hand && hand->activeSelf();
 }
 
 engine::Vec2 StuckHand::fingertip() const {
+    if (overInterface_) {
+        const engine::Camera* camera = engine::Camera::main();
+        return camera ? camera->ScreenToWorld(engine::Canvas::CanvasToScreen(from_)) : from_;
+    }
     return gameObject().transform().position().xy();
 }
 
 void StuckHand::ExpectTap(engine::Vec2 at) {
     Expect(Gesture::tap, at, at);
+}
+
+void StuckHand::ExpectTapOn(const engine::GameObject& object) {
+    const auto* widget = object.GetComponent<engine::Widget>();
+    if (!widget || !widget->canvas()) {
+        ExpectTap(object.transform().position().xy());
+        return;
+    }
+    const engine::Vec2 centre = widget->CanvasMatrix().Apply(widget->rectCentre());
+    Expect(Gesture::tap, centre, centre, true);
 }
 
 void StuckHand::ExpectDrag(engine::Vec2 from, engine::Vec2 to) {
@@ -77,16 +107,22 @@ void StuckHand::ExpectNothing() {
     Hide();
 }
 
-void StuckHand::Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to) {
-    if (gesture != gesture_) {
+void StuckHand::Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to, bool overInterface) {
+    if (gesture != gesture_ || overInterface != overInterface_) {
         // A new kind of step: its clock starts now (a mistake not yet shown still shows).
         idle_ = 0;
         Hide();
     }
     gesture_ = gesture;
+    overInterface_ = overInterface;
     from_ = from;
     to_ = to;
     if (!isShown()) return;
+    if (overInterface_) {
+        if (engine::GameObject* hand = interfaceHand_.get())
+            hand->transform().localPosition = {from_ + kInterfaceFingertipOffset, 0};
+        return;
+    }
     Orient();
     if (gesture_ == Gesture::tap) PlaceFingertip(from_);
 }
@@ -123,7 +159,29 @@ void StuckHand::Orient() {
         pose->transform().localPosition = down ? engine::Vec3{below.x, -below.y, 0} : below;
 }
 
+void StuckHand::ShowOverInterface() {
+    engine::GameObject* hand = interfaceHand_.get();
+    if (!hand) {
+        auto& canvas =
+            presentation::ui::MakeCanvas("stuckHandCanvas", kInterfaceOrder, &gameObject());
+        hand = &presentation::ui::MakeGlyph("stuckHandOverInterface", canvas,
+                                            {kInterfaceHandPixels, kInterfaceHandPixels}, {}, "👆")
+                    .gameObject();
+        interfaceHand_ = hand;
+    }
+    hand->transform().localPosition = {from_ + kInterfaceFingertipOffset, 0};
+    hand->transform().localScale = {1, 1, 1};
+    hand->SetActive(true);
+    engine::Tween::Scale(*hand, 0.85f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
 void StuckHand::Show() {
+    if (overInterface_) {
+        mistakePending_ = false;
+        ShowOverInterface();
+        if (onShown) onShown();
+        return;
+    }
     if (!picture_) return;  // its picture was taken away with the scene
     presentation::PointerAnimation& picture = *picture_;
     picture.Stop();
@@ -138,9 +196,14 @@ void StuckHand::Show() {
 }
 
 void StuckHand::Hide() {
-    if (!isShown()) return;
-    picture_->Stop();
-    picture_->gameObject().SetActive(false);
+    if (engine::GameObject* hand = interfaceHand_.get(); hand && hand->activeSelf()) {
+        engine::Tween::Kill(*hand);
+        hand->SetActive(false);
+    }
+    presentation::PointerAnimation* picture = picture_.get();
+    if (!picture || !picture->gameObject().activeSelf()) return;
+    picture->Stop();
+    picture->gameObject().SetActive(false);
 }
 
 float StuckHand::SlideSeconds() const {

@@ -36,6 +36,10 @@ class StuckHand : public core::SceneRole<StuckHand> {
 
     // A tap on `at` is awaited.
     void ExpectTap(engine::Vec2 at);
+    // A tap on an object is awaited: an interface widget (a panel's button, which draws above
+    // every scene object) gets a hand of its own drawn over the interface, tapping on the
+    // widget's centre; any other object a tap on its position.
+    void ExpectTapOn(const engine::GameObject& object);
     // A drag from `from` to `to` is awaited.
     void ExpectDrag(engine::Vec2 from, engine::Vec2 to);
     // Turns round `centre` at `radius` are awaited (a crank): the fingertip circles it from
@@ -52,6 +56,7 @@ class StuckHand : public core::SceneRole<StuckHand> {
     [[nodiscard]] Gesture expected() const { return gesture_; }
     [[nodiscard]] bool isShown() const;
     // Where the fingertip is now (world units): on the tap point, along the drag or the circle.
+    // For a widget's tap, the world point under the fingertip through the main camera.
     [[nodiscard]] engine::Vec2 fingertip() const;
     // Game seconds since the last progress while something was awaited.
     [[nodiscard]] float idleTime() const { return idle_; }
@@ -62,7 +67,9 @@ class StuckHand : public core::SceneRole<StuckHand> {
     void Update() override;
 
   private:
-    void Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to);
+    void Expect(Gesture gesture, engine::Vec2 from, engine::Vec2 to, bool overInterface = false);
+    void ShowOverInterface();
+    [[nodiscard]] bool ShownOverInterface() const;
     void Show();
     void Hide();
     void PlaceFingertip(engine::Vec2 at);
@@ -73,6 +80,10 @@ class StuckHand : public core::SceneRole<StuckHand> {
 
     engine::ObjectHandle pose_;  // holds the hand beside its point
     engine::Ref<presentation::PointerAnimation> picture_;
+    // The hand over the interface (on a canvas of its own above the panels), made when a
+    // widget's tap is first shown; `from_` is then in canvas pixels.
+    engine::ObjectHandle interfaceHand_;
+    bool overInterface_ = false;
     Gesture gesture_ = Gesture::nothing;
     engine::Vec2 from_{};
     engine::Vec2 to_{};

@@ -11,6 +11,10 @@
 #include "engine/Camera.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widget.h"
+#include "kit/bot/ScreenPoint.h"
+#include "presentation/UIBuild.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -140,6 +144,35 @@ TEST_F(StuckHandTest, ATouchOnTheHandReachesWhatLiesUnderIt) {
     eng().input().InjectUp(screen);
     Frames(1);
     EXPECT_EQ(core::ReleasedObject(), &rice);
+}
+
+TEST_F(StuckHandTest, APanelsButtonGetsAHandDrawnOverTheInterfaceOnItsCentre) {
+    auto& panel = presentation::ui::MakeCanvas("panel", 100);
+    auto& button = presentation::ui::MakeWidget("level1", panel, {300, 200}, {-400, 150});
+    Frames(1);
+    hand_->ExpectTapOn(button);
+    Run(StuckHand::kDefaultIdleSeconds + 0.2f);
+    ASSERT_TRUE(hand_->isShown());
+    // No scene sprite (which the panel would cover) but a picture on a canvas above the panel.
+    EXPECT_FALSE(hand_->gameObject().GetComponentInChildren<engine::SpriteRenderer>());
+    const engine::Canvas* over = nullptr;
+    for (engine::Canvas* c : world().FindAllOfType<engine::Canvas>())
+        if (c->gameObject().name() == "stuckHandCanvas") over = c;
+    ASSERT_NE(over, nullptr);
+    EXPECT_GT(over->sortingOrder, 100);
+    // The fingertip is on the button's centre.
+    const engine::Vec2 centre = *bot::TouchPoint(button);
+    const engine::Vec2 tip = camera_->WorldToScreen(hand_->fingertip());
+    EXPECT_NEAR(tip.x, centre.x, 1.0f);
+    EXPECT_NEAR(tip.y, centre.y, 1.0f);
+
+    hand_->Progress();
+    EXPECT_FALSE(hand_->isShown());
+    // Back to a scene point: the scene's own picture again.
+    hand_->ExpectTap({1, 1});
+    hand_->Mistake();
+    ASSERT_TRUE(hand_->isShown());
+    EXPECT_TRUE(hand_->gameObject().GetComponentInChildren<engine::SpriteRenderer>());
 }
 
 }  // namespace

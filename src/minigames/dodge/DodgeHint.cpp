@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "kit/StuckHand.h"
 #include "minigames/dodge/DodgeGameUI.h"
+#include "minigames/dodge/DodgeLevelPanel.h"
 #include "minigames/dodge/DodgeManager.h"
 #include "minigames/dodge/DodgeNames.h"
 #include "minigames/dodge/DodgeNinja.h"
@@ -17,6 +18,8 @@
 namespace minigames::dodge {
 
 namespace {
+
+constexpr int kAlwaysOpen = 3;  // buttons 1 to 3 are open from the start
 
 engine::Vec2 WorldXY(const engine::Component& c) {
     return c.transform().position().xy();
@@ -47,6 +50,7 @@ void DodgeHint::Update() {
     const bool dead = ninja && ninja->dead();
     if (dead && !wasDead_) hand.Mistake();
     wasDead_ = dead;
+    if (!ninja && HintLevelButton()) return;
     if (!ninja || dead || !fighting || engine::Engine::Get().clock().timeScale() == 0) {
         hand.ExpectNothing();
         return;
@@ -55,6 +59,24 @@ void DodgeHint::Update() {
         HintShot(*ninja);
     else
         HintDodge(*ninja);
+}
+
+bool DodgeHint::HintLevelButton() {
+    const DodgeLevelPanel* levels = DodgeLevelPanel::Find();
+    const engine::GameObject* panel = levels ? levels->levelPanel.get() : nullptr;
+    if (!panel || !panel->activeInHierarchy()) return false;
+    // The newest level a win opened, where a child goes on; while only the three first ones
+    // (always open) are, the first and gentlest.
+    int pick = 0;
+    for (int i = kLevelCount - 1; i >= kAlwaysOpen; --i)
+        if (levels->ButtonOpen(i)) {
+            pick = i;
+            break;
+        }
+    const engine::Button* button = levels->_levelbtns[static_cast<std::size_t>(pick)].get();
+    if (!button || !levels->ButtonOpen(pick)) return false;
+    kit::StuckHand::Instance().ExpectTapOn(button->gameObject());
+    return true;
 }
 
 void DodgeHint::HintShot(const DodgeNinja& ninja) {

@@ -4,8 +4,10 @@
 // comes at the ninja standing there, it drags the ninja at once to where the look ahead
 // (DodgePlanner) finds it safe; in a target level it taps below the ninja, opposite the target
 // to shoot (a beam goes away from the tap), after 2 idle seconds, at once after a tap above the
-// ninja, which shoots nothing, and for as long as a target warns. Any drag or shot is
-// progress; a fall is a mistake, so the hand is there as soon as the level goes on again.
+// ninja, which shoots nothing, and for as long as a target warns. On the level panel it taps
+// the newest level a win opened (the first one on a fresh start) after the idle seconds. Any drag
+// or shot is progress; a fall is a mistake, so the hand is there as soon as the level goes on
+// again.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "minigames/dodge/DodgePlanner.h"
@@ -33,6 +35,8 @@ class DodgeHint : public engine::Component {
     static constexpr float kStayUnits = 0.5f;
 
   private:
+    // On the level panel: a tap on the level to play next. False when the panel is not up.
+    bool HintLevelButton();
     void HintShot(const DodgeNinja& ninja);
     void HintDodge(const DodgeNinja& ninja);
     DodgePlanner planner_;

@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "kit/MiniGame.h"
 #include "minigames/tower/TowerBuilder.h"
+#include "minigames/tower/TowerLevelHint.h"
 #include "minigames/tower/TowerLevels.h"
 #include "minigames/tower/TowerManager.h"
 #include "minigames/tower/TowerNames.h"
@@ -406,6 +407,7 @@ void BuildTowerScene() {
     auto& hud = canvas.AddComponent<TowerUI>();
     BuildHeightDisplay(canvas, hud);
     BuildLevelPanel(canvas, hud);
+    canvas.AddComponent<TowerLevelHint>();
     hud._tips = &BuildTips(canvas);
     // Drawn over the level panel and the lesson, whose backdrops would take the pause button's
     // presses: the pause menu is the way home from the level choice too. The result panels

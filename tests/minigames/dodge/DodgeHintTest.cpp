@@ -4,6 +4,7 @@
 
 #include "kit/SceneResult.h"
 #include "kit/StuckHand.h"
+#include "kit/bot/ScreenPoint.h"
 #include "minigames/dodge/DodgeFixture.h"
 #include "minigames/dodge/DodgeHint.h"
 #include "minigames/dodge/DodgeTarget.h"
@@ -36,6 +37,20 @@ class DodgeHintTest : public DodgeTest {
   protected:
     kit::StuckHand& Hand() { return kit::StuckHand::Instance(); }
 };
+
+TEST_F(DodgeHintTest, TheLevelPanelShowsTheNewestOpenLevelAfterTheIdleSeconds) {
+    Load(kScene);
+    EXPECT_FALSE(Hand().isShown());
+    ASSERT_TRUE(RunUntil([&] { return Hand().isShown(); }, dodge::DodgeHint::kIdleSeconds + 0.5));
+    engine::GameObject* button = Find(Button(1));  // a fresh save opens level 1 only
+    ASSERT_NE(button, nullptr);
+    const engine::Vec2 centre = *bot::TouchPoint(*button);
+    const engine::Vec2 tip = *bot::WorldToScreen(Hand().fingertip());
+    EXPECT_NEAR(tip.x, centre.x, 1.0f);
+    EXPECT_NEAR(tip.y, centre.y, 1.0f);
+    Tap(Button(1));
+    EXPECT_FALSE(Hand().isShown());
+}
 
 TEST_F(DodgeHintTest,
        ATargetLevelShowsTheTapThatShootsATargetAndComesAtOnceAfterATapAboveOrAWarning) {

@@ -23,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "kit/MiniGame.h"
 #include "kit/SceneResult.h"
+#include "kit/StuckHand.h"
 #include "kit/bot/ScreenPoint.h"
 #include "minigames/tower/TowerBuilder.h"
 #include "minigames/tower/TowerFixture.h"
@@ -46,6 +47,23 @@ namespace tw = minigames::tower;
 int KindOf(const engine::GameObject* piece) {
     const std::string& n = piece->name();
     return n.rfind("piece", 0) == 0 ? std::stoi(n.substr(5)) : -1;
+}
+
+TEST_F(TowerTest, TheLevelPanelShowsTheNewestOpenLevelToAStuckChild) {
+    Prefs().SetInt(tw::kLevelKey, 2);
+    Load(tw::kSceneName);
+    ASSERT_TRUE(RunUntil([&] { return Ui().clickable(1); }, 5));
+    const kit::StuckHand& hand = kit::StuckHand::Instance();
+    ASSERT_TRUE(
+        RunUntil([&] { return hand.isShown(); }, kit::StuckHand::kDefaultIdleSeconds + 0.5));
+    const std::string level2 = std::string(tw::kLevelButtonPrefix) + "2";
+    const engine::Vec2 centre = *bot::TouchPoint(*Find(level2));
+    const engine::Vec2 tip = *bot::WorldToScreen(hand.fingertip());
+    EXPECT_NEAR(tip.x, centre.x, 1.0f);
+    EXPECT_NEAR(tip.y, centre.y, 1.0f);
+    Press(level2);
+    ASSERT_TRUE(RunUntil([&] { return !Shown(Ui().levelPanel); }, 5));
+    EXPECT_FALSE(hand.isShown());
 }
 
 TEST_F(TowerTest, TheFirstBuildStartsWithASafeFloorAndStacksFloorsOneStepApart) {
