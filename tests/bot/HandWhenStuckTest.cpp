@@ -64,8 +64,6 @@ constexpr Exception kExceptions[] = {
 // line). The test fails once such a touch shows a hand, so that the line goes.
 constexpr Exception kOpenGaps[] = {
     {names::kFishing, "throwing at a fish", "no hand after the first throw"},
-    {names::kTower, "choosing level", "no hand on the level panel"},
-    {names::kDodgeGame, "tapping level", "no hand on the level panel"},
 };
 
 [[nodiscard]] const Exception* Find(std::span<const Exception> table, const std::string& scene,
