@@ -23,6 +23,7 @@
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
 #include "bot/Tour.h"
+#include "kit/SceneResult.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownPointers.h"
 #include "save/InitialContent.h"
@@ -58,12 +59,6 @@ constexpr Exception kExceptions[] = {
     {names::kDodgeGame, "putting a finger on the arena",
      "dodging: the hand comes when something comes at the ninja, as waiting cannot"},
     {names::kFishing, "reeling in", "a fish biting: it is reeled in at once or gets away"},
-};
-
-// Touches that wait for a hand still to be drawn (kept short: mend the scene, then drop the
-// line). The test fails once such a touch shows a hand, so that the line goes.
-constexpr Exception kOpenGaps[] = {
-    {names::kFishing, "throwing at a fish", "no hand after the first throw"},
 };
 
 [[nodiscard]] const Exception* Find(std::span<const Exception> table, const std::string& scene,
@@ -160,9 +155,10 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     bool waiting = false;  // the finger holds back a touch
     float waited = 0;
     engine::Vec2 touch{};
-    int looks = 0;       // frames looked at in the wait
-    int handFrames = 0;  // of which showed a hand
-    float nearest = -1;  // from the touch to a hand, over the look; -1 while none was drawn
+    int looks = 0;             // frames looked at in the wait
+    int handFrames = 0;        // of which showed a hand
+    float nearest = -1;        // from the touch to a hand, over the look; -1 while none was drawn
+    bool endedBefore = false;  // the scene's round had ended when the wait began
     bot::PressHold hold;
     hold.seconds = [&](engine::Vec2 at) {
         action = {eng().scenes().activeScene(), bot->director().Situation()};
@@ -174,6 +170,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
         if (auto it = seen.find(action); it != seen.end() && it->second.touches >= kHeldPerAction)
             return 0.0f;
         waiting = true;
+        endedBefore = kit::ActiveSceneResult().has_value();
         touch = at;
         waited = 0;
         looks = handFrames = 0;
@@ -182,13 +179,16 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     };
     hold.held = [&](engine::Vec2) {
         waiting = false;
+        // A timed round that ended while the child waited: the touch is moot.
+        if (!endedBefore && kit::ActiveSceneResult()) return false;
         Seen& s = seen[action];
         ++s.touches;
         if (handFrames * 2 < looks || looks == 0) {
             ++s.withoutHand;
-            return;
+            return true;
         }
         s.farthestPixels = std::max(s.farthestPixels, nearest);
+        return true;
     };
     bot->SetPressHold(hold, 3600);
     bot->AttachTo(eng());
@@ -211,16 +211,11 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
 
     std::printf("  %s: %s\n", goal.name.c_str(), bot->lastLine().c_str());
     for (const auto& [where, s] : seen) {
-        const Exception* open = Find(kOpenGaps, where.first, where.second);
         std::printf("    %-4s %s | %s: %d touches, %d without a hand, farthest %.0f px\n",
-                    s.withoutHand ? (open ? "open" : "GAP") : "ok", where.first.c_str(),
-                    where.second.c_str(), s.touches, s.withoutHand, s.farthestPixels);
-        if (open)
-            EXPECT_GT(s.withoutHand, 0) << where.first << ": " << where.second
-                                        << ": a hand shows now; drop it from the open gaps";
-        else
-            EXPECT_EQ(s.withoutHand, 0) << where.first << ": " << where.second << ": no hand in "
-                                        << s.withoutHand << " of " << s.touches << " touches";
+                    s.withoutHand ? "GAP" : "ok", where.first.c_str(), where.second.c_str(),
+                    s.touches, s.withoutHand, s.farthestPixels);
+        EXPECT_EQ(s.withoutHand, 0) << where.first << ": " << where.second << ": no hand in "
+                                    << s.withoutHand << " of " << s.touches << " touches";
     }
     EXPECT_FALSE(seen.empty()) << "the bot touched nothing";
 }

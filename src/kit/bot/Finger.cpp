@@ -96,7 +96,10 @@ bool Finger::Holding(Step& press) {
     const engine::Clock& clock = engine::Engine::Get().clock();
     holdLeft_ -= clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
     if (holdLeft_ > 0) return true;
-    if (hold_.held) hold_.held(press.target.Resolve());
+    if (hold_.held && !hold_.held(press.target.Resolve())) {
+        Cancel();
+        return true;
+    }
     return false;
 }
 

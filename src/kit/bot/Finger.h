@@ -28,10 +28,11 @@ struct TouchTarget {
 // A wait before every new touch (a press while the finger is up), for checks of what a child
 // sees while it hesitates: `seconds` says how long to wait before the press on `at` (screen
 // pixels; game seconds, counted in real time while the game clock stands still; 0 for none),
-// and `held` is called when the wait is over, just before the press lands on `at`.
+// and `held` is called when the wait is over, just before the press lands on `at`; it returns
+// false to drop the gesture instead (the scene went on meanwhile, the touch is moot).
 struct PressHold {
     std::function<float(engine::Vec2 at)> seconds;
-    std::function<void(engine::Vec2 at)> held;
+    std::function<bool(engine::Vec2 at)> held;
 };
 
 class Finger {
