@@ -84,7 +84,10 @@ void PlatingManager::AimHints() {
     }
     if (flower) objFlower = &flower->gameObject();
     if (flowerPlace) objFlowerDest = flowerPlace;
-    AimHint(tipsFinger2, flower, flowerPlace);
+    // One hand at a time: the decorations' hint waits until every piece is on the plate (two
+    // hands at once told a child two things, and the second hid the lemon it pointed at).
+    const bool pieceWaits = !pieces.empty() && piece && place;
+    AimHint(tipsFinger2, pieceWaits ? nullptr : flower, flowerPlace);
 }
 
 void PlatingManager::FinishedSushi() {

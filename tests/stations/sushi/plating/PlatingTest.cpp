@@ -165,7 +165,8 @@ TEST_F(PlatingTest, EachHintMovesOnToWhatIsStillToBePlacedAndAFreePlace) {
     };
     Frames(2);
     expectHint(*Manager().tipsFinger1, names::Piece(1), names::Place(1));
-    expectHint(*Manager().tipsFinger2, names::kLemon, names::kLemonPlace);
+    // One hand at a time: the decorations' hint waits for the pieces.
+    EXPECT_FALSE(Manager().tipsFinger2->handShown());
 
     // Held, the piece keeps the hint (from where it began); placed, the hint moves on at once.
     const engine::Vec2 home = WorldOf(names::Piece(1));
@@ -185,6 +186,10 @@ TEST_F(PlatingTest, EachHintMovesOnToWhatIsStillToBePlacedAndAFreePlace) {
     Drag(names::Piece(2), names::Place(3));
     Frames(1);
     expectHint(*Manager().tipsFinger1, names::Piece(3), names::Place(2));
+    EXPECT_FALSE(Manager().tipsFinger2->handShown());
+    Drag(names::Piece(3), names::Place(2));
+    Frames(1);
+    expectHint(*Manager().tipsFinger2, names::kLemon, names::kLemonPlace);
     Drag(names::kLemon, names::kLemonPlace);
     Frames(1);
     expectHint(*Manager().tipsFinger2, names::kLeaf, names::kLeafPlace);
