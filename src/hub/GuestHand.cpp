@@ -45,6 +45,10 @@ CustomerAnimation* GuestHand::PickTarget() const {
 void GuestHand::Update() {
     kit::StuckHand* hand = kit::StuckHand::Find();
     if (!hand) return;
+    // A press that found no guest counts as a miss one frame later, once the walkers have
+    // had their say: a finger landing just behind a walking guest still picks it.
+    const bool missed = missPending_;
+    missPending_ = false;
     const StartSushi* title = StartSushi::Instance();
     const bool otherHint =
         engine::Engine::Get().world().FindFirstOfType<MiniGameClickMe>() != nullptr;
@@ -56,13 +60,14 @@ void GuestHand::Update() {
         return;
     }
     hand->ExpectTap(walker->transform().position().xy() + engine::Vec2{0, kFingertipHeight});
-    // A tap on the street or the shop that found no guest: show which to tap. A tap on a
-    // button is no mistake (the probe leaves out what a widget took).
+    if (missed) hand->Mistake();
+    // A tap on the street or the shop: show which guest to tap. A tap on a button is no
+    // miss (the probe leaves out what a widget took).
     if (core::TouchPressed()) {
         const engine::GameObject* pressed = core::PressedObject();
         const bool onGuest =
             pressed && pressed->parent() && pressed->parent()->GetComponent<CustomerAnimation>();
-        if (!onGuest) hand->Mistake();
+        missPending_ = !onGuest;
     }
 }
 

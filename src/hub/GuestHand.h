@@ -1,6 +1,6 @@
 #pragma once
 // Points the stuck hand (kit::StuckHand) at a guest walking past while no guest has been
-// tapped: after a few idle seconds, and at once after a tap on the street that hit no guest.
+// tapped: after a few idle seconds, and at once after a tap on the street that picked no guest.
 // It follows one walker while it is well in view (the one nearest the door when it picks),
 // and waits while the mini-game hint is up or a guest is on the way in.
 #include "engine/Component.h"
@@ -29,6 +29,7 @@ class GuestHand : public engine::Component {
   private:
     [[nodiscard]] CustomerAnimation* PickTarget() const;
     engine::ObjectHandle target_;
+    bool missPending_ = false;  // a press found no guest in the frame before
 };
 
 }  // namespace hub

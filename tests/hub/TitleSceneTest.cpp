@@ -277,8 +277,15 @@ TEST_F(TitleSceneTest, AFingerLandingWhereTheGuestWasHalfASecondAgoStillPicksIt)
             CustomerAnimation& walker = Walker(-3 * facing, facing);
             engine::Vec3 at = TouchPoint(walker);
             at.x += -facing * c.offset;  // facing +1 walks towards -x
-            TapWorld(at);
+            const kit::StuckHand& hand = *kit::StuckHand::Find();
+            Press(ScreenOf(at));
             EXPECT_EQ(walker.customerState == State::goTOMiddle, c.picked) << c.offset;
+            // Only a press that picked no guest brings the stuck hand, not even for a frame.
+            if (c.picked) {
+                EXPECT_FALSE(hand.isShown()) << c.offset;
+            }
+            Release(ScreenOf(at));
+            EXPECT_EQ(hand.isShown(), !c.picked) << c.offset;
         }
     }
 }
