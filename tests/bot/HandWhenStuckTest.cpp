@@ -22,8 +22,10 @@
 #include "ads/ScriptedHost.h"
 #include "app/SceneTable.h"
 #include "bot/Autoplay.h"
+#include "bot/OverlayPlayer.h"
 #include "bot/Tour.h"
 #include "kit/SceneResult.h"
+#include "minigames/dodge/DodgePlayer.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownPointers.h"
 #include "save/InitialContent.h"
@@ -122,6 +124,14 @@ class HandWhenStuckTest : public GameTest, public ::testing::WithParamInterface<
     void SetUp() override {
         GameTest::SetUp();
         app::RegisterScenes(eng().scenes());
+        // The dodging game's rounds play its first three levels, one of each kind (robots,
+        // bombs, targets), where the bot's own row plays level 1 only.
+        table_ = app::SceneTable();
+        for (kit::SceneEntry& e : table_)
+            if (e.name == presentation::SceneNames::kDodgeGame)
+                e.player = [this](const std::string&) -> std::unique_ptr<bot::ScenePlayer> {
+                    return std::make_unique<minigames::dodge::DodgePlayer>(1 + dodgeVisits_++ % 3);
+                };
         // A locked dish's video is watched to its end, as the desktop's host does.
         ads::HostBridge::SetHost(
             std::make_unique<ads::ScriptedHost>(ads::ScriptedHost::Outcome::success));
@@ -139,6 +149,8 @@ class HandWhenStuckTest : public GameTest, public ::testing::WithParamInterface<
     }
 
     engine::DrawList frame_;
+    kit::SceneTable table_;
+    int dodgeVisits_ = 0;
 };
 
 TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
@@ -146,8 +158,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     if (!goal.game && !bot::DishProblem(goal.name, app::SceneTable()).empty())
         GTEST_SKIP() << bot::DishProblem(goal.name, app::SceneTable());
     std::string error;
-    auto bot =
-        bot::Autoplay::Create(goal.name, app::SceneTable(), error, goal.game ? kGameRounds : 1);
+    auto bot = bot::Autoplay::Create(goal.name, table_, error, goal.game ? kGameRounds : 1);
     ASSERT_TRUE(bot) << error;
 
     std::map<std::pair<std::string, std::string>, Seen> seen;  // by scene and action
@@ -158,7 +169,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     int looks = 0;             // frames looked at in the wait
     int handFrames = 0;        // of which showed a hand
     float nearest = -1;        // from the touch to a hand, over the look; -1 while none was drawn
-    bool endedBefore = false;  // the scene's round had ended when the wait began
+    bool endedBefore = false;  // the round had ended or a panel was up when the wait began
     bot::PressHold hold;
     hold.seconds = [&](engine::Vec2 at) {
         action = {eng().scenes().activeScene(), bot->director().Situation()};
@@ -170,7 +181,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
         if (auto it = seen.find(action); it != seen.end() && it->second.touches >= kHeldPerAction)
             return 0.0f;
         waiting = true;
-        endedBefore = kit::ActiveSceneResult().has_value();
+        endedBefore = kit::ActiveSceneResult().has_value() || bot::OverlayUp();
         touch = at;
         waited = 0;
         looks = handFrames = 0;
@@ -179,8 +190,9 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     };
     hold.held = [&](engine::Vec2) {
         waiting = false;
-        // A timed round that ended while the child waited: the touch is moot.
-        if (!endedBefore && kit::ActiveSceneResult()) return false;
+        // A timed round that ended while the child waited (its result, or the continue offer
+        // over it): the touch is moot.
+        if (!endedBefore && (kit::ActiveSceneResult() || bot::OverlayUp())) return false;
         Seen& s = seen[action];
         ++s.touches;
         if (handFrames * 2 < looks || looks == 0) {
