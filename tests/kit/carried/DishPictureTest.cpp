@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "kit/carried/DishPicture.h"
+#include "kit/carried/SushiContainers.h"
+#include "kit/carried/SushiContainersBuilder.h"
 #include "kit/order/GameManager.h"
 #include "kit/order/ScrollDishTable.h"
 #include "restaurant/MenuBook.h"
@@ -110,6 +112,9 @@ TEST_F(DishPictureTest, TheMenuCardAndThePlacesOnThePlateShowTheDishsOwnPicture)
 }
 
 TEST_F(DishPictureTest, TheServingPanelShowsTheFinishedDishInPlaceOfAnEmptyPlate) {
+    // The food carried from the stations before, as in a whole order.
+    Load(presentation::SceneNames::kTitle);
+    kit::BuildSushiContainers({.slots = 3});
     ChooseDish("鱿鱼寿司", 3);  // at its last station, the plating
     Load(presentation::SceneNames::kPlating);
     kit::GameManager& manager = kit::GameManager::Instance();
@@ -121,6 +126,7 @@ TEST_F(DishPictureTest, TheServingPanelShowsTheFinishedDishInPlaceOfAnEmptyPlate
     EXPECT_EQ(SignatureOfSprite(serve->FindChild(kit::GameManager::kServedDishName)),
               Signature(*kit::PaintDishPicture("鱿鱼寿司").picture));
     EXPECT_FALSE(serve->FindChild(kit::GameManager::kServePlateName)->activeSelf());
+    kit::SushiContainers::RemoveInstance();
 }
 
 }  // namespace
