@@ -433,8 +433,9 @@ def pinch(run):
                 board = board_point(shot)
                 s.tap(*board, where=f"the board (press {done + 1} of {presses})")
                 time.sleep(1.2)
-                if "捏寿司" in log.since(mark):
-                    done += 1
+                # A touch beside the board first may pinch too: count every pinch.
+                done += sum(1 for line in log.since(mark).splitlines()
+                            if line.endswith("] 捏寿司"))
             time.sleep(1.0)
 
 
