@@ -26,6 +26,7 @@
 #include "bot/Tour.h"
 #include "kit/SceneResult.h"
 #include "minigames/dodge/DodgePlayer.h"
+#include "presentation/LanguageLocalization.h"
 #include "presentation/SceneNames.h"
 #include "presentation/ShownPointers.h"
 #include "save/InitialContent.h"
@@ -80,12 +81,13 @@ struct Seen {
 struct Goal {
     std::string name;
     bool game = false;  // a mini-game, played from the title for its first levels; else a dish
+    std::string lang;   // "zh" or "en": hands placed by a text's size move with the language
 };
 // Rounds of each mini-game: its first levels, of the kinds that teach something new.
 constexpr int kGameRounds = 3;
 
 void PrintTo(const Goal& goal, std::ostream* out) {
-    *out << goal.name;
+    *out << goal.name << " (" << goal.lang << ")";
 }
 
 // The bot's note without what changes from touch to touch: "throwing at a fish 2.148573 away
@@ -113,14 +115,23 @@ std::string ActionOf(std::string note) {
 
 std::vector<Goal> Goals() {
     std::vector<Goal> goals;
-    for (const auto& d : save::InitialDishes()) goals.push_back({std::string(d.name), false});
-    for (const kit::SceneEntry& e : app::SceneTable())
-        if (e.kind == kit::SceneKind::miniGame && e.player) goals.push_back({e.name, true});
+    for (const char* lang : {"zh", "en"}) {
+        for (const auto& d : save::InitialDishes())
+            goals.push_back({std::string(d.name), false, lang});
+        for (const kit::SceneEntry& e : app::SceneTable())
+            if (e.kind == kit::SceneKind::miniGame && e.player)
+                goals.push_back({e.name, true, lang});
+    }
     return goals;
 }
 
 class HandWhenStuckTest : public GameTest, public ::testing::WithParamInterface<Goal> {
   protected:
+    [[nodiscard]] presentation::RunSettings RunForTest() const override {
+        presentation::RunSettings run = GameTest::RunForTest();
+        run.lang = GetParam().lang;
+        return run;
+    }
     void SetUp() override {
         GameTest::SetUp();
         app::RegisterScenes(eng().scenes());
@@ -205,6 +216,8 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     bot->SetPressHold(hold, 3600);
     bot->AttachTo(eng());
     eng().scenes().Load(presentation::SceneNames::kTitle);
+    Frames(1);
+    ASSERT_EQ(presentation::LanguageLocalization::IsChinese, goal.lang == "zh");
 
     const engine::Clock& clock = eng().clock();
     for (int frame = 0; frame < 60 * 60 * 60 && !bot->finished(); ++frame) {
@@ -221,7 +234,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
     if (!bot->finished()) bot->Stop();
     EXPECT_EQ(bot->exitCode(), 0) << bot->lastLine();
 
-    std::printf("  %s: %s\n", goal.name.c_str(), bot->lastLine().c_str());
+    std::printf("  %s (%s): %s\n", goal.name.c_str(), goal.lang.c_str(), bot->lastLine().c_str());
     for (const auto& [where, s] : seen) {
         std::printf("    %-4s %s | %s: %d touches, %d without a hand, farthest %.0f px\n",
                     s.withoutHand ? "GAP" : "ok", where.first.c_str(), where.second.c_str(),
@@ -235,7 +248,7 @@ TEST_P(HandWhenStuckTest, EveryTouchIsShownByAHandWhenTheChildWaits) {
 INSTANTIATE_TEST_SUITE_P(EveryDishAndGame, HandWhenStuckTest, ::testing::ValuesIn(Goals()),
                          [](const ::testing::TestParamInfo<Goal>& info) {
                              return (info.param.game ? "game" : "dish") +
-                                    std::to_string(info.index);
+                                    std::to_string(info.index) + "_" + info.param.lang;
                          });
 
 }  // namespace
