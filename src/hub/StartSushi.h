@@ -24,9 +24,11 @@ class StartSushi : public engine::Component {
     static constexpr const char* kIdleVoice = "点一位客人请他进店吧";
 
     std::vector<WalkerTemplate> animationOfCustomers;
-    engine::ObjectHandle leftBornPos;        // walkers that enter from the left start here
-    engine::ObjectHandle rightBornPos;       // walkers that enter from the right start here
-    float repeatTimeSpan = 3;                // seconds before the first walker
+    engine::ObjectHandle leftBornPos;   // walkers that enter from the left start here
+    engine::ObjectHandle rightBornPos;  // walkers that enter from the right start here
+    // Seconds before the first walker: soon, so that a child who comes back to the title is
+    // not left in front of an empty street.
+    float repeatTimeSpan = 0.5f;
     std::vector<engine::ObjectHandle> objs;  // the shop front's figures (skeletal animations)
     bool hasCustomer = false;
     int layer = 4;  // draw order last given to a walker entering from the right

@@ -122,9 +122,9 @@ TEST_F(TitleSceneTest, TemplatesAreNeverRepeatedBackToBackAndSidesSetParentAndDr
     EXPECT_GT(fromRight, 0);
 }
 
-TEST_F(TitleSceneTest, WalkersComeEveryFourSecondsAfterThreeAndGoWhenOutOfView) {
+TEST_F(TitleSceneTest, WalkersComeEveryFourSecondsAfterHalfASecondAndGoWhenOutOfView) {
     LoadTitle();
-    Seconds(2.9);
+    Seconds(0.4);
     EXPECT_TRUE(Walkers().empty());
     Seconds(0.2);
     ASSERT_EQ(Walkers().size(), 1u);

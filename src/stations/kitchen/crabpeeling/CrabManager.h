@@ -8,7 +8,7 @@ namespace stations::crabpeeling {
 
 class CrabManager : public core::SceneRole<CrabManager> {
   public:
-    static constexpr float kFinishDelaySeconds = 2;
+    static constexpr float kFinishDelaySeconds = 1;
 
     int crabCount = 6;
 

@@ -12,7 +12,7 @@ namespace stations::ramentoppings {
 class RamenToppingsManager : public engine::Component {
   public:
     static constexpr int kNeedToMatchedNum = 6;
-    static constexpr float kFinishDelaySeconds = 2;
+    static constexpr float kFinishDelaySeconds = 1;
 
     // Scene data.
     engine::ObjectHandle scallionShaker;  // hidden at first

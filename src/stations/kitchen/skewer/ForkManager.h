@@ -28,7 +28,7 @@ class ForkManager : public core::SceneRole<ForkManager> {
     static constexpr float kToGrillSeconds = 0.8f;
     static constexpr float kLandPunch = 0.15f;
     static constexpr float kLandPunchSeconds = 0.2f;
-    static constexpr float kHandOverSeconds = 4.0f;  // from the fire's end to the carried food
+    static constexpr float kHandOverSeconds = 1.5f;  // from the fire's end to the carried food
 
     // Scene data.
     std::vector<engine::ObjectHandle> forkContainers;   // storage slots: one skewer each

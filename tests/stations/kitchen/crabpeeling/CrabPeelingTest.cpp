@@ -53,7 +53,7 @@ TEST_F(CrabPeelingTest, EachTapOnAPiecePlaysItsNextStepAndAPeeledPieceNoLongerRe
     EXPECT_EQ(LogCount("点中" + PieceName(1)), 3u);
 }
 
-TEST_F(CrabPeelingTest, TheStationEndsTwoSecondsAfterTheLastPieceWithTheTimerStoppedAtIt) {
+TEST_F(CrabPeelingTest, TheStationEndsASecondAfterTheLastPieceWithTheTimerStoppedAtIt) {
     Load(cp::kSceneName);
     kit::SushiMakeTimer& timer = kit::SushiMakeTimer::Instance();
     PeelAll();
@@ -61,7 +61,7 @@ TEST_F(CrabPeelingTest, TheStationEndsTwoSecondsAfterTheLastPieceWithTheTimerSto
     EXPECT_FALSE(timer.IsStart);
     const float atLastPiece = timer.curTime;
     EXPECT_FALSE(Finished());
-    Seconds(1.9);
+    Seconds(cp::CrabManager::kFinishDelaySeconds - 0.1);
     EXPECT_FALSE(Finished());
     ASSERT_TRUE(RunUntil([&] { return Finished(); }, 0.2));
     EXPECT_NEAR(Data().GetGameData().makeTime, atLastPiece, 1e-4);
