@@ -167,12 +167,12 @@ async function tap(page, x, y) {
 
 // Where the game would touch object `name` (its probe, src/app/web/), in page pixels; null while
 // no such object is active.
-async function objectPoint(page, name) {
+async function objectPoint(page, name, margin = 120) {
   return evaluate(page, `(() => {
     if (!window.Module || !Module.sushiProbe) return null;
     const p = Module.sushiProbe(${JSON.stringify(name)});
     // Well inside the view: a walker may still be coming in from beyond its edge.
-    if (!p || !p.found || p.x < 120 || p.y < 60 || p.x > p.viewWidth - 120 || p.y > p.viewHeight - 20) return null;
+    if (!p || !p.found || p.x < ${margin} || p.y < 60 || p.x > p.viewWidth - ${margin} || p.y > p.viewHeight - 20) return null;
     const canvas = Module.canvas.getBoundingClientRect();
     // The view is letter-boxed into the canvas.
     const s = Math.min(canvas.width / p.viewWidth, canvas.height / p.viewHeight);
@@ -182,10 +182,10 @@ async function objectPoint(page, name) {
 }
 
 // The page point of object `name` once it is active, waiting up to `ms`.
-async function pointWhen(page, name, ms) {
+async function pointWhen(page, name, ms, margin) {
   const end = Date.now() + ms;
   for (;;) {
-    const point = await objectPoint(page, name);
+    const point = await objectPoint(page, name, margin);
     if (point) return point;
     if (Date.now() > end) throw new Error(`no active ${name} within ${ms / 1000} s`);
     await new Promise((r) => setTimeout(r, 200));
@@ -279,7 +279,9 @@ test('a finger taps a walker in and opens the menu', async (run) => {
   // Walkers cross the street quickly: a tap that comes too late is tried again on the next one.
   let walker = null;
   for (let tries = 0; tries < 5; tries++) {
-    walker = await pointWhen(page, 'objTouch', 20000);
+    // A walker in the middle third of the street, not one about to leave the view: on a busy
+    // machine the touch lands a good while after the probe.
+    walker = await pointWhen(page, 'objTouch', 20000, 640);
     await tap(page, walker.x, walker.y);
     const inside = await waitUntil(page, 'Module.sushiProbe("").scene === "餐馆内部"', 8000, 'the restaurant')
       .catch(() => false);

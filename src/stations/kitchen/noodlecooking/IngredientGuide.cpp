@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "kit/StuckHand.h"
+#include "presentation/TipsDirection.h"
 #include "presentation/VoiceManager.h"
 
 namespace stations::noodlecooking {
@@ -41,6 +42,8 @@ void IngredientGuide::Update() {
     // Into the pot where the ingredients drop in.
     hand.ExpectDrag(food->originPos, (pot->transform().position() + CookFood::kInPotOffset).xy());
     if (before == FoodState::move) hand.Mistake();  // let go outside the pot
+    // One hand at a time: the dragging hand shows the way, so the pointer beside the food goes.
+    if (hand.isShown()) presentation::TipsDirection::Create().Close();
 }
 
 }  // namespace stations::noodlecooking
